@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/core/named_enum.h"
+
+/// Button glyphs and the icons over characters' heads. The name of a value is the name of the clip that shows it.
+NAMED_ENUM(PromptIcon,
+    PadStrike = 0,
+    KeyStrike = 1,
+    KeyCarry = 2,
+    TouchCarry = 3,
+    Stamina = 4,
+    Reporting = 5,
+    Alerted = 6,
+    Suspicion = 7,
+    InSpecialRoom = 8,
+    KnockedOut = 9,
+    Marked = 10,
+    SpareA = 11,
+    StrikeTarget = 12,
+    SpareB = 13,
+    InEarshot = 14,
+    SpareC = 15,
+    PadUse = 16,
+    PadCarry = 17,
+    PadInteract = 18,
+    PadRun = 19,
+    SpareD = 20,
+    Tag = 21,
+    Agitated = 22,
+    DiscoveredBody = 23,
+    KeyItem = 24,
+    KeyUse = 25,
+    KeyInteract = 26,
+    KeyRun = 27,
+    ScriptFlag = 28,
+    PadItem = 29,
+    Blinded = 30,
+    EffectAmount = 31);
