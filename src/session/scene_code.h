@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/core/named_enum.h"
+
+/// The layout of a level. Profiles store these numbers; they are not level ids.
+/// Codes named Draft are kept for layouts in the making and stay out of the random pick.
+NAMED_ENUM(SceneCode,
+    Random = 0,
+    Canteen = 10,
+    CanteenReturn = 11,
+    CanteenRush = 12,
+    TramDepot = 20,
+    Foundry = 21,
+    CanteenCopy = 22,
+    FoundryReturn = 23,
+    Market = 30,
+    DraftMarket = 31,
+    Museum = 41,
+    MuseumReturn = 42,
+    Baths = 50,
+    BathsReturn = 51,
+    Glasshouse = 60,
+    GlasshouseReturn = 61,
+    SortingOffice = 70,
+    TrainingBay = 80,
+    ColdStore = 90,
+    ColdStoreReturn = 91,
+    SignalBox = 100,
+    Observatory = 110,
+    HeadOffice = 120,
+    HeadOfficeReturn = 121,
+    HeadOfficeCopy = 130,
+    MuseumCopy = 140,
+    DraftTestYard = 500,
+    Draft1 = 501,
+    Draft2 = 502,
+    Draft3 = 503,
+    Draft4 = 504,
+    Draft5 = 505,
+    Draft6 = 506,
+    Draft7 = 507,
+    Draft8 = 508,
+    DraftCommunity = 600);
