@@ -1,0 +1,6 @@
+#pragma once
+
+#include <filesystem>
+
+std::filesystem::path SourceDir();
+std::filesystem::path BuildDir();
