@@ -148,8 +148,10 @@ private:
     using ComponentTest = bool (*)(const Component&);
 
     template <class T>
-    static bool Is(const Component& component) {
-        if constexpr (std::is_final_v<T>) {
+    static bool Is([[maybe_unused]] const Component& component) {
+        if constexpr (std::is_same_v<T, Component>) {
+            return true;
+        } else if constexpr (std::is_final_v<T>) {
             return typeid(component) == typeid(T);
         } else {
             return dynamic_cast<const T*>(&component) != nullptr;
