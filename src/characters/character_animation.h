@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/core/named_enum.h"
+
+/// A character's clips; each plays the clip of its own name in the body's library.
+NAMED_ENUM(CharacterAnimation,
+           Idle = 0,
+           Lying = 1,
+           Fall = 2,
+           Interact = 3,
+           Walk = 4,
+           PickUp = 5,
+           CarriedAlong = 6,
+           Swing = 7,
+           Startled = 8,
+           Covered = 9,
+           TakeDown = 10,
+           Lifted = 11,
+           UseItem = 12,
+           Fidget = 13,
+           UsePassage = 14,
+           Talk = 15,
+           Work = 16,
+           PutDown = 17,
+           Cheer = 18,
+           Panic = 19,
+           CloseStrike = 20,
+           Dazed = 21,
+           GetUp = 26,
+           Hide = 27,
+           SecondSwing = 29,
+           Recover = 30,
+           Exhausted = 31,
+           RushWalk = 32,
+           PowerUp = 33,
+           RushIdle = 34);
