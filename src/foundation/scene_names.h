@@ -26,6 +26,16 @@ constexpr std::string_view kLayoutFloorLayer = "FloorLayer";  // At world z 95, 
 constexpr std::string_view kLayoutUnderLayer = "UnderLayer";  // Its sorted group goes 0.55 behind its own height.
 constexpr std::string_view kLayoutSorted = "Sorted";          // The child of either layer that is sorted by height.
 constexpr std::string_view kLayoutProps = "Props";            // Children sorted by height, plus their own local z.
+constexpr std::string_view kLayoutRooms = "Rooms";
+constexpr std::string_view kLayoutNavigation = "Navigation";  // Carries the walkable grid.
+constexpr std::string_view kLayoutItems = "Items";            // A child of kLayoutNavigation.
+constexpr std::string_view kLayoutSpawners = "Spawners";
+constexpr std::string_view kLayoutCharacters = "Characters";
+constexpr std::string_view kLayoutEffects = "Effects";
+
+// Spawners that code runs or changes by name.
+constexpr std::string_view kPlayerSpawner = "PlayerSpawner";
+constexpr std::string_view kReinforcementSpawner = "Reinforcements";
 
 // A label with a drop shadow is two children of one object, under these names.
 constexpr std::string_view kText = "Text";
