@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/core/math.h"
+#include "platform/scene/component.h"
+
+/// Sits on the intro scene's root, and starts the intro that was chosen before the scene was loaded.
+class IntroSceneBoot final : public Component {
+public:
+    static int GetIntroIndex();
+    static void SetIntroIndex(int index);
+
+    void Declare(Settings& settings) override;
+
+private:
+    void Start() override;
+
+    Vec2 referenceSize{kViewWidth, kViewHeight};
+    bool useReferenceSize = true;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/core/ref.h"
+
+class ActionQueue;
+class GameObject;
+
+/// Stamps a word of praise on the screen when a combo passes a milestone.
+class ComboAnnouncer : public Tracked {
+public:
+    ComboAnnouncer();
+    ~ComboAnnouncer();
+
+    void Init();
+    /// Tiers 1 to 5; announcements that come close together are shown in turn.
+    void Announce(int tier);
+    void Release();
+
+private:
+    Ref<GameObject> root;
+    std::shared_ptr<ActionQueue> queue;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "foundation/countdown_trigger.h"
+#include "platform/scene/component.h"
+
+class ActionQueue;
+class FadeGroup;
+
+/// The bubble over a character's head: types out a line, stays for a time that grows with it, and fades.
+/// Its prefab is hud/speech_bubble.
+class SpeechBubble final : public Component {
+public:
+    static constexpr int kMaxLineLength = 45;
+
+    /// Breaks a text at spaces into lines of at most kMaxLineLength characters.
+    static std::string Layout(std::string_view text);
+
+    void Init();
+    /// A line asked for while the bubble is up is dropped.
+    void Show(std::string_view text, int baseFrames);
+    /// Destroys the bubble.
+    void Hide();
+    bool IsShowing() const { return showing; }
+
+private:
+    void Update() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+    void SetText(std::string_view text);
+    void FadeOut();
+    void Finish();
+
+    Ref<GameObject> frame;
+    Ref<GameObject> label;
+    bool showing = false;
+    std::shared_ptr<ActionQueue> queue;
+    std::shared_ptr<FadeGroup> fade;
+    TriggerList timers;
+};
