@@ -48,6 +48,8 @@ public:
     void Tick();
     void TickEffects();
     void TickPerception();
+    /// The body turns to its heading; this turns the picture back.
+    void KeepUpright();
 
     // Place and movement.
     /// The body's world position; like GetHeadPosition, it has an answer after the body is gone.
@@ -134,6 +136,8 @@ public:
     void Despawn();
     bool IsDespawned() const { return despawned; }
     void ResumeControl();
+    /// Plays the Recover clip, and lifts the effect lock when that ends or is cut short.
+    void ShakeOffExhaustion();
 
     // Tree switching (npc/trees): the one road by which anything changes what an NPC does.
     static TreeRef GetTreeAsset(NpcTreeId id, TreeSource source);
@@ -166,12 +170,14 @@ private:
     void ReplaceBodyBy(const Ref<GameObject>& remains);
 
     void ReportDeath();
+    void PlayDropEffect();
     void TakeCorpsePose();
     void SettleCorpse();
     void EndPlayersRun();
     void SettleResponderDeath();
     void LeaveTargetCount();
     void FinishGettingUp();
+    void LiftEffectLock();
     void ApplyOwnRoomEffects();
     void DespawnPassengers();
     void EndResponse();
@@ -195,6 +201,7 @@ private:
     int noticeFrames = 0;
     int perceptionCounter = 0;
     bool noticeActive = false;
+    bool shakingOffExhaustion = false;
     bool keepRotation = true;
     bool attached = false;
     bool despawned = false;
