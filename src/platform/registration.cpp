@@ -3,10 +3,13 @@
 #include "platform/assets/content_name.h"
 #include "platform/assets/resources.h"
 #include "platform/core/service.h"
+#include "platform/navigation/path_seeker.h"
+#include "platform/physics/character_mover.h"
 #include "platform/scene/component_registry.h"
 
 void RegisterPlatform() {
-    [[maybe_unused]] auto& components = Service<ComponentRegistry>();
+    auto& components = Service<ComponentRegistry>();
+    components.Add<BoxCollider, CircleCollider, CharacterMover, NavGrid, PathSeeker>();
 
     auto& names = Service<ContentNames>();
     names.SetTest(NameKind::Prefab, [](std::string_view name) { return Resources::GetInstance().HasPrefab(name); });
