@@ -2,6 +2,7 @@
 
 #include "platform/assets/content_name.h"
 #include "platform/assets/resources.h"
+#include "platform/behaviour/external_tree.h"
 #include "platform/core/service.h"
 #include "platform/navigation/path_seeker.h"
 #include "platform/physics/character_mover.h"
@@ -13,6 +14,7 @@ void RegisterPlatform() {
 
     auto& names = Service<ContentNames>();
     names.SetTest(NameKind::Prefab, [](std::string_view name) { return Resources::GetInstance().HasPrefab(name); });
+    names.SetTest(NameKind::Tree, &HasTree);
     names.SetTest(NameKind::Scene, [](std::string_view name) {
         return !Resources::GetInstance().LoadYaml("scenes/" + std::string(name)).IsNull();
     });
