@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+/// The children of an object prefab that the base knows, all of them optional.
+namespace object_names {
+
+constexpr std::string_view kPrefabFolder = "objects/";
+
+constexpr std::string_view kIdle = "Idle";
+constexpr std::string_view kFocus = "Focus";
+constexpr std::string_view kActive = "Active";
+constexpr std::string_view kUsed = "Used";
+constexpr std::string_view kIdleVariation = "IdleVariation";
+constexpr std::string_view kEffectPoint = "EffectPoint";
+constexpr std::string_view kEmitPoint = "EmitPoint";
+constexpr std::string_view kHudAnchor = "HudAnchor";
+constexpr std::string_view kOffVisual = "Off";  // Under the HUD anchor.
+
+// These two change sides when the object is mirrored, but their pictures are not flipped.
+constexpr std::string_view kTrail = "Trail";
+constexpr std::string_view kFloor = "Floor";
+
+}  // namespace object_names
