@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/core/math.h"
+#include "platform/core/ref.h"
+
+class MenuPage;
+class PopupList;
+
+enum class NavCommand { None = 0, PageNext = 1, PagePrevious = 2, PopupNext = 3, PopupPrevious = 4, Confirm = 5 };
+
+/// Turns keys and pad into moves and presses on the one focused page and its open option list.
+/// The pointer and touches reach items directly; this only notes that the mouse has moved.
+class MenuInputFocus : public Tracked {
+public:
+    static MenuInputFocus& Instance();
+
+    /// Starts reading input every frame.
+    void Init();
+    /// No page switches menu input off.
+    void SetTarget(const Ref<MenuPage>& page) { target = page; }
+    const Ref<MenuPage>& GetTarget() const { return target; }
+    bool HasTarget() const { return static_cast<bool>(target); }
+    void SetPopup(const Ref<PopupList>& list) { popup = list; }
+    void SkipNextFrame() { skipNextFrame = true; }
+
+    /// Once the mouse has moved, the pointer highlights items.
+    bool IsMouseMode() const { return mouseMode; }
+    void SetMouseMode() { mouseMode = true; }
+    static bool IsPadActive();
+
+    void PageNext();
+    void PagePrevious();
+    void PopupNext();
+    void PopupPrevious();
+
+private:
+    void Update();
+    NavCommand ReadNavigation();
+    void RunQueuedMove(NavCommand command);
+    void Confirm();
+    void Cancel();
+
+    Ref<MenuPage> target;
+    Ref<PopupList> popup;
+    Vec2 lastMousePosition;
+    bool moveLatch = true;
+    bool mouseMode = false;
+    bool skipNextFrame = false;
+};

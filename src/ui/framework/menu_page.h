@@ -1,0 +1,119 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/framework/menu_dialog.h"
+#include "ui/framework/menu_item.h"
+
+class PopupList;
+
+/// A list of items that keys and pad move through, on the prefab pages/`name`. A subclass makes the items:
+///
+///     void BuildItems() override {
+///         AddOption<MusicVolumePopup>(menu_texts::kMusicVolume, item_styles::kStandard);
+///         SetBackItem(AddItem(menu_texts::kBack, item_styles::kStandard, {this, &SoundPage::Back}));
+///     }
+///
+/// Pages hang under the menu root, not under their screen: whoever shows one also hides it.
+class MenuPage : public MenuDialog {
+public:
+    explicit MenuPage(std::string name);
+    ~MenuPage() override;
+
+    /// These two stop at a usable end, and wrap round past an unusable one.
+    void SelectNext() { MoveSelection(1); }
+    void SelectPrevious() { MoveSelection(-1); }
+    /// Ignores the first and the last index, and highlights nothing.
+    void SetSelectedIndex(int index);
+    int GetSelectedIndex() const { return selectedIndex; }
+
+    void HighlightFirstUsable();
+    void HighlightLastUsable();
+    /// Also closes the page's option lists.
+    void UnhighlightAll();
+    /// The pointer and the keys may each have highlighted an item.
+    void ClearDoubleHighlight();
+
+    /// These four may be empty. Cancel presses the back item, and confirm the default one when none is highlighted.
+    Ref<MenuItem> GetHighlightedItem() const;
+    Ref<MenuItem> GetBackItem() const { return backItem; }
+    Ref<MenuItem> GetDefaultItem() const { return defaultItem; }
+    Ref<MenuItem> GetActionItem() const { return actionItem; }
+    /// The navigable items.
+    const std::vector<MenuItem*>& GetItems() const { return items; }
+
+    void SetHorizontal() { horizontal = true; }
+    bool IsHorizontal() const { return horizontal; }
+    void ShowAllItemObjects();
+    void HideAllItemObjects();
+    /// Writes the key's text into the page's title, if it has one.
+    void SetCaption(std::string_view key);
+    /// Sends keys and pad to this page.
+    void Focus();
+
+protected:
+    virtual void BuildItems() {}
+    /// After keys or pad have moved the selection.
+    virtual void OnSelectionChanged(int /*index*/) {}
+    /// Takes the level list's entry number, which counts from 1.
+    virtual void OnEntryHighlighted(int /*number*/) {}
+    virtual void CollectItemObjects();
+    void Configure() override { Setup(PrefabKind::Page, name); }
+    void OnBuilt() override { CollectItemObjects(); }
+    void OnDestroyed() override;
+
+    /// Each of these takes the next item object of the prefab. An empty key keeps the prefab's caption.
+    MenuItem& AddItem(Callback press, Callback highlight = nullptr);
+    MenuItem& AddItem(std::string_view captionKey, const ItemStyle& style, Callback press);
+    /// An item that navigation passes by: it answers to the pointer, or to the input of its role.
+    MenuItem& AddLooseItem(std::string_view captionKey, const ItemStyle& style, Callback press);
+    /// An item whose action follows a press pulse, as is the touch edition's way.
+    MenuItem& AddPulsingItem(std::string_view captionKey, const ItemStyle& style, Callback action);
+    /// An item whose option list opens while it is highlighted.
+    template <class Popup>
+    Popup& AddOption(std::string_view captionKey, const ItemStyle& style) {
+        return static_cast<Popup&>(AddOptionItem(std::make_shared<Popup>(NextItemObject()), captionKey, style));
+    }
+    /// An item that steps its option list each time it is pressed.
+    template <class Popup>
+    Popup& AddCyclingOption(std::string_view captionKey, const ItemStyle& style) {
+        return static_cast<Popup&>(AddCyclingItem(std::make_shared<Popup>(NextItemObject()), captionKey, style));
+    }
+
+    void SetBackItem(MenuItem& item) { backItem = item; }
+    void SetDefaultItem(MenuItem& item) { defaultItem = item; }
+    void SetActionItem(MenuItem& item) { actionItem = item; }
+    /// Shows on each of those three the key or button that presses it.
+    void RefreshPromptIcons();
+    /// Lets a loose item join the list, beyond the reach of navigation, or leave it again.
+    void SetListed(MenuItem& item, bool listed);
+
+    void HighlightItem(int index);
+    /// -1 when there is none.
+    int GetHighlightedIndex() const;
+    void ClosePopups();
+
+private:
+    Ref<GameObject> NextItemObject() const;
+    MenuItem& MakeItem(Callback press, Callback highlight);
+    PopupList& AddOptionItem(std::shared_ptr<PopupList> popup, std::string_view captionKey, const ItemStyle& style);
+    PopupList& AddCyclingItem(std::shared_ptr<PopupList> popup, std::string_view captionKey, const ItemStyle& style);
+    void MoveSelection(int direction);
+    void UnhighlightOthers(const MenuItem& touched);
+    bool IsListed(const MenuItem& item) const;
+    void Tick();
+
+    std::string name;
+    std::vector<Ref<GameObject>> itemObjects;
+    std::vector<std::unique_ptr<MenuItem>> ownedItems;
+    std::vector<MenuItem*> items;
+    std::vector<std::shared_ptr<PopupList>> popups;
+    Ref<MenuItem> backItem;
+    Ref<MenuItem> defaultItem;
+    Ref<MenuItem> actionItem;
+    int itemCount = 0;
+    int selectedIndex = 0;
+    bool horizontal = false;
+};
