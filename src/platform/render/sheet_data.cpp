@@ -1,0 +1,102 @@
+#include "platform/render/sheet_data.h"
+
+#include <fstream>
+#include <stdexcept>
+#include <type_traits>
+
+namespace {
+
+constexpr std::uint32_t kSignature = 0x31485351;
+
+// A sheet is read on the machine that baked it, so values are stored as they lie in memory.
+
+struct Writer {
+    template <class T>
+    void Value(const T& value) {
+        file.write(reinterpret_cast<const char*>(&value), sizeof value);
+    }
+    template <class List>
+    void Size(const List& list) {
+        Value(static_cast<std::uint32_t>(list.size()));
+    }
+    template <class List>
+    void Block(const List& list) {
+        Size(list);
+        file.write(reinterpret_cast<const char*>(list.data()), list.size() * sizeof list[0]);
+    }
+
+    std::ofstream file;
+};
+
+struct Reader {
+    template <class T>
+    void Value(T& value) {
+        file.read(reinterpret_cast<char*>(&value), sizeof value);
+    }
+    template <class List>
+    void Size(List& list) {
+        std::uint32_t size = 0;
+        Value(size);
+        if (size > fileSize) file.setstate(std::ios::failbit);
+        list.resize(file ? size : 0);
+    }
+    template <class List>
+    void Block(List& list) {
+        Size(list);
+        file.read(reinterpret_cast<char*>(list.data()), list.size() * sizeof list[0]);
+    }
+
+    std::ifstream file;
+    std::uintmax_t fileSize = 0;
+};
+
+/// The file's layout, stated once for both directions.
+template <class Stream, class Sheet>
+void Transfer(Stream& stream, Sheet& sheet, SheetData::Pixels pixels) {
+    stream.Value(sheet.firstId);
+    stream.Value(sheet.defaultClip);
+    stream.Size(sheet.frames);
+    for (auto& frame : sheet.frames) {
+        stream.Block(frame.name);
+        stream.Value(frame.source);
+        stream.Value(frame.originX);
+        stream.Value(frame.originY);
+        stream.Value(frame.slices);
+    }
+    stream.Size(sheet.clips);
+    for (auto& clip : sheet.clips) {
+        stream.Block(clip.name);
+        stream.Block(clip.frames);
+        stream.Value(clip.fps);
+        stream.Value(clip.loops);
+        stream.Value(clip.loopStart);
+    }
+    if (pixels == SheetData::Pixels::Skip) return;
+    stream.Value(sheet.image.width);
+    stream.Value(sheet.image.height);
+    stream.Block(sheet.image.pixels);
+}
+
+}  // namespace
+
+std::filesystem::path SheetData::PathOf(const std::string& sheetName) {
+    return "sprites/" + sheetName + ".sheet";
+}
+
+SheetData SheetData::Load(const std::filesystem::path& file, Pixels pixels) {
+    std::error_code missing;
+    Reader reader{std::ifstream(file, std::ios::binary), std::filesystem::file_size(file, missing)};
+    std::uint32_t signature = 0;
+    reader.Value(signature);
+    SheetData sheet;
+    if (signature == kSignature) Transfer(reader, sheet, pixels);
+    if (signature != kSignature || !reader.file) throw std::runtime_error(file.string() + " is not a baked sheet");
+    return sheet;
+}
+
+void SheetData::Save(const std::filesystem::path& file) const {
+    Writer writer{std::ofstream(file, std::ios::binary)};
+    writer.Value(kSignature);
+    Transfer(writer, *this, Pixels::Read);
+    if (!writer.file.flush()) throw std::runtime_error("cannot write " + file.string());
+}
