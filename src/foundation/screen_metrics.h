@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/core/math.h"
+#include "platform/core/named_enum.h"
+
+NAMED_ENUM(SizeClass, Small, Medium, Large);
+
+/// The working size of the screen, with its edges and centre. Every scene's start-up fills it.
+class ScreenMetrics {
+public:
+    /// Whether to lay out for the size that a scene was made for, or for the window's pixels.
+    enum class Basis { Window, ReferenceSize };
+
+    ScreenMetrics();
+
+    /// The size and the main camera's zoom count only with Basis::ReferenceSize.
+    static void Init(Basis basis, int width, int height, float zoom);
+
+    static int GetLeft() { return Get().left; }
+    static int GetBottom() { return 0; }
+    static int GetRight() { return Get().width - Get().left; }
+    static int GetTop() { return Get().height; }
+    static int GetCenterX() { return Get().width / 2; }
+    static int GetCenterY() { return Get().height / 2; }
+    static int GetUsableWidth() { return Get().usableWidth; }
+    static int GetUsableHeight() { return Get().usableHeight; }
+    static bool GetSpareFlag() { return false; }
+
+    static SizeClass GetSizeClass() { return Get().sizeClass; }
+    /// A small size class in a window that is wider than it needs, which leaves a margin on each side.
+    static bool IsWideDesktop();
+    /// The class is forced to Medium until this says otherwise. It takes effect at the next Init.
+    static void SetForcedSizeClass(bool force, SizeClass forced);
+    static float ScaleForSizeClass(float value);
+    static int ScaleForSizeClassCeil(float value) { return CeilToInt(ScaleForSizeClass(value)); }
+    static int ReferenceWidthForSizeClass();
+    static int ReferenceHeightForSizeClass();
+    /// a / b * value, or 0 when b is 0.
+    static float Ratio(int a, int b, float value);
+
+private:
+    static ScreenMetrics& Get();
+
+    SizeClass sizeClass = SizeClass::Small;
+    bool forceSizeClass = true;
+    SizeClass forcedSizeClass = SizeClass::Medium;
+    int width = 0;
+    int height = 0;
+    int left = 0;
+    int usableWidth;
+    int usableHeight;
+};
