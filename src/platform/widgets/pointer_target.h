@@ -14,8 +14,8 @@ struct Pointer {
     Vec2 delta;
 };
 
-/// A component that hears of pointers over its object's collider. Only the nearest collider under a pointer counts,
-/// so one without a target still covers what lies behind it.
+/// A component that hears of pointers over its object's collider, which lies on one of the interface layers. Only the
+/// nearest collider under a pointer counts, so one without a target still covers what lies behind it.
 class PointerTarget : public Component {
 public:
     PointerTarget();

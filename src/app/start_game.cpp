@@ -1,0 +1,15 @@
+#include "app/start_game.h"
+
+#include "app/install_paths.h"
+#include "foundation/launch_options.h"
+#include "foundation/util/text_util.h"
+#include "platform/core/service.h"
+#include "platform/input/input.h"
+#include "platform/scene/scene.h"
+#include "session/scenes.h"
+
+void StartGame() {
+    BuildVersion::Register(GameVersion());
+    Input::SetMouseActsAsTouch(Service<LaunchOptions>().edition == Edition::Touch);
+    Scene::Load(scenes::kMenu);
+}

@@ -1,0 +1,75 @@
+#include "platform/widgets/button.h"
+
+#include "platform/assets/settings.h"
+#include "platform/render/drawable.h"
+
+void Button::Declare(Settings& settings) {
+    settings.Add("face", face);
+    settings.Add("normal", normal);
+    settings.Add("hover", hover);
+    settings.Add("pressed", pressed);
+    settings.Add("disabled", disabled);
+    settings.Add("interactable", interactable);
+}
+
+void Button::SetInteractable(bool on) {
+    if (std::exchange(interactable, on) == on) return;
+    if (!on) Release();
+    ShowState();
+}
+
+void Button::SetState(ButtonState look) {
+    state = look;
+    const Ref<Drawable> picture = face ? face->GetComponent<Drawable>() : nullptr;
+    if (picture) picture->SetColor(std::array{normal, hover, pressed, disabled}.at(ToInt(look)));
+}
+
+void Button::Click() {
+    if (interactable) onClick();
+}
+
+void Button::OnDisable() {
+    hovered = false;
+    Release();
+}
+
+void Button::OnPointerEnter(const Pointer& pointer) {
+    hovered = pointer.id == Pointer::kMouse;
+    ShowState();
+}
+
+void Button::OnPointerExit(const Pointer& /*pointer*/) {
+    hovered = false;
+    ShowState();
+}
+
+void Button::OnPointerDown(const Pointer& pointer) {
+    if (!interactable || pressedBy) return;
+    pressedBy = pointer.id;
+    ShowState();
+    onPress();
+}
+
+void Button::OnPointerUp(const Pointer& pointer) {
+    if (pressedBy == pointer.id) Release();
+}
+
+void Button::OnPointerClick(const Pointer& /*pointer*/) {
+    Click();
+}
+
+void Button::Release() {
+    const bool wasPressed = std::exchange(pressedBy, std::nullopt).has_value();
+    ShowState();
+    if (wasPressed) onRelease();
+}
+
+void Button::ShowState() {
+    if (!interactable) {
+        SetState(ButtonState::Disabled);
+    } else if (pressedBy) {
+        SetState(ButtonState::Pressed);
+    } else {
+        SetState(hovered ? ButtonState::Hover : ButtonState::Normal);
+    }
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+#include "drive/report.h"
+#include "platform/core/log.h"
+#include "platform/core/ref.h"
+#include "session/play_mode.h"
+
+class Bot;
+class OffscreenRenderer;
+
+/// Steps the running engine without a window, and times it.
+class Driver : public Tracked {
+public:
+    static constexpr int kDefaultFrameLimit = 72000;
+
+    Driver();
+    ~Driver();
+
+    // Between RegisterGame and the first frame, these change where the game starts.
+    static void ChooseLevel(int id, PlayMode mode);
+    static void ChooseIntro(int index);
+    static void ChooseLanguage(int index);
+
+    /// False, without stepping, once the frames are used up or the game has quit.
+    bool Step();
+    /// Lets the bot play until the level ends; false if stepping stops first.
+    bool Play(Bot& bot);
+    void SaveScreenshot(const std::filesystem::path& file);
+
+    int Errors() const { return errors; }
+    std::string ReportJson() const;
+
+    int frameLimit = kDefaultFrameLimit;
+    bool drawEveryFrame = false;
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    static double MsSince(Clock::time_point start);
+    void Record(double ms, bool wasRunning);
+    OffscreenRenderer& Renderer();
+
+    Clock::time_point launched = Clock::now();
+    std::atomic<int> errors = 0;
+    LogListener listener;
+    std::unique_ptr<OffscreenRenderer> renderer;
+
+    int sceneLoadFrame = 0;
+    double loadMs = 0;
+    Timings playSteps;
+    Timings otherSteps;
+    Timings playDraws;
+    Timings otherDraws;
+};
