@@ -30,8 +30,12 @@ constexpr std::array<Step, 8> kSteps{{{1, 0, kStraightCost},
                                       {1, -1, kDiagonalCost},
                                       {-1, -1, kDiagonalCost}}};
 
-int ColumnOf(int cell) { return cell % NavGrid::kColumns; }
-int RowOf(int cell) { return cell / NavGrid::kColumns; }
+int ColumnOf(int cell) {
+    return cell % NavGrid::kColumns;
+}
+int RowOf(int cell) {
+    return cell / NavGrid::kColumns;
+}
 
 bool Inside(int column, int row) {
     return column >= 0 && column < NavGrid::kColumns && row >= 0 && row < NavGrid::kRows;
@@ -43,13 +47,19 @@ int Estimate(int from, int to) {
     return kStraightCost * std::max(across, down) + (kDiagonalCost - kStraightCost) * std::min(across, down);
 }
 
-Rect AreaOf(int cell) { return Rect::Around(NavGrid::CentreOf(cell), Vec2(NavGrid::kCellSize)); }
+Rect AreaOf(int cell) {
+    return Rect::Around(NavGrid::CentreOf(cell), Vec2(NavGrid::kCellSize));
+}
 
 }  // namespace
 
-Ref<NavGrid> NavGrid::Active() { return Service<ActiveGrid>().grid; }
+Ref<NavGrid> NavGrid::Active() {
+    return Service<ActiveGrid>().grid;
+}
 
-void NavGrid::OnEnable() { Service<ActiveGrid>().grid = this; }
+void NavGrid::OnEnable() {
+    Service<ActiveGrid>().grid = this;
+}
 
 void NavGrid::Declare(Settings& settings) {
     settings.Require("obstacles", obstacles);
@@ -83,7 +93,9 @@ void NavGrid::ScanOnce() {
 }
 
 void NavGrid::LinkCells() {
-    const auto open = [this](int column, int row) { return Inside(column, row) && areas[row * kColumns + column] != 0; };
+    const auto open = [this](int column, int row) {
+        return Inside(column, row) && areas[row * kColumns + column] != 0;
+    };
     links.assign(kCells, 0);
     for (int cell = 0; cell < kCells; ++cell) {
         const int column = ColumnOf(cell);
@@ -122,6 +134,15 @@ bool NavGrid::IsWalkable(int cell) {
 int NavGrid::NearestWalkable(Vec2 point) {
     ScanOnce();
     return NearestIn(0, point);
+}
+
+std::span<const int> NavGrid::Neighbours(int cell, std::array<int, kMostNeighbours>& buffer) {
+    ScanOnce();
+    std::size_t count = 0;
+    for (unsigned ways = links[cell]; ways != 0; ways &= ways - 1) {
+        buffer[count++] = cell + kSteps[std::countr_zero(ways)].Offset();
+    }
+    return {buffer.data(), count};
 }
 
 bool NavGrid::Connected(Vec2 a, Vec2 b) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/physics/physics.h"
@@ -17,6 +19,7 @@ public:
     static constexpr int kRows = kViewHeight / kCellSize;
     static constexpr int kCells = kColumns * kRows;
     static constexpr int kNoCell = -1;
+    static constexpr int kMostNeighbours = 8;
 
     /// The grid of the running level; empty when there is none.
     static Ref<NavGrid> Active();
@@ -29,6 +32,8 @@ public:
     void Scan();
     bool IsWalkable(int cell);
     int NearestWalkable(Vec2 point);
+    /// The cells that one step leads to, as a part of `buffer`.
+    std::span<const int> Neighbours(int cell, std::array<int, kMostNeighbours>& buffer);
     /// Whether one can walk between the walkable cells nearest to the two points.
     bool Connected(Vec2 a, Vec2 b);
 
