@@ -66,8 +66,6 @@ protected:
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
-    /// A call by name, from GameObject::SendMessage.
-    virtual void OnMessage(std::string_view /*message*/) {}
 
     /// Lower goes first; equals go in the order they started.
     virtual int UpdateOrder() const { return 0; }
@@ -85,6 +83,8 @@ private:
     virtual void FixedUpdate() { wantsFixedUpdate = false; }
     virtual void Update() { wantsUpdate = false; }
     virtual void LateUpdate() { wantsLateUpdate = false; }
+    /// A call by name, from GameObject::SendMessage.
+    virtual void OnMessage(std::string_view /*message*/) { wantsMessages = false; }
 
     Settings AllSettings();
     void Send(void (Component::*message)());
@@ -103,4 +103,5 @@ private:
     bool wantsFixedUpdate = true;
     bool wantsUpdate = true;
     bool wantsLateUpdate = true;
+    bool wantsMessages = true;
 };

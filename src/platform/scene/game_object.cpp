@@ -25,7 +25,9 @@ std::pair<std::string_view, std::string_view> FirstStep(std::string_view path) {
     return {path.substr(0, slash), path.substr(slash + 1)};
 }
 
-float DivideOrZero(float value, float divisor) { return divisor == 0 ? 0 : value / divisor; }
+float DivideOrZero(float value, float divisor) {
+    return divisor == 0 ? 0 : value / divisor;
+}
 
 Vec3 DivideOrZero(Vec3 value, Vec3 divisor) {
     return {DivideOrZero(value.x, divisor.x), DivideOrZero(value.y, divisor.y), DivideOrZero(value.z, divisor.z)};
@@ -112,7 +114,9 @@ Ref<GameObject> GameObject::Find(std::string_view name) {
     return nullptr;
 }
 
-void GameObject::Destroy() { Service<World>().doomedObjects.emplace_back(this); }
+void GameObject::Destroy() {
+    Service<World>().doomedObjects.emplace_back(this);
+}
 
 void GameObject::DestroyImmediate() {
     if (dying) return;
@@ -142,7 +146,9 @@ void GameObject::ExpireTree() {
     for (const auto& child : children) child->ExpireTree();
 }
 
-std::string GameObject::Path() const { return parent ? parent->Path() + "/" + name : name; }
+std::string GameObject::Path() const {
+    return parent ? parent->Path() + "/" + name : name;
+}
 
 void GameObject::SetLayer(int index) {
     if (index < 0 || index >= kLayerCount) throw std::out_of_range("a layer is 0 to 31");
@@ -171,7 +177,9 @@ void GameObject::SpreadActive(std::vector<Component*>& affected) {
     for (const auto& child : children) child->SpreadActive(affected);
 }
 
-Ref<GameObject> GameObject::Root() { return parent ? parent->Root() : this; }
+Ref<GameObject> GameObject::Root() {
+    return parent ? parent->Root() : this;
+}
 
 void GameObject::SetParent(const Ref<GameObject>& newParent, Keep keep) {
     if (newParent.Get() == parent || dying) return;
@@ -263,19 +271,23 @@ void GameObject::CollectComponents(ComponentTest test, Search search, std::vecto
     }
 }
 
-void GameObject::SendMessage(std::string_view message) {
+bool GameObject::SendMessage(std::string_view message) {
+    bool heard = false;
     for (const Ref<Component>& ref : Components()) {
         Component* component = ref.Get();
         if (!component || !active) continue;
         RunGuarded([&] { component->OnMessage(message); }, [&] { return component->Describe(); });
+        heard |= component->wantsMessages;
     }
+    return heard;
 }
 
-void GameObject::BroadcastMessage(std::string_view message) {
-    SendMessage(message);
+bool GameObject::BroadcastMessage(std::string_view message) {
+    bool heard = SendMessage(message);
     for (const Ref<GameObject>& child : Children()) {
-        if (child) child->BroadcastMessage(message);
+        if (child) heard |= child->BroadcastMessage(message);
     }
+    return heard;
 }
 
 void GameObject::SetLocalPosition(Vec3 position) {

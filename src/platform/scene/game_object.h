@@ -102,10 +102,10 @@ public:
         return own || !parent ? own : parent->GetComponentInParent<T>();
     }
     std::vector<Ref<Component>> Components() const;
-    /// Calls OnMessage of each component, if the object is active.
-    void SendMessage(std::string_view message);
+    /// Calls OnMessage of each component, if the object is active. False when none of them takes messages.
+    bool SendMessage(std::string_view message);
     /// The same for this object and everything below it.
-    void BroadcastMessage(std::string_view message);
+    bool BroadcastMessage(std::string_view message);
 
     const Vec3& LocalPosition() const { return localPosition; }
     const Quat& LocalRotation() const { return localRotation; }

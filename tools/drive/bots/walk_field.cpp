@@ -8,7 +8,7 @@ void WalkField::Spread(NavGrid& grid, std::span<const Vec2> starts, std::span<co
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> frontier;
     costs.assign(NavGrid::kCells, kUnreachable);
     previous.assign(NavGrid::kCells, NavGrid::kNoCell);
-    for (const Vec2 start : starts) {
+    for (const Vec2& start : starts) {
         const int cell = grid.NearestWalkable(start);
         if (cell == NavGrid::kNoCell) continue;
         costs[cell] = 0;
