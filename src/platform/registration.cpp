@@ -6,6 +6,12 @@
 #include "platform/core/engine.h"
 #include "platform/navigation/path_seeker.h"
 #include "platform/physics/character_mover.h"
+#include "platform/render/camera.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/solid_rect.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_animator.h"
+#include "platform/render/text.h"
 #include "platform/scene/component_registry.h"
 #include "platform/services/files.h"
 #include "platform/widgets/button.h"
@@ -14,9 +20,14 @@ void RegisterPlatform() {
     Provide<Files>(std::make_shared<Files>(Engine::Current().Config().dataDir));
 
     auto& components = Service<ComponentRegistry>();
+    components.Add<Camera, ClipArea, ParticleSystem, SolidRect, Sprite, SpriteAnimator, Text>();
     components.Add<BoxCollider, CircleCollider, CharacterMover, NavGrid, PathSeeker, Button>();
 
     auto& names = Service<ContentNames>();
+    names.SetTest(NameKind::Sprite, [](std::string_view name) {
+        return static_cast<bool>(SpriteSheets::GetInstance().FindSprite(name));
+    });
+    names.SetTest(NameKind::Clip, [](std::string_view name) { return SpriteSheets::GetInstance().HasClip(name); });
     names.SetTest(NameKind::Prefab, [](std::string_view name) { return Resources::GetInstance().HasPrefab(name); });
     names.SetTest(NameKind::Tree, &HasTree);
     names.SetTest(NameKind::Scene, [](std::string_view name) {

@@ -18,7 +18,9 @@ bool IsDirective(std::string_view key) {
     return std::ranges::find(kKeys, key) != kKeys.end();
 }
 
-bool IsOn(const Node& value) { return value && !(value.IsScalar() && value.Text() == "false"); }
+bool IsOn(const Node& value) {
+    return value && !(value.IsScalar() && value.Text() == "false");
+}
 
 }  // namespace
 
@@ -139,8 +141,9 @@ GameObject* PrefabBuilder::ApplyChild(GameObject& parent, const Node& name, cons
 
 void PrefabBuilder::ReadSettings(GameObject& object) {
     for (const auto& child : object.children) ReadSettings(*child);
-    for (const auto& component : object.components) {
-        const std::vector<Node>& nodes = layers.at(component.get());
+    // Validate may add a companion component, which has no settings to read.
+    for (const Ref<Component>& component : object.Components()) {
+        const std::vector<Node>& nodes = layers.at(component.Get());
         component->AllSettings().ReadLayers(nodes, &object);
         component->Validate(nodes.back());
     }

@@ -60,5 +60,6 @@ private:
     std::optional<int> activePad;
     Gamepad noPad;
     Event<bool> padPlugged;
+    std::vector<bool> plugChanges;
     Vec3 acceleration;
 };

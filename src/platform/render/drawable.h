@@ -37,6 +37,7 @@ private:
     Color color;
     int sortingOrder = 0;
     int liveSlot = -1;
+    int firstShown = 0;
 };
 
 /// Cuts off whatever is drawn by its object and the objects below it at the edge of a rectangle.
@@ -58,6 +59,7 @@ class Camera;
 /// What is live in the scene, for drawing it.
 struct LiveScenery {
     std::vector<Drawable*> drawables;
+    int shownSoFar = 0;
     std::vector<Ref<ClipArea>> clipAreas;
     /// In the order they draw.
     std::vector<Ref<Camera>> cameras;

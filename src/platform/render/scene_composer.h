@@ -18,7 +18,7 @@ private:
         const Camera* camera;
         int cameraOrder, sortingOrder;
         float z;
-        int age;
+        int age, firstShown;
     };
 
     void Sort();

@@ -70,8 +70,8 @@ public:
 private:
     friend class AnimationClock;
 
-    void Awake() override;
     void OnEnable() override;
+    const Clip* FindOrReport(std::string_view name) const;
     void Begin(const Clip& next, int frame, float rate);
     void Select(const Clip& next);
     void Advance(float seconds);

@@ -1,0 +1,65 @@
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "bake/bakery.h"
+#include "bake/sprites/contact_sheet.h"
+#include "bake/sprites/sprite_baker.h"
+#include "bake/sprites/sprite_library.h"
+#include "platform/sdl/image_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: recall-bake CONTENT_DIR BAKED_DIR             bakes what has changed\n"
+    "       recall-bake --sheet NAME OUT.png [--scale N]  draws a sheet, file or folder of content/sprites\n";
+constexpr int kBadUsage = 2;
+
+int BakeContent(const fs::path& content, const fs::path& baked) {
+    Bakery bakery(content, baked, fs::read_symlink("/proc/self/exe"));
+    SpriteLibrary sprites(content / "sprites");
+    bakery.BakeAll("sprites", ".yaml", [&](BakeJob& job) { BakeSpriteFile(sprites, job); });
+    bakery.RemoveLeftovers();
+
+    for (const std::string& error : bakery.Errors()) fmt::print(stderr, "{}\n", error);
+    if (bakery.BakedCount() > 0) fmt::print("baked {} files\n", bakery.BakedCount());
+    return bakery.Errors().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int DrawContactSheet(const fs::path& content, std::string name, const fs::path& picture, int scale) {
+    const fs::path folder = content / "sprites";
+    if (name.ends_with(".yaml")) name = fs::path(name).replace_extension();
+    if (constexpr std::string_view kPrefix = "content/sprites/"; name.starts_with(kPrefix))
+        name.erase(0, kPrefix.size());
+
+    SpriteLibrary library(folder);
+    ContactSheet page(scale);
+    std::vector<fs::path> files = FilesBelow(folder / name, ".yaml");
+    if (const fs::path file = folder / (name + ".yaml"); fs::exists(file)) files.insert(files.begin(), file);
+    for (const fs::path& file : files)
+        for (const SheetSource* sheet : library.SheetsOf(file)) page.Add(sheet->name, BakeSheet(library, *sheet));
+    if (const SheetSource* sheet = page.IsEmpty() ? library.FindSheet(name) : nullptr)
+        page.Add(sheet->name, BakeSheet(library, *sheet));
+    if (page.IsEmpty()) throw std::runtime_error(fmt::format("there are no sprites in '{}'", name));
+    SavePng(page.Draw(), picture);
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    if (words.size() == 2 && !words[0].starts_with("--"))
+        return BakeContent(fs::absolute(words[0]), fs::absolute(words[1]));
+    const int scale = words.size() == 5 && words[3] == "--scale" ? std::atoi(words[4].c_str()) : 0;
+    if ((words.size() == 3 || scale > 0) && words[0] == "--sheet")
+        return DrawContactSheet("content", words[1], words[2], scale);
+    std::fputs(kUsage, stderr);
+    return kBadUsage;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return EXIT_FAILURE;
+}
