@@ -18,7 +18,7 @@ void Button::SetInteractable(bool on) {
     ShowState();
 }
 
-void Button::SetState(ButtonState look) {
+void Button::SetState(ButtonLook look) {
     state = look;
     const Ref<Drawable> picture = face ? face->GetComponent<Drawable>() : nullptr;
     if (picture) picture->SetColor(std::array{normal, hover, pressed, disabled}.at(ToInt(look)));
@@ -66,10 +66,10 @@ void Button::Release() {
 
 void Button::ShowState() {
     if (!interactable) {
-        SetState(ButtonState::Disabled);
+        SetState(ButtonLook::Disabled);
     } else if (pressedBy) {
-        SetState(ButtonState::Pressed);
+        SetState(ButtonLook::Pressed);
     } else {
-        SetState(hovered ? ButtonState::Hover : ButtonState::Normal);
+        SetState(hovered ? ButtonLook::Hover : ButtonLook::Normal);
     }
 }

@@ -5,7 +5,7 @@
 #include "platform/core/named_enum.h"
 #include "platform/widgets/pointer_target.h"
 
-NAMED_ENUM(ButtonState, Normal = 0, Hover = 1, Pressed = 2, Disabled = 3);
+NAMED_ENUM(ButtonLook, Normal = 0, Hover = 1, Pressed = 2, Disabled = 3);
 
 /// Turns presses on its object's collider into events, and tints a sprite to show its state.
 class Button : public PointerTarget {
@@ -14,9 +14,9 @@ public:
     void SetInteractable(bool on);
     bool IsPressed() const { return pressedBy.has_value(); }
 
-    ButtonState State() const { return state; }
+    ButtonLook State() const { return state; }
     /// Only changes the look, until the pointer changes it again.
-    void SetState(ButtonState look);
+    void SetState(ButtonLook look);
 
     /// Does what a click does.
     virtual void Click();
@@ -47,7 +47,7 @@ private:
     Color disabled{0.5F, 0.5F, 0.5F, 0.6F};
     bool interactable = true;
 
-    ButtonState state = ButtonState::Normal;
+    ButtonLook state = ButtonLook::Normal;
     bool hovered = false;
     std::optional<int> pressedBy;
 };
