@@ -4,6 +4,7 @@
 
 #include "platform/core/math.h"
 #include "platform/core/named_enum.h"
+#include "platform/render/anchor.h"
 
 class Settings;
 
@@ -22,8 +23,8 @@ struct AppearanceData {
     bool setPosition = false;
     Vec3 position;
     Vec2 dimensions;
-    /// The point of a tiled or sliced sprite that lies at its object, as shares of its size.
-    Vec2 anchor{0.5F, 0.5F};
+    /// Of a tiled or sliced sprite.
+    Anchor anchor = Anchor::Center;
     Rect clipRect;
     /// Left, bottom, right and top.
     Rect borders;

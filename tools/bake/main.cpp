@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "bake/bakery.h"
+#include "bake/levels/level_baker.h"
+#include "bake/levels/level_preview.h"
 #include "bake/sprites/contact_sheet.h"
 #include "bake/sprites/sprite_baker.h"
 #include "bake/sprites/sprite_library.h"
@@ -15,13 +17,15 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: recall-bake CONTENT_DIR BAKED_DIR             bakes what has changed\n"
-    "       recall-bake --sheet NAME OUT.png [--scale N]  draws a sheet, file or folder of content/sprites\n";
+    "       recall-bake --sheet NAME OUT.png [--scale N]  draws a sheet, file or folder of content/sprites\n"
+    "       recall-bake --level NAME OUT.png [--plan]     draws and checks a level; --plan adds its grid and markers\n";
 constexpr int kBadUsage = 2;
 
 int BakeContent(const fs::path& content, const fs::path& baked) {
     Bakery bakery(content, baked, fs::read_symlink("/proc/self/exe"));
     SpriteLibrary sprites(content / "sprites");
     bakery.BakeAll("sprites", ".yaml", [&](BakeJob& job) { BakeSpriteFile(sprites, job); });
+    bakery.BakeAll("levels", ".yaml", [&](BakeJob& job) { LevelBaker::Bake(content, sprites, job); });
     bakery.RemoveLeftovers();
 
     for (const std::string& error : bakery.Errors()) fmt::print(stderr, "{}\n", error);
@@ -48,6 +52,14 @@ int DrawContactSheet(const fs::path& content, std::string name, const fs::path& 
     return EXIT_SUCCESS;
 }
 
+int DrawLevel(const fs::path& content, const std::string& name, const fs::path& picture, LevelPreview::Style style) {
+    SpriteLibrary sprites(content / "sprites");
+    const LevelPreview preview = LevelPreview::Draw(content, name, sprites, style);
+    SavePng(preview.image, picture);
+    for (const std::string& problem : preview.problems) fmt::print(stderr, "{}\n", problem);
+    return preview.problems.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -57,6 +69,10 @@ int main(int argc, char** argv) try {
     const int scale = words.size() == 5 && words[3] == "--scale" ? std::atoi(words[4].c_str()) : 0;
     if ((words.size() == 3 || scale > 0) && words[0] == "--sheet")
         return DrawContactSheet("content", words[1], words[2], scale);
+    const bool withPlan = words.size() == 4 && words[3] == "--plan";
+    if ((words.size() == 3 || withPlan) && words[0] == "--level")
+        return DrawLevel("content", words[1], words[2],
+                         withPlan ? LevelPreview::Style::Plan : LevelPreview::Style::Picture);
     std::fputs(kUsage, stderr);
     return kBadUsage;
 } catch (const std::exception& error) {

@@ -1,6 +1,15 @@
 #include "app/registration/registration.h"
+#include "characters/items/level_item.h"
+#include "characters/rooms/room_part.h"
+#include "characters/spawners/level_event_spawner.h"
+#include "characters/spawners/object_spawner.h"
+#include "characters/spawners/spawn_zone.h"
+#include "characters/spawners/spawner.h"
 #include "platform/scene/component_registry.h"
+#include "session/layout/level_layouts.h"
 
 void RegisterLevels(ComponentRegistry& components) {
-    components.Add<>();
+    components.Add<LevelItem, RoomPart, RoomMarker>();
+    components.Add<Spawner, ObjectSpawner, LevelEventSpawner, SpawnRecordBehaviour, SpawnZone, SpawnerGroup>();
+    LevelLayouts::Install();
 }

@@ -52,9 +52,11 @@ public:
     static Ref<RoomMarker> GetMarker(RoomId room);
 
 private:
+    enum class Hidden { Leave, Show };
+
     static CharacterList FilterCandidates(CharacterList characters);
     static void SendOccupantsAway(const RoomList& rooms);
-    static void ReleaseRoomItems(const RoomList& rooms, bool show);
+    static void ReleaseRoomItems(const RoomList& rooms, Hidden hidden);
     static void SendFetchers(const RoomList& rooms);
 
     Ref<GameObject> levelRoot;

@@ -17,7 +17,7 @@ public:
     void ClearRecords();
 
     /// Below the prefab folder "events/".
-    std::string eventName = "warden_van";
+    std::string eventName;
     int depth = 0;
     /// Degrees that the event is turned by.
     int eventValue = 0;

@@ -20,7 +20,7 @@ public:
     /// `text` becomes each object's spawn text. A failed spawn leaves an empty entry.
     std::vector<Ref<UsableObject>> Spawn(std::string_view text = {});
     Ref<UsableObject> SpawnOne(std::string_view text);
-    void ApplyAppearance(UsableObject& object);
+    void ApplyAppearance(UsableObject& made);
     void DestroyObject();
 
     int passes = 1;

@@ -121,7 +121,7 @@ void Sprite::Draw(DrawList& list) const {
     const FrameData& data = frame.Data();
     const Rect box = UnscaledBox();
     const Vec2 factor = Scale(), from = clip.Min() * box.Size(), to = clip.Max() * box.Size();
-    const auto [left, top, right, bottom] = data.slices;
+    const auto [left, top, right, bottom] = slices.value_or(data.slices);
     const Axis across{data.source.width, left, right, box.width, from.x, to.x, tiled};
     const Axis upwards{data.source.height, bottom, top, box.height, from.y, to.y, tiled};
     upwards.ForEachSpan([&](const Span& y) {

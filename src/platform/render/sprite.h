@@ -50,6 +50,9 @@ public:
     /// Replaces the picture's origin.
     void SetAnchor(Anchor point) { anchor = point; }
 
+    /// Replaces the picture's nine-slice borders: left, top, right and bottom.
+    void SetSlices(std::array<int, 4> borders) { slices = borders; }
+
     /// The part that shows, as shares of the whole from its lower left corner.
     const Rect& ClipRect() const { return clip; }
     void SetClipRect(Rect shares) { clip = shares; }
@@ -67,6 +70,7 @@ private:
     SpriteFrame frame;
     std::optional<Vec2> size;
     std::optional<Anchor> anchor;
+    std::optional<std::array<int, 4>> slices;
     Rect clip{0, 0, 1, 1};
     Vec2 scale{1, 1};
     bool flipX = false;
