@@ -11,11 +11,11 @@
 
 /// Lines of UTF-8 text, rasterised at the window's resolution. Every change shows in the bounds at once.
 ///
-///     Text: {text: PAUSED, size: 16, anchor: Center, color: "#ffcf5c", bold: true, outline: "#14121f"}
+///     Text: {text: PAUSED, size: 16, anchor: Center, color: "#ffcf5c", outline: "#14121f"}
 ///
 /// `size` is the height of a line, and a letter is half as wide: 8 suits bubbles and small print, 10 to 12 menus, and
-/// 14, 16, 24 or 32 titles. Lines are aligned to the anchor's side. Other settings: font, wrapWidth, fitWidth,
-/// lineSpacing, maxChars, inlineStyling (text_layout.h), shadow, sortingOrder.
+/// 14, 16, 24 or 32 titles. Lines are aligned to the anchor's side. Other settings: font, bold (on), wrapWidth,
+/// fitWidth, lineSpacing, maxChars, inlineStyling (text_layout.h), shadow, sortingOrder.
 class Text final : public Drawable {
 public:
     static constexpr float kDefaultSize = 10;
@@ -62,7 +62,7 @@ private:
     float lineSpacing = 0;
     int maxChars = kNoLimit;
     bool inlineStyling = false;
-    bool bold = false;
+    bool bold = true;
     std::optional<Color> outline;
     std::optional<Color> shadow;
 

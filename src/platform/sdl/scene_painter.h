@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/render/scene_composer.h"
+#include "platform/sdl/letterbox.h"
+#include "platform/sdl/texture_cache.h"
+
+/// Paints the running engine's scene with an SDL renderer, letterboxed to its output.
+class ScenePainter {
+public:
+    explicit ScenePainter(SDL_Renderer& renderer) : renderer(renderer), textures(renderer) {}
+
+    void Paint();
+
+private:
+    /// Bottom left, bottom right, top right and top left, in pixels.
+    using Corners = std::array<Vec2, 4>;
+
+    void Clip(const Rect& screenArea);
+    void PaintQuad(const DrawList::Quad& quad);
+    void PaintGlyph(const GlyphStyle& style, const Corners& cell, SDL_Color color);
+    /// Without a texture it fills.
+    void Copy(const TextureCache::Texture* texture, const PixelRect& source, const Corners& corners, SDL_Color color);
+    void CopyTurned(const TextureCache::Texture* texture, const PixelRect& source, const Corners& corners,
+                    SDL_Color color);
+
+    SDL_Renderer& renderer;
+    TextureCache textures;
+    SceneComposer composer;
+    Letterbox letterbox{kViewWidth, kViewHeight};
+};
