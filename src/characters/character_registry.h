@@ -15,6 +15,7 @@
 class LevelItem;
 class NpcBrain;
 class PlayerController;
+enum class Playback;
 enum class RoomId;
 
 /// The tests that a radius query applies besides its condition: `{.lineOfSight = true}`.
@@ -46,6 +47,7 @@ class CharacterRegistry : public Tracked {
 public:
     using PrefabCache = std::map<std::string, Ref<GameObject>, std::less<>>;
 
+    CharacterRegistry();
     ~CharacterRegistry();
     static CharacterRegistry& GetInstance();
 
@@ -124,7 +126,6 @@ public:
     static void PlaceNearWaypoints(const Ref<NpcBrain>& brain);
     /// Speech and sounds share one throttle across all characters.
     static void SayThrottled(const CharacterPtr& character, const std::string& text, Throttle throttle);
-    enum class Playback { Once, Loop };
     static void PlaySoundThrottled(const CharacterPtr& character, std::span<const std::string> soundNames,
                                    Throttle throttle, Playback playback);
 
@@ -141,6 +142,7 @@ public:
 private:
     void TickEffects();
     void TickPerception();
+    void KeepAllUpright();
     bool PassThrottle(const CharacterPtr& character, Throttle throttle);
 
     CharacterTable characters;
