@@ -5,11 +5,14 @@
 #include "characters/spawners/object_spawner.h"
 #include "characters/spawners/spawn_zone.h"
 #include "characters/spawners/spawner.h"
+#include "objects/tutorial/controls_hint_panel.h"
+#include "objects/tutorial/device_glyph.h"
 #include "platform/scene/component_registry.h"
 #include "session/layout/level_layouts.h"
 
 void RegisterLevels(ComponentRegistry& components) {
     components.Add<LevelItem, RoomPart, RoomMarker>();
     components.Add<Spawner, ObjectSpawner, LevelEventSpawner, SpawnRecordBehaviour, SpawnZone, SpawnerGroup>();
+    components.Add<ControlsHintPanel, DeviceGlyph>();
     LevelLayouts::Install();
 }

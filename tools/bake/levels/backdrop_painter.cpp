@@ -24,6 +24,10 @@ bool IsWall(PlanPixel pixel) {
     return pixel.IsUpright() || pixel.surface == Surface::Cap;
 }
 
+bool Takes(PlanPixel pixel, PaintedOn on) {
+    return on == PaintedOn::Anything || (on == PaintedOn::Ground ? pixel.IsGround() : pixel.surface == Surface::Void);
+}
+
 }  // namespace
 
 Canvas DrawAtOrigin(SpriteLibrary& sprites, const Node& name, bool flip) {
@@ -52,7 +56,7 @@ Canvas BackdropPainter::Paint() {
     for (const PlanProp& prop : plan.props) {
         if (prop.flat)
             Stamp(DrawAtOrigin(sprites, prop.sprite, prop.flip), {RoundToInt(prop.at.x), RoundToInt(prop.at.y)},
-                  prop.glow);
+                  prop.on, prop.glow);
     }
     for (const PlanSign& sign : plan.signs) PaintSign(sign);
     CastShadows();
@@ -89,6 +93,8 @@ Pixel BackdropPainter::UprightColour(int x, int y) {
     };
     const auto doorAt = [&](int offset) { return plan.floor.At(x + offset, y).surface == Surface::Doorway; };
     if (endsAt(1) || pixel.height == 0) return sprites.GetPalette().Dark();
+    if (plan.floor.At(x, y - pixel.height - 1).surface == Surface::Doorway)
+        return Shaded(trim.shade, endsAt(2) ? -kCornerShade : 0);
     if (doorAt(-2) || doorAt(3)) return trim.base;
     if (doorAt(2) || doorAt(-3)) return trim.shade;
 
@@ -123,7 +129,7 @@ void BackdropPainter::PaintAreas() {
     for (const PlanPaint& area : plan.paint) {
         const Material& material = materials.Find(area.material);
         ForEachLevelPixel(area.shape.bounds, [&](int x, int y) {
-            if (!area.shape.Covers(x, y) || !(area.anywhere || plan.floor.At(x, y).IsGround())) return;
+            if (!area.shape.Covers(x, y) || !Takes(plan.floor.At(x, y), area.on)) return;
             At(x, y) = {material.Over(At(x, y).colour, PointOn(area.shape, x, y)), area.glow ? 1.0F : 0.0F};
         });
     }
@@ -189,13 +195,14 @@ void BackdropPainter::PaintSign(const PlanSign& sign) {
     } catch (const std::invalid_argument& failure) {
         sign.text.Fail(failure.what());
     }
-    Stamp(picture, {RoundToInt(sign.at.x) - board.width / 2, RoundToInt(sign.at.y) + board.height / 2}, sign.glow);
+    Stamp(picture, {RoundToInt(sign.at.x) - board.width / 2, RoundToInt(sign.at.y) + board.height / 2},
+          PaintedOn::Anything, sign.glow);
 }
 
-void BackdropPainter::Stamp(const Canvas& picture, Point corner, bool glows) {
+void BackdropPainter::Stamp(const Canvas& picture, Point corner, PaintedOn on, bool glows) {
     ForEachPixel(picture.Painted(), [&](int column, int row) {
         const int x = corner.x + column, y = corner.y - 1 - row;
-        if (!kWholeLevel.Contains(Vec2(x, y) + 0.5F)) return;
+        if (!kWholeLevel.Contains(Vec2(x, y) + 0.5F) || !Takes(plan.floor.At(x, y), on)) return;
         const Pixel colour = picture.Get(column, row);
         At(x, y) = {Blended(At(x, y).colour, colour),
                     Lerp(At(x, y).glow, glows ? 1.0F : 0.0F, static_cast<float>(colour.a) / 255)};

@@ -31,7 +31,7 @@ private:
     void CastShadows();
     void PaintSign(const PlanSign& sign);
     /// `corner` is where the picture's top left goes.
-    void Stamp(const Canvas& picture, Point corner, bool glows);
+    void Stamp(const Canvas& picture, Point corner, PaintedOn on, bool glows);
     Canvas Lit() const;
 
     Dab& At(int x, int y) { return dabs[static_cast<std::size_t>(y) * kViewWidth + x]; }

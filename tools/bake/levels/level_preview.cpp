@@ -3,6 +3,7 @@
 #include "bake/drawing/shapes.h"
 #include "bake/levels/backdrop_painter.h"
 #include "bake/levels/level_baker.h"
+#include "bake/sprites/sprite_baker.h"
 #include "bake/sprites/sprite_library.h"
 #include "session/layout/plan/level_check.h"
 
@@ -37,16 +38,38 @@ private:
     const Palette& palette;
 };
 
+/// The first frame of a clip, with its origin at 0 0; nothing when there is no such clip.
+Canvas FirstFrame(SpriteLibrary& sprites, const std::string& clipPath, bool flip) {
+    const std::size_t slash = clipPath.rfind('/');
+    const SheetSource* source = sprites.FindSheet(clipPath.substr(0, slash));
+    const SheetData sheet = source ? BakeSheet(sprites, *source) : SheetData();
+    const auto clip = std::ranges::find(sheet.clips, clipPath.substr(slash + 1), &ClipData::name);
+    Canvas still;
+    if (clip == sheet.clips.end()) return still;
+    const FrameData& frame = sheet.frames[clip->frames.front().frame];
+    ForEachPixel({0, 0, frame.source.width, frame.source.height}, [&](int x, int y) {
+        still.Set(flip ? frame.originX - 1 - x : x - frame.originX, y - frame.originY,
+                  sheet.image.At(frame.source.x + x, frame.source.y + y));
+    });
+    return still;
+}
+
 void StandProps(const LevelPlan& plan, SpriteLibrary& sprites, Canvas& canvas) {
-    std::vector<PlanProp> standing = plan.props;
-    std::erase_if(standing, [](const PlanProp& prop) { return prop.flat || !prop.sprite; });
-    std::ranges::stable_sort(standing, std::greater(), [](const PlanProp& prop) { return prop.at.y; });
-    for (const PlanProp& prop : standing) {
-        // By convention a clip's first frame bears its name and a 0.
-        const Node name = prop.animated ? Node::Scalar(prop.sprite.Text() + "0", prop.sprite) : prop.sprite;
-        canvas.Draw(DrawAtOrigin(sprites, name, prop.flip),
-                    {RoundToInt(prop.at.x), kViewHeight - RoundToInt(prop.at.y)});
+    std::vector<std::pair<Vec2, Canvas>> standing;
+    for (const PlanProp& prop : plan.props) {
+        if (prop.flat || !prop.sprite) continue;
+        standing.emplace_back(prop.at, prop.animated ? FirstFrame(sprites, prop.sprite.Text(), prop.flip)
+                                                     : DrawAtOrigin(sprites, prop.sprite, prop.flip));
     }
+    // Most machines have a sheet of their prefab's name.
+    for (const PlanObject& object : plan.objects) {
+        const Node& prefab = object.settings["prefabNames"];
+        if (prefab.IsScalar())
+            standing.emplace_back(
+                object.at, FirstFrame(sprites, "objects/" + prefab.Text() + "/idle", object.settings.Has("mirrored")));
+    }
+    std::ranges::stable_sort(standing, std::greater(), [](const auto& thing) { return thing.first.y; });
+    for (const auto& [at, picture] : standing) canvas.Draw(picture, {RoundToInt(at.x), kViewHeight - RoundToInt(at.y)});
 }
 
 void DrawPlan(const LevelPlan& plan, const WalkMap& map, Overlay& overlay) {

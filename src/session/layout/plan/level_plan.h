@@ -8,6 +8,8 @@
 #include "session/layout/plan/floor_plan.h"
 
 NAMED_ENUM(SignFont, Small, Big);
+/// Which parts of the backdrop something may be painted on.
+NAMED_ENUM(PaintedOn, Anything, Ground, Surroundings);
 
 struct PlanObstacle {
     Rect box;
@@ -18,8 +20,8 @@ struct PlanObstacle {
 struct PlanPaint {
     PlanShape shape;
     Node material;
-    bool anywhere = false;  ///< also over walls and the surroundings
-    bool glow = false;      ///< shines by itself, whatever the light
+    PaintedOn on = PaintedOn::Ground;
+    bool glow = false;  ///< shines by itself, whatever the light
 };
 
 struct PlanLight {
@@ -35,6 +37,7 @@ struct PlanProp {
     Node prefab;            ///< in place of a sprite
     bool animated = false;  ///< plays the clip of the sprite's name
     bool flat = false;      ///< painted into the backdrop
+    PaintedOn on = PaintedOn::Anything;
     bool glow = false;
     bool flip = false;
     float z = 0;

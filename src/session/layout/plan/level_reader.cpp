@@ -103,7 +103,7 @@ void LevelReader::ReadPaint() {
             Blocking blocks = Blocking::Nothing;
             Settings settings;
             settings.Add("kind", paint.material);
-            settings.Add("anywhere", paint.anywhere);
+            settings.Add("on", paint.on);
             settings.Add("glow", paint.glow);
             settings.Add("blocks", blocks);
             settings.Read(Without(entry, {"rect", "round", "poly", "minus"}));

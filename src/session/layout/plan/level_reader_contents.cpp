@@ -110,6 +110,7 @@ void LevelReader::ReadProps() {
         settings.Add("prefab", prop.prefab);
         settings.Add("animated", prop.animated);
         settings.Add("flat", prop.flat);
+        settings.Add("on", prop.on);
         settings.Add("glow", prop.glow);
         settings.Add("flip", prop.flip);
         settings.Add("z", prop.z);

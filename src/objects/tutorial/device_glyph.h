@@ -1,0 +1,17 @@
+#pragma once
+
+#include "input/prompts/prompt_icon.h"
+#include "platform/scene/component.h"
+
+/// Shows a key or a pad button on its object's animator, whichever is in use; in the touch edition, neither.
+class DeviceGlyph final : public Component {
+public:
+    void Declare(Settings& settings) override;
+
+private:
+    void Start() override;
+    void Update() override;
+
+    PromptIcon keyboard{};
+    PromptIcon gamepad{};
+};
