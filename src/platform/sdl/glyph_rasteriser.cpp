@@ -30,7 +30,7 @@ constexpr Typeface kTypefaces[] = {
 /// A crisp size is used as long as it fills this share of the line; otherwise the glyph is smoothed.
 constexpr float kLeastFill = 0.8F;
 /// Smaller glyphs would clog if they were emboldened, the dense East Asian ones sooner.
-constexpr int kLeastBoldSize = 14;
+constexpr int kLeastBoldSize = 16;
 constexpr int kLeastWideBoldSize = 22;
 /// Haloes grow by a pixel for each so many of the line's height.
 constexpr int kHeightPerStrokePixel = 16;

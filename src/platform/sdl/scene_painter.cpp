@@ -6,6 +6,10 @@ constexpr Rect kWholeView{0, 0, kViewWidth, kViewHeight};
 /// Larger text is drawn at this height in pixels and stretched.
 constexpr int kTallestGlyph = 256;
 constexpr int kShortestGlyph = 3;
+/// The cosine between a picture's sides above which it is no longer a rectangle.
+constexpr float kLeastSkew = 0.01F;
+/// Angles are rounded to this fraction of a degree, so that quarter turns are exact.
+constexpr double kAngleSteps = 100;
 
 SDL_Color ToBytes(Color color) {
     const auto byte = [](float channel) { return static_cast<Uint8>(Clamp01(channel) * 255 + 0.5F); };
@@ -42,8 +46,7 @@ void ScenePainter::Paint() {
         SDL_RenderClear(&renderer);
     }
     Clip(kWholeView);
-    Copy(nullptr, {}, {Vec2(0, height), Vec2(width, height), Vec2(width, 0), Vec2(0, 0)},
-         ToBytes(list.Background().WithAlpha(1)));
+    Fill({Vec2(0, height), Vec2(width, height), Vec2(width, 0), Vec2(0, 0)}, ToBytes(list.Background().WithAlpha(1)));
 
     int clipArea = -1;
     for (const DrawList::Quad& quad : list.Quads()) {
@@ -71,9 +74,9 @@ void ScenePainter::PaintQuad(const DrawList::Quad& quad) {
     if (quad.glyph.code != 0) {
         PaintGlyph(quad.glyph, corners, color);
     } else if (!quad.sheet) {
-        Copy(nullptr, {}, corners, color);
+        Fill(corners, color);
     } else if (const TextureCache::Texture& texture = textures.Of(*quad.sheet); texture.handle) {
-        Copy(&texture, quad.source, corners, color);
+        Copy(texture, quad.source, corners, color);
     }
 }
 
@@ -93,24 +96,19 @@ void ScenePainter::PaintGlyph(const GlyphStyle& style, const Corners& cell, SDL_
              down * static_cast<float>(glyph.top);
     right *= glyph.source.width;
     down *= glyph.source.height;
-    Copy(&textures.GlyphAtlas(), glyph.source, {corner + down, corner + down + right, corner + right, corner}, color);
+    Copy(textures.GlyphAtlas(), glyph.source, {corner + down, corner + down + right, corner + right, corner}, color);
 }
 
-void ScenePainter::Copy(const TextureCache::Texture* texture, const PixelRect& source, const Corners& corners,
+void ScenePainter::Copy(const TextureCache::Texture& texture, const PixelRect& source, const Corners& corners,
                         SDL_Color color) {
-    if (!IsUpright(corners)) return CopyTurned(texture, source, corners, color);
-    const SDL_Rect target = Between(corners[0], corners[2]);
-    if (SDL_RectEmpty(&target)) return;
-    if (!texture) {
-        SDL_SetRenderDrawBlendMode(&renderer, color.a == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(&renderer, color.r, color.g, color.b, color.a);
-        SDL_RenderFillRect(&renderer, &target);
-        return;
-    }
-    SDL_Texture* handle = texture->handle.get();
+    SDL_Texture* handle = texture.handle.get();
     SDL_SetTextureColorMod(handle, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(handle, color.a);
     const SDL_Rect from{source.x, source.y, source.width, source.height};
+    if (!IsUpright(corners)) return CopyTurned(texture, from, corners, color);
+
+    const SDL_Rect target = Between(corners[0], corners[2]);
+    if (SDL_RectEmpty(&target)) return;
     const int flip =
         (corners[1].x < corners[0].x ? SDL_FLIP_HORIZONTAL : 0) | (corners[3].y > corners[0].y ? SDL_FLIP_VERTICAL : 0);
     if (flip == SDL_FLIP_NONE)
@@ -119,18 +117,37 @@ void ScenePainter::Copy(const TextureCache::Texture* texture, const PixelRect& s
         SDL_RenderCopyEx(&renderer, handle, &from, &target, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
-void ScenePainter::CopyTurned(const TextureCache::Texture* texture, const PixelRect& source, const Corners& corners,
+void ScenePainter::CopyTurned(const TextureCache::Texture& texture, const SDL_Rect& source, const Corners& corners,
                               SDL_Color color) {
-    constexpr int kTriangles[2][3] = {{0, 1, 2}, {0, 2, 3}};
-    const Vec2 size = texture ? Vec2(texture->width, texture->height) : Vec2(1);
-    const Vec2 low = Vec2(source.x, source.y) / size, high = Vec2(source.Right(), source.Bottom()) / size;
+    const Vec2 right = corners[2] - corners[3], down = corners[0] - corners[3];
+    if (std::abs(glm::dot(Normalized(right), Normalized(down))) > kLeastSkew) {
+        const Vec2 size(texture.width, texture.height), low = Vec2(source.x, source.y) / size;
+        return PaintTriangles(texture.handle.get(), low, low + Vec2(source.w, source.h) / size, corners, color);
+    }
+    // Triangles would do here too, but the software renderer leaves out their last row and column of texels.
+    const Vec2 size(glm::length(right), glm::length(down)), corner = (corners[0] + corners[2] - size) / 2.0F;
+    const SDL_Rect target{Snap(corner.x), Snap(corner.y), Snap(size.x), Snap(size.y)};
+    if (SDL_RectEmpty(&target)) return;
+    const double degrees = std::round(glm::degrees(std::atan2(right.y, right.x)) * kAngleSteps) / kAngleSteps;
+    const bool mirrored = right.x * down.y < right.y * down.x;
+    SDL_RenderCopyEx(&renderer, texture.handle.get(), &source, &target, degrees, nullptr,
+                     mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+void ScenePainter::Fill(const Corners& corners, SDL_Color color) {
+    SDL_SetRenderDrawBlendMode(&renderer, color.a == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (!IsUpright(corners)) return PaintTriangles(nullptr, {}, {}, corners, color);
+    const SDL_Rect target = Between(corners[0], corners[2]);
+    if (SDL_RectEmpty(&target)) return;
+    SDL_SetRenderDrawColor(&renderer, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRect(&renderer, &target);
+}
+
+void ScenePainter::PaintTriangles(SDL_Texture* texture, Vec2 low, Vec2 high, const Corners& corners, SDL_Color color) {
+    constexpr int kTriangles[] = {0, 1, 2, 0, 2, 3};
     const SDL_Vertex vertices[] = {{{corners[0].x, corners[0].y}, color, {low.x, high.y}},
                                    {{corners[1].x, corners[1].y}, color, {high.x, high.y}},
                                    {{corners[2].x, corners[2].y}, color, {high.x, low.y}},
                                    {{corners[3].x, corners[3].y}, color, {low.x, low.y}}};
-    SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
-    // One at a time: given both, the software renderer takes a quarter turn for an upright rectangle.
-    for (const auto& triangle : kTriangles)
-        SDL_RenderGeometry(&renderer, texture ? texture->handle.get() : nullptr, vertices, std::size(vertices),
-                           triangle, std::size(triangle));
+    SDL_RenderGeometry(&renderer, texture, vertices, std::size(vertices), kTriangles, std::size(kTriangles));
 }

@@ -18,10 +18,12 @@ private:
     void Clip(const Rect& screenArea);
     void PaintQuad(const DrawList::Quad& quad);
     void PaintGlyph(const GlyphStyle& style, const Corners& cell, SDL_Color color);
-    /// Without a texture it fills.
-    void Copy(const TextureCache::Texture* texture, const PixelRect& source, const Corners& corners, SDL_Color color);
-    void CopyTurned(const TextureCache::Texture* texture, const PixelRect& source, const Corners& corners,
+    void Copy(const TextureCache::Texture& texture, const PixelRect& source, const Corners& corners, SDL_Color color);
+    void CopyTurned(const TextureCache::Texture& texture, const SDL_Rect& source, const Corners& corners,
                     SDL_Color color);
+    void Fill(const Corners& corners, SDL_Color color);
+    /// `low` and `high` are shares of the texture.
+    void PaintTriangles(SDL_Texture* texture, Vec2 low, Vec2 high, const Corners& corners, SDL_Color color);
 
     SDL_Renderer& renderer;
     TextureCache textures;

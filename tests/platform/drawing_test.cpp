@@ -1,0 +1,148 @@
+#include "platform/render/camera.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/sprite.h"
+#include "platform/render/text.h"
+#include "platform/sdl/offscreen_renderer.h"
+#include "support/engine_test.h"
+
+namespace {
+
+class DrawingTest : public EngineTest {
+protected:
+    /// The sprite test/tile is held at its lower left corner, has borders of one pixel, and looks like this:
+    ///     r g b
+    ///     g w g
+    ///     b g w
+    void SetUp() override {
+        EngineTest::SetUp();
+        SheetData sheet;
+        sheet.frames = {{"tile", {0, 0, 3, 3}, 0, 3, {1, 1, 1, 1}}, {"plain", {0, 0, 3, 3}, 0, 3}};
+        sheet.image = Image(3, 3);
+        for (int i = 0; i < 9; ++i) sheet.image.pixels[i] = kColours.at("rgbgwgbgw"[i]);
+        SpriteSheets::GetInstance().Add("test", sheet);
+    }
+
+    /// The colours of a row of the screen, as letters; a dot is anything else.
+    std::string Row(int x, int y, int length) {
+        renderer.Draw();
+        const Image& image = renderer.Pixels();
+        std::string row(length, '.');
+        for (int i = 0; i < length; ++i)
+            for (const auto& [letter, colour] : kColours)
+                if (image.At(x + i, kViewHeight - 1 - y) == colour) row[i] = letter;
+        return row;
+    }
+
+    const std::map<char, Pixel> kColours{
+        {'r', {255, 0, 0, 255}}, {'g', {0, 255, 0, 255}}, {'b', {0, 0, 255, 255}}, {'w', {255, 255, 255, 255}}};
+    OffscreenRenderer renderer{{kViewWidth, kViewHeight}};
+};
+
+TEST_F(DrawingTest, SpritesAreFlippedSlicedTiledAndClipped) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Sprite: test/tile", "...rgb...."},
+        {"Sprite: {sprite: test/tile, flipX: true}", "bgr......."},
+        {"Sprite: {sprite: test/tile, color: [1, 0, 1, 1]}", "...r.b...."},
+        {"Sprite: {sprite: test/tile, size: [6, 3]}", "...rggggb."},
+        {"Sprite: {sprite: test/plain, size: [6, 3]}", "...rrggbb."},
+        {"Sprite: {sprite: test/plain, size: [7, 3], tiled: true}", "...rgbrgbr"},
+        {"Sprite: {sprite: test/tile, size: [6, 3], clip: [0.5, 0, 0.5, 1]}", "......ggb."},
+        {"Sprite: {sprite: test/tile, clip: [0, 0, 1, 0.6]}", ".........."},
+        {"Sprite: test/tile, ClipArea: [1, 0, 1, 9]", "....g....."},
+        {"Sprite: test/tile, rotation: [0, 180, 0]", "bgr......."},
+    };
+    for (const auto& [settings, topRow] : cases) {
+        const Ref<GameObject> object = Spawn(std::string("{at: [10, 10], ") + settings + "}");
+        EXPECT_EQ(Row(7, 12, 10), topRow) << settings;
+        object->DestroyImmediate();
+    }
+}
+
+TEST_F(DrawingTest, AQuarterTurnTurnsThePicture) {
+    Spawn("{at: [30, 10], rotation: [0, 0, 90], scale: [4, 4, 1], Sprite: test/plain}");
+    EXPECT_EQ(Row(20, 12, 1) + Row(24, 12, 1) + Row(28, 12, 1), "rgb");
+    EXPECT_EQ(Row(28, 20, 1), "w");
+    Spawn("{at: [70, 30], rotation: [0, 0, 90], scale: [-4, 4, 1], Sprite: test/plain}");
+    EXPECT_EQ(Row(60, 28, 1) + Row(64, 28, 1) + Row(68, 28, 1), "rgb");
+}
+
+TEST_F(DrawingTest, NearerAndThenNewerObjectsCoverOthers) {
+    Spawn("{at: [0, 0, 1], SolidRect: {size: [1, 1], anchor: BottomLeft, color: '#ff0000'}}");
+    Spawn("{at: [0, 0, 1.0001], SolidRect: {size: [3, 1], anchor: BottomLeft, color: '#00ff00'}}");
+    Spawn("{at: [0, 0, 1.0001], SolidRect: {size: [2, 1], anchor: BottomLeft, color: '#0000ff'}}");
+    EXPECT_EQ(Row(0, 0, 4), "rbg.");
+}
+
+TEST_F(DrawingTest, TheHudStaysPutAndOnTopWhileTheWorldZooms) {
+    Spawn("{at: [320, 180, -10], Camera: {layers: [5], order: 1}}");
+    Spawn("{at: [160, 90, -10], Camera: {zoom: 2}}");
+    const Ref<GameObject> hud =
+        Spawn("{layer: 5, children: {Icon: {at: [1, 0, 50], SolidRect: {anchor: BottomLeft}}}}");
+    Spawn("Sprite: test/plain");
+    EXPECT_EQ(Row(0, 0, 7), "bwggww.");
+    EXPECT_EQ(Camera::Main()->ScreenToWorld({640, 360}), Vec2(320, 180));
+    EXPECT_EQ(Camera::ViewOf(*hud->FindChild("Icon")).ToWorld({640, 360}), Vec2(640, 360));
+}
+
+TEST_F(DrawingTest, EveryFontDrawsEveryScriptInsideTheTextsBounds) {
+    const Ref<Text> text = Spawn("{at: [100, 100], Text: {size: 16, bold: false}}")->GetComponent<Text>();
+    const auto picture = [&](const char* letter) {
+        text->SetText(letter);
+        renderer.Draw();
+        return renderer.Pixels();
+    };
+    const Image blank = picture("");
+    for (const Font font : EnumValues<Font>()) {
+        text->SetFont(font);
+        const Image unknown = picture("?");
+        for (const char* letter : {"g", "Ż", "Я", "한"}) {
+            Image drawn = picture(letter);
+            EXPECT_TRUE(drawn.pixels != blank.pixels && drawn.pixels != unknown.pixels) << letter;
+            const Rect box = text->WorldBounds().Grown(1);
+            for (int y = RoundToInt(box.y); y < box.Max().y; ++y)
+                std::fill_n(&drawn.At(RoundToInt(box.x), kViewHeight - 1 - y), RoundToInt(box.width), blank.pixels[0]);
+            EXPECT_TRUE(drawn.pixels == blank.pixels) << letter << " spills in " << NameOf(font);
+        }
+    }
+}
+
+TEST_F(DrawingTest, TextBoundsFollowEveryChangeAtOnce) {
+    const Ref<Text> text = Spawn("Text: {size: 8, anchor: TopLeft, inlineStyling: true}")->GetComponent<Text>();
+    text->SetText("^#ff0000ffЯд^:---- ^^\n한");
+    EXPECT_EQ(text->LocalBounds(), (Rect{0, -16, 16, 16}));
+    text->SetMaxChars(2);
+    EXPECT_EQ(text->LocalBounds().Size(), Vec2(8, 8));
+    text->SetFitWidth(6);
+    EXPECT_EQ(text->LocalBounds().Size(), Vec2(6, 6));
+}
+
+TEST(TextLayout, WrapsAtSpacesAndInsideOnlyOverlongWords) {
+    const std::pair<const char*, std::vector<int>> cases[] = {
+        {"one two three", {7, 5}},
+        {"one  twothree", {3, 7, 1}},
+        {"abcdefg h", {7, 1}},
+        {"a\n\nbb cc ddd", {1, 0, 5, 3}},
+        {"한글 한글", {4, 4}},
+        {"bad\xff", {4}},
+        {"", {0}},
+    };
+    for (const auto& [text, lines] : cases) {
+        TextLayout layout;
+        layout.Build(text, {.wrapColumns = 7});
+        EXPECT_EQ(layout.lineColumns, lines) << text;
+    }
+}
+
+TEST_F(DrawingTest, ParticlesRunOutWithoutTouchingTheGamesRandomNumbers) {
+    const auto before = Random::Generator().State();
+    const auto sparks = Spawn("ParticleSystem: {rate: 0, burst: 12, loop: false, duration: 0.1, lifetime: [0.3, 0.5]}")
+                            ->GetComponent<ParticleSystem>();
+    Step(10);
+    EXPECT_EQ(sparks->ParticleCount(), 12);
+    EXPECT_FALSE(sparks->IsPlaying());
+    Step(25);
+    EXPECT_FALSE(sparks->IsAlive());
+    EXPECT_EQ(Random::Generator().State(), before);
+}
+
+}  // namespace
