@@ -2,6 +2,7 @@
 
 #include "app/install_paths.h"
 #include "foundation/launch_options.h"
+#include "foundation/settings_store.h"
 #include "foundation/util/text_util.h"
 #include "platform/core/service.h"
 #include "platform/input/input.h"
@@ -10,6 +11,7 @@
 
 void StartGame() {
     BuildVersion::Register(GameVersion());
+    SettingsStore::ClearRunMark();
     Input::SetMouseActsAsTouch(Service<LaunchOptions>().edition == Edition::Touch);
     Scene::Load(scenes::kMenu);
 }

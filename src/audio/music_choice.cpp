@@ -3,6 +3,7 @@
 #include "audio/audio_manager.h"
 #include "audio/sounds.h"
 #include "platform/core/random.h"
+#include "session/level_scene.h"
 
 namespace {
 
@@ -42,5 +43,12 @@ SoundDefinition AudioManager::GetLevelMusic(int level) const {
 }
 
 SoundDefinition AudioManager::GetAmbience() const {
-    return kAmbienceNone;  // TODO: by the level's scene code
+    switch (LevelScene::GetCurrentCode()) {
+        case SceneCode::Market: return kAmbience30;
+        case SceneCode::Museum: return kAmbience41;
+        case SceneCode::Baths: return kAmbience50;
+        case SceneCode::Glasshouse: return kAmbience60;
+        case SceneCode::SortingOffice: return kAmbience70;
+        default: return kAmbienceNone;
+    }
 }

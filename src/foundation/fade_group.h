@@ -6,13 +6,11 @@
 #include "foundation/action_queue.h"
 #include "platform/core/callback.h"
 
+class Drawable;
 class GameObject;
-class MeshHelper;
-class Sprite;
-class TextMesh;
 
-/// The opacity of all the sprites, texts and meshes under one object, set at once or faded one step a frame.
-/// A running fade keeps its group alive, so the caller need not hold on to it.
+/// The opacity of all the sprites, texts, rectangles and meshes under one object, set at once or faded one step a
+/// frame. A running fade keeps its group alive, so the caller need not hold on to it.
 class FadeGroup : public Tracked, public std::enable_shared_from_this<FadeGroup> {
 public:
     enum class Reset { No, ToZero };
@@ -51,9 +49,7 @@ private:
     void Fade(int steps, int delay, double target, const Callback& onDone);
 
     Ref<GameObject> root;
-    std::vector<Ref<Sprite>> sprites;
-    std::vector<Ref<TextMesh>> textMeshes;
-    std::vector<Ref<MeshHelper>> meshHelpers;
+    std::vector<Ref<Drawable>> parts;
     double alpha = 1;
     ActionQueue queue;
     bool released = false;

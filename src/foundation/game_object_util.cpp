@@ -5,6 +5,7 @@
 #include "foundation/scene_names.h"
 #include "platform/assets/resources.h"
 #include "platform/core/service.h"
+#include "session/level_scene.h"
 
 namespace {
 
@@ -147,7 +148,7 @@ Quat GameObjectUtil::RotationTowards(Vec2 from, Vec2 to, int offsetDegrees) {
 }
 
 float GameObjectUtil::GetDepthForY(float y) {
-    return y / static_cast<float>(kViewHeight) + kBaseDepth;  // TODO: the level's layout size
+    return y / static_cast<float>(LevelScene::GetLayoutSize()) + kBaseDepth;
 }
 
 float GameObjectUtil::GetFixedDepthFor(const GameObject& object) {

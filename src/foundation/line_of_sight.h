@@ -1,12 +1,10 @@
 #pragma once
 
-#include <optional>
-
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
 
 class GameObject;
-struct RaycastHit;
+struct RayHit;
 
 /// The game's one test of whether something can be seen.
 class LineOfSight {
@@ -17,7 +15,7 @@ public:
     static bool CanSee(const Ref<GameObject>& target, int layerMask, Vec3 eye, Vec3 towards);
     /// The same, aimed at the target's own position.
     static bool CanSeeFrom(const Ref<GameObject>& target, int layerMask, Vec3 eye);
-    static std::optional<RaycastHit> CastRight(int layerMask, Vec3 start, float distance);
+    static RayHit CastRight(int layerMask, Vec3 start, float distance);
 
     /// For developers: draws the rays that succeed.
     static void SetDebugDraw(bool draw);

@@ -42,10 +42,8 @@ LocalizedTextStore::Table ReadTable(const pugi::xml_document& document) {
 }
 
 /// Leaves the document empty when it fails.
-bool ReadDocument(Language language, pugi::xml_document& document) {
+bool ReadDocument(std::string_view path, pugi::xml_document& document) {
     document.reset();
-    const auto index = static_cast<std::size_t>(language);
-    const std::string path = fmt::format("text/{}.xml", index < kLanguageCodes.size() ? kLanguageCodes[index] : "?");
     const std::optional<std::string> text = Resources::GetInstance().LoadText(path);
     if (!text) {
         Log::Warning("There is no text table {}", path);
@@ -57,6 +55,12 @@ bool ReadDocument(Language language, pugi::xml_document& document) {
     Log::Warning("{}:{}: {}", path, 1 + std::count(before.begin(), before.end(), '\n'), result.description());
     document.reset();
     return false;
+}
+
+bool ReadDocument(Language language, pugi::xml_document& document) {
+    const auto index = static_cast<std::size_t>(language);
+    const std::string_view code = index < kLanguageCodes.size() ? kLanguageCodes[index] : "unknown";
+    return ReadDocument(fmt::format("text/{}.xml", code), document);
 }
 
 struct EnglishTable {
@@ -144,6 +148,17 @@ std::string LocalizedText::Format(std::string_view format, const std::vector<std
 
 void LocalizedText::SetSubstitutions(LocalizedTextStore::Table substitutions) {
     Service<Substitutions>().formats = std::move(substitutions);
+}
+
+void LocalizedText::LoadSubstitutions(std::string_view path) {
+    pugi::xml_document document;
+    if (!ReadDocument(path, document)) return;
+    LocalizedTextStore::Table formats;
+    for (const pugi::xml_node pair : document.document_element()) {
+        if (std::distance(pair.begin(), pair.end()) != 2) continue;
+        formats.emplace(InnerText(pair.first_child()), InnerText(pair.last_child()));
+    }
+    SetSubstitutions(std::move(formats));
 }
 
 std::string LocalizedText::FormatUnit(int value, char unit) {

@@ -46,6 +46,9 @@ public:
     /// The text exactly as written: no escapes are replaced.
     static std::string GetOrDefault(const LocalizedTextRef& reference);
 
+    /// Searches the document itself, for the key exactly as it is written there.
+    static std::string FindInDocument(std::string_view key) { return GetOrDefault(LocalizedTextRef::ForKey(key)); }
+
     /// Whether the English table, which every other one follows, has the key.
     static bool IsKnownKey(std::string_view key);
 
@@ -64,6 +67,8 @@ public:
     /// Fills {0}, {1}, ... in the substitution for `format`, or else in `format` itself.
     static std::string Format(std::string_view format, const std::vector<std::string>& arguments);
     static void SetSubstitutions(LocalizedTextStore::Table substitutions);
+    /// Takes them from a content file of the form <substitutions><pair><from>..</from><to>..</to></pair>...
+    static void LoadSubstitutions(std::string_view path);
 
     /// The units are d, h, m and s, with D and S for days and seconds that stand alone. Another letter gives nothing.
     static std::string FormatUnit(int value, char unit);

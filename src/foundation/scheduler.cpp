@@ -5,6 +5,7 @@
 #include "platform/core/service.h"
 #include "platform/core/time.h"
 #include "platform/scene/game_object.h"
+#include "session/level_session.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ void Compact(std::vector<Entry>& list) {
 }
 
 bool MenusMayTick() {
-    return true;  // TODO: not while a level runs unpaused
+    const LevelSession* session = FindService<LevelSession>();
+    return !session || !session->running || session->paused;
 }
 
 }  // namespace

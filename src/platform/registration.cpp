@@ -2,6 +2,7 @@
 
 #include "platform/assets/content_name.h"
 #include "platform/assets/resources.h"
+#include "platform/audio/audio_source.h"
 #include "platform/behaviour/external_tree.h"
 #include "platform/core/engine.h"
 #include "platform/navigation/path_seeker.h"
@@ -22,6 +23,7 @@ void RegisterPlatform() {
     auto& components = Service<ComponentRegistry>();
     components.Add<Camera, ClipArea, ParticleSystem, SolidRect, Sprite, SpriteAnimator, Text>();
     components.Add<BoxCollider, CircleCollider, CharacterMover, NavGrid, PathSeeker, Button>();
+    components.Add<AudioSource>();
 
     auto& names = Service<ContentNames>();
     names.SetTest(NameKind::Sprite, [](std::string_view name) {

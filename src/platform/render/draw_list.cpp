@@ -40,6 +40,7 @@ DrawList::Quad* DrawList::Add(const Rect& place, Color color) {
 }
 
 DrawList::Quad* DrawList::Add(const std::array<Vec2, 4>& corners, Color color) {
+    color = {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
     if (color.a <= 0) return nullptr;
     Quad quad{.color = color, .clipArea = clipArea};
     Vec2 low(INFINITY), high(-INFINITY);

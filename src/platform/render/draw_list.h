@@ -60,6 +60,8 @@ private:
     std::vector<Quad> quads;
     std::vector<Rect> clipAreas;
     Color background;
+    /// That of the present drawable's material.
+    Color tint;
     View view;
     Vec2 origin, xAxis, yAxis;
     int clipArea = -1;

@@ -1,6 +1,7 @@
 #include "platform/render/drawable.h"
 
 #include "platform/assets/settings.h"
+#include "platform/render/material.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ Rect Drawable::WorldBounds() const {
 
 void Drawable::Declare(Settings& settings) {
     settings.Add("color", color);
+    settings.Add("material", material);
     settings.Add("sortingOrder", sortingOrder);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/scene/component.h"
 
 class DrawList;
+struct Material;
 
 /// Base of everything that shows on screen: Sprite, Text, SolidRect, ParticleSystem. Disabling one hides it.
 /// Lower sorting orders are drawn first, then larger z, then older objects.
@@ -14,6 +15,7 @@ public:
     const Color& GetColor() const { return color; }
     void SetColor(Color tint) { color = tint; }
     void SetAlpha(float alpha) { color.a = alpha; }
+    void SetMaterial(Material* shared) { material = shared; }
     int SortingOrder() const { return sortingOrder; }
     void SetSortingOrder(int order) { sortingOrder = order; }
 
@@ -24,7 +26,7 @@ public:
     /// Adds its shapes, in the object's own space.
     virtual void Draw(DrawList& list) const = 0;
 
-    /// Settings: color, sortingOrder. An override declares its main setting first and then calls this.
+    /// Settings: color, material, sortingOrder. An override declares its main setting first and then calls this.
     void Declare(Settings& settings) override;
 
 protected:
@@ -35,6 +37,7 @@ private:
     friend class SceneComposer;
 
     Color color;
+    Material* material = nullptr;
     int sortingOrder = 0;
     int liveSlot = -1;
     int firstShown = 0;

@@ -4,6 +4,7 @@
 
 #include "platform/core/service.h"
 #include "platform/render/drawable.h"
+#include "platform/render/material.h"
 #include "platform/scene/game_object.h"
 
 const DrawList& SceneComposer::Compose() {
@@ -18,6 +19,7 @@ const DrawList& SceneComposer::Compose() {
         list.view = entry.camera ? entry.camera->GetView() : View{};
         list.clipArea = AddClipArea(object);
         list.SetSpace(placement.origin, placement.axes[0], placement.axes[1]);
+        list.tint = entry.drawable->material ? entry.drawable->material->Tint() : Color{};
         entry.drawable->Draw(list);
     }
     return list;

@@ -91,3 +91,10 @@ SpriteFrame SpriteSheets::FromImage(Image image) {
     data.image = std::move(image);
     return {std::make_shared<SpriteSheet>("(image)", std::move(data)), 0};
 }
+
+void SpriteSheets::MoveOrigin(const SpriteFrame& frame, int x, int y) {
+    // Sheets are only shared as const; none is created so.
+    auto& data = const_cast<FrameData&>(frame.Data());
+    data.originX = x;
+    data.originY = y;
+}

@@ -75,6 +75,8 @@ public:
     SheetRef Add(const std::string& name, SheetData data);
     /// A picture made at run time, held at its centre. It lasts as long as something refers to it.
     static SpriteFrame FromImage(Image image);
+    /// For developer tools, and the one change that a sheet allows: it shows wherever the picture does.
+    static void MoveOrigin(const SpriteFrame& frame, int x, int y);
 
 private:
     std::map<std::string, SheetRef, std::less<>> sheets;

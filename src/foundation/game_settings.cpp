@@ -1,0 +1,149 @@
+#include "foundation/game_settings.h"
+
+#include <fmt/core.h>
+
+#include "audio/audio_manager.h"
+#include "foundation/launch_options.h"
+#include "foundation/util/text_util.h"
+#include "platform/core/service.h"
+#include "platform/render/display.h"
+#include "platform/services/system_locale.h"
+
+namespace {
+
+constexpr int kSecondsPerMinute = 60;
+constexpr int kDefaultDuration = 60;
+/// The languages after this one are only ever chosen by the player.
+constexpr Language kLastAutomaticLanguage = Language::Russian;
+
+std::pair<int, int> ParseTwoNumbers(std::string_view text, std::string_view separator) {
+    const std::vector<std::string> parts = TextListParser::Split(text, separator);
+    if (parts.size() < 2) throw std::invalid_argument(fmt::format("'{}' lacks a '{}'", text, separator));
+    return {TextUtil::ParseInt(parts[0]), TextUtil::ParseInt(parts[1])};
+}
+
+int ParseClock(std::string_view text) {
+    const auto [minutes, seconds] = ParseTwoNumbers(text, ":");
+    return minutes * kSecondsPerMinute + seconds;
+}
+
+std::string FormatClock(int seconds) {
+    return fmt::format("{:02}:{:02}", seconds / kSecondsPerMinute, seconds % kSecondsPerMinute);
+}
+
+}  // namespace
+
+GameSettings& GameSettings::GetInstance() {
+    return Service<GameSettings>();
+}
+
+void GameSettings::Load() {
+    if (loaded) return;
+    const Resolution desktop = Display::GetInstance().desktop;
+    width.Load(desktop.width);
+    height.Load(desktop.height);
+    fullscreen.Load(false);
+    SetResolutionFromSize(width.value, height.value);
+    for (IntSetting* volume : {&musicVolume, &effectsVolume, &thirdVolume}) volume->Load(kFullVolume);
+    language.Load(kAutomaticLanguage);
+    chatEnabled.Load(false);
+    chatPassword.Load();
+    chatName.Load("");
+    chatOption3.Load(false);
+    duration1.Load(kDefaultDuration);
+    duration2.Load(kDefaultDuration);
+    chatOption4 = true;
+    loaded = true;
+    if (Service<LaunchOptions>().edition == Edition::Desktop) ApplyResolution();
+}
+
+void GameSettings::Save() {
+    // Records that were never read would put their zeros over the player's choices.
+    if (!loaded) return;
+    for (const IntSetting* number :
+         {&width, &height, &musicVolume, &effectsVolume, &thirdVolume, &duration1, &duration2}) {
+        number->Save();
+    }
+    for (const BoolSetting* flag : {&fullscreen, &chatEnabled, &chatOption3}) flag->Save();
+    language.Save();
+    chatName.Save();
+    chatPassword.Save();
+}
+
+void GameSettings::SaveAndApplyVolume() {
+    Save();
+    AudioManager::Instance().ApplyVolumes();
+}
+
+void GameSettings::SaveAndApplyResolution() {
+    Save();
+    ApplyResolution();
+}
+
+void GameSettings::SetResolutionText(std::string_view text) {
+    ParseResolution(text);
+    resolutionText = text;
+}
+
+void GameSettings::SetResolutionFromSize(int newWidth, int newHeight) {
+    resolutionText = fmt::format("{}x{}", newWidth, newHeight);
+}
+
+void GameSettings::ParseResolution(std::string_view text) {
+    std::tie(width.value, height.value) = ParseTwoNumbers(text, "x");
+}
+
+bool GameSettings::SetFullscreenText(std::string_view text) {
+    if (!fullscreen.Parse(text)) return false;
+    fullscreenChosen = true;
+    return true;
+}
+
+void GameSettings::ApplyResolution() const {
+    Display::GetInstance().SetResolution({width.value, height.value}, fullscreen.value);
+}
+
+void GameSettings::ApplyFullscreen() {
+    if (fullscreenChosen || fullscreen.value || !Display::GetInstance().IsFullScreen()) return;
+    fullscreen.Set(true);
+    Save();
+}
+
+void GameSettings::EnsureSupportedResolution(int wantedWidth, int wantedHeight) {
+    const std::vector<Resolution>& supported = Display::GetInstance().resolutions;
+    const Resolution wanted{wantedWidth, wantedHeight};
+    if (resolutionChecked || std::find(supported.begin(), supported.end(), wanted) != supported.end()) return;
+    width.value = supported.at(0).width;
+    height.value = supported.at(0).height;
+    SetResolutionFromSize(width.value, height.value);
+    fullscreen.Set(false);
+    SaveAndApplyResolution();
+    resolutionChecked = true;
+}
+
+std::string GameSettings::GetLanguage() const {
+    return language.value == kAutomaticLanguage ? DetectSystemLanguage() : language.value;
+}
+
+std::string GameSettings::DetectSystemLanguage() {
+    for (int index = 0; index <= ToInt(kLastAutomaticLanguage); ++index) {
+        if (kLanguageCodes[index] == Service<SystemLocale>().language) return NameOf(static_cast<Language>(index));
+    }
+    return NameOf(Language::English);
+}
+
+void GameSettings::ParsePairA(std::string_view text) {
+    duration1.value = ParseClock(text);
+}
+
+void GameSettings::ParsePairB(std::string_view text) {
+    duration2.value = ParseClock(text);
+}
+
+std::string GameSettings::FormatPairA() const {
+    return FormatClock(duration1.value);
+}
+
+std::string GameSettings::FormatPairB() const {
+    return FormatClock(duration2.value);
+}

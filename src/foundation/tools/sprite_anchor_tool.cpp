@@ -1,0 +1,96 @@
+#include "foundation/tools/sprite_anchor_tool.h"
+
+#include "foundation/widget_util.h"
+#include "platform/assets/settings.h"
+#include "platform/core/log.h"
+#include "platform/render/sprite.h"
+
+namespace {
+
+Vec2 PointOf(AnchorKind kind, Vec2 custom, Vec2 size) {
+    if (kind == AnchorKind::Custom) return custom;
+    const Vec2 pivot = PivotOf(static_cast<Anchor>(kind));
+    return {RoundToInt(pivot.x * size.x), RoundToInt((1 - pivot.y) * size.y)};
+}
+
+void MoveOrigin(const SheetRef& sheet, std::string_view frame, Vec2 point) {
+    SpriteSheets::MoveOrigin({sheet, sheet->FindFrame(frame)}, RoundToInt(point.x), RoundToInt(point.y));
+}
+
+}  // namespace
+
+void LayoutEntry::Declare(Settings& settings) {
+    settings.Require("name", name);
+    settings.Add("anchorKind", anchorKind);
+    settings.Add("customAnchor", customAnchor);
+}
+
+void SpriteAnchorTool::Declare(Settings& settings) {
+    settings.Add("sourceCollection", sourceCollection);
+    settings.Add("anchorKind", anchorKind);
+    settings.Add("anchor", anchor);
+}
+
+void SpriteAnchorTool::OnMessage(std::string_view message) {
+    if (message == "Sync") Sync();
+    if (message == "SetCustomAnchor") SetCustomAnchor();
+    if (message == "Commit") Commit();
+}
+
+void SpriteAnchorTool::Sync() {
+    Refresh();
+    anchor = ComputeAnchorOffset(*sprite);
+}
+
+void SpriteAnchorTool::Refresh() {
+    sprite = WidgetUtil::FindSprite(Object());
+    ReadSprite(*sprite);
+}
+
+void SpriteAnchorTool::ReadSprite(const Sprite& subject) {
+    if (!subject.Frame() || subject.FrameName() == entry.name) return;
+    if (const LayoutEntry* source = FindSourceEntry(subject.FrameName())) entry = *source;
+    entry.name = subject.FrameName();
+    entry.origin = {subject.Frame().Data().originX, subject.Frame().Data().originY};
+}
+
+LayoutEntry* SpriteAnchorTool::FindSourceEntry(std::string_view name) {
+    for (LayoutEntry& source : sourceCollection) {
+        if (source.name == name) return &source;
+    }
+    return nullptr;
+}
+
+Vec2 SpriteAnchorTool::ComputeAnchorOffset(const Sprite& subject) {
+    const LayoutEntry* source = FindSourceEntry(subject.FrameName());
+    return source ? PointOf(source->anchorKind, source->customAnchor, subject.PixelSize()) : Vec2();
+}
+
+void SpriteAnchorTool::ApplyAnchor(const Sprite& subject, Vec2& point, AnchorKind kind) {
+    point = PointOf(kind, point, subject.PixelSize());
+    if (subject.Frame()) MoveOrigin(subject.Sheet(), subject.FrameName(), point);
+}
+
+void SpriteAnchorTool::SetCustomAnchor() {
+    Refresh();
+    ApplyAnchor(*sprite, anchor, anchorKind);
+    if (LayoutEntry* source = FindSourceEntry(entry.name)) {
+        source->anchorKind = AnchorKind::Custom;
+        source->customAnchor = anchor;
+    }
+}
+
+void SpriteAnchorTool::WriteSourceAnchor() {
+    if (LayoutEntry* source = FindSourceEntry(entry.name)) *source = entry;
+}
+
+void SpriteAnchorTool::WriteDefinitions() const {
+    if (sprite && sprite->HasFrame(entry.name)) MoveOrigin(sprite->Sheet(), entry.name, entry.origin);
+}
+
+void SpriteAnchorTool::Commit() {
+    if (!sprite) return;
+    WriteSourceAnchor();
+    WriteDefinitions();
+    Log::Info("The saved anchor of {} is back in place", entry.name);
+}
