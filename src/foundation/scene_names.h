@@ -32,6 +32,9 @@ constexpr std::string_view kLayoutItems = "Items";            // A child of kLay
 constexpr std::string_view kLayoutSpawners = "Spawners";
 constexpr std::string_view kLayoutCharacters = "Characters";
 constexpr std::string_view kLayoutEffects = "Effects";
+constexpr std::string_view kLayoutObjects = "Objects";  // Holds a kLayoutSorted and a kLayoutFixedDepth.
+constexpr std::string_view kLayoutFixedDepth = "FixedDepth";
+constexpr std::string_view kLayoutEvents = "Events";
 
 // Spawners that code runs or changes by name.
 constexpr std::string_view kPlayerSpawner = "PlayerSpawner";

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "characters/character_animation.h"
 #include "npc/brain/npc_brain.h"
 
 class CharacterMover;
@@ -11,7 +12,7 @@ class UsableObject;
 /// and five times a second it looks round for what the player could act on.
 class PlayerController final : public NpcBrain {
 public:
-    void Init(const CharacterPtr& character) override;
+    void Init(const CharacterPtr& owner) override;
     void Release() override;
 
     void Tick();

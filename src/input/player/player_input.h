@@ -3,10 +3,10 @@
 /// What the player is asking for this frame, from the keyboard, the pad and the touch controls together.
 class PlayerInput {
 public:
-    /// Looks again at which pad is in use.
+    /// Makes the stored control scheme follow the pad, when one has come or gone.
     static void RefreshDevice();
     static bool IsGamepadAttached();
-    /// The same, and the stored control scheme follows the answer.
+    /// The same, after RefreshDevice.
     static bool IsGamepadActive();
 
     /// -1 to 1. The touch stick wins over the pad, and the pad over the keys.

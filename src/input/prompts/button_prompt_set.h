@@ -7,7 +7,7 @@
 class PromptWidget;
 
 /// The level HUD's three button prompts: A for the object in reach, B for carrying, C for the held action.
-/// The prefab `prompts/set` holds it with its anchors. Changes show on the next frame.
+/// The prefab `prompts/button_prompts` holds it with its anchors. Changes show on the next frame.
 class ButtonPromptSet final : public Component {
 public:
     void Init();
@@ -38,7 +38,7 @@ private:
         bool shown = false;
     };
 
-    void Start() override { Init(); }
+    void Awake() override { Init(); }
     void Update() override { ApplyVisibility(); }
 
     Slot objectSlot;

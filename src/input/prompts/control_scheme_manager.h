@@ -1,12 +1,10 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "input/prompts/input_prompts.h"
 #include "platform/core/ref.h"
-
-class StepCounter;
+#include "ui/hud/step_counter.h"
 
 enum class InputScheme { Keyboard = 0, Gamepad = 1 };
 
@@ -36,10 +34,12 @@ public:
     std::string GetText4() const { return std::string(Prompts().MoveAlt()); }
 
 private:
+    static constexpr int kFramesBetweenChecks = 15;
+
     const IInputPrompts& Prompts() const;
 
     InputScheme scheme = InputScheme::Keyboard;
     KeyboardPrompts keyboard;
     GamepadPrompts gamepad;
-    std::shared_ptr<StepCounter> pace;
+    StepCounter pace{kFramesBetweenChecks};
 };

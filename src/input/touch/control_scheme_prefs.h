@@ -8,6 +8,7 @@
 /// Keeps the chosen control scheme from one launch to the next.
 class ControlSchemePrefs {
 public:
+    static ControlScheme GetScheme();
     static const std::string& GetSchemeName();
     static const std::string& SchemeToName(ControlScheme scheme);
     /// An unknown name reads as the gamepad scheme.

@@ -22,7 +22,7 @@ public:
     static void BindTouchTree();
     static void CreateTouchControls();
 
-    /// In pixels. There must be a touch.
+    /// On the screen. There must be a touch.
     static Vec2 GetFirstTouchPosition();
 
     /// The touch controls' step, once a frame while there is a player.

@@ -21,4 +21,9 @@ constexpr std::string_view kOffVisual = "Off";  // Under the HUD anchor.
 constexpr std::string_view kTrail = "Trail";
 constexpr std::string_view kFloor = "Floor";
 
+constexpr std::string_view kUseMessage = "Use";
+
+/// The prefab of a puddle of solvent, which the cleanup tanker washes away.
+constexpr std::string_view kSpiltSolvent = "spilt_solvent";
+
 }  // namespace object_names

@@ -11,6 +11,7 @@
 #include "characters/character_fwd.h"
 #include "characters/condition_code.h"
 #include "characters/effects/status_effect_id.h"
+#include "foundation/action_queue.h"
 #include "foundation/countdown_trigger.h"
 #include "foundation/scene_names.h"
 #include "npc/stimuli/stimulus_type.h"
@@ -21,20 +22,18 @@
 #include "platform/assets/content_name.h"
 #include "platform/scene/game_object.h"
 
-class ActionQueue;
 class BoxCollider;
 class FadeGroup;
 class Sprite;
 class SpriteAnimator;
-class Stimulus;
+struct Stimulus;
 struct SpawnSpec;
 
 /// How a machine's own noise is played: `PlaySound(sounds::kSound080, {.loop = true})`.
 struct ObjectSound {
     bool loop = false;
-    /// Whether it moves with the object, or stays where it began.
+    /// Whether it ends with the object, or plays on where it began.
     bool follows = true;
-    float maxDistance = 100;
 };
 
 /// The base of every trap, device and prop that the factory attaches to a level object. It owns what the kinds share:
@@ -108,9 +107,11 @@ public:
     const std::string& GetSubtitle() const { return displaySubtitle; }
     void SetSubtitle(const std::string& text) { displaySubtitle = text; }
     Stimulus& GetStimulus() const { return *ownStimulus; }
+    /// Whether it is somewhere to put a carried body, which the carry button works too.
+    bool TakesBodies() const;
 
     // Placement (usable_object_placement.cpp).
-    Vec3 GetPosition() const { return levelObject->Position(); }
+    Vec3 GetPosition() const { return Object().Position(); }
     /// Where its stimulus goes off.
     Vec3 GetEmitPoint() const;
     /// What the player's reach is measured to.
@@ -164,10 +165,9 @@ protected:
     void ScheduleRefresh() { Schedule(refreshInterval, {this, &UsableObject::Refresh}, Repeat::Yes); }
     /// From inside a timer's action, this also ends the frame's pass.
     void ClearTimers() { timerList.Clear(); }
-    ActionQueue& StepQueue();
 
     // Sound and speech.
-    void PlayUseSound() const;
+    void PlayUseSound() const { PlaySound(useSounds); }
     void PlaySound(const SoundDefinition& sound, const ObjectSound& how = {}) const;
     /// Has the player remark on something.
     static void Say(const TextKey& line);
@@ -222,6 +222,7 @@ protected:
 
     std::shared_ptr<Stimulus> ownStimulus;
     SoundDefinition useSounds;
+    ActionQueue stepQueue;
     int refreshInterval = 10;
     float scanRadius = 50;
     int scanLayerMask = layers::kCharactersAndWallsMask;
@@ -248,6 +249,8 @@ private:
     friend class UsableObjectFactory;
 
     void Update() final { TickTimers(); }
+    /// A level event can use the object by sending kUseMessage.
+    void OnMessage(std::string_view message) final;
 
     void BuildHud();
     void PlayIdleVariation();
@@ -257,7 +260,6 @@ private:
     bool Refuse(const TextKey& line);
 
     TriggerList timerList;
-    std::shared_ptr<ActionQueue> stepQueue;
     std::shared_ptr<SpawnSpec> spawnSpec;
     std::string displayTitle;
     std::string displaySubtitle;

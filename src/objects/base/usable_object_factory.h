@@ -51,6 +51,8 @@ public:
     void Unregister(const Ref<UsableObject>& object);
     void RefreshAll();
 
+    /// Scenery has no HUD parts, and the player cannot reach it.
+    static bool IsScenery(ObjectType type);
     /// Scenery that takes its look from its spawner.
     static bool IsPairedType(ObjectType type);
     static bool IsTypeNamed(const Ref<UsableObject>& object, ObjectCategory category);

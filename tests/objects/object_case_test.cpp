@@ -1,0 +1,5 @@
+#include "support/object_case.h"
+
+TEST_P(ObjectCaseTest, Plays) {
+    Check(GetParam());
+}
