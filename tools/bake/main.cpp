@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "bake/audio/music_baker.h"
+#include "bake/audio/sound_baker.h"
 #include "bake/bakery.h"
 #include "bake/levels/level_baker.h"
 #include "bake/levels/level_preview.h"
@@ -26,6 +28,8 @@ int BakeContent(const fs::path& content, const fs::path& baked) {
     SpriteLibrary sprites(content / "sprites");
     bakery.BakeAll("sprites", ".yaml", [&](BakeJob& job) { BakeSpriteFile(sprites, job); });
     bakery.BakeAll("levels", ".yaml", [&](BakeJob& job) { LevelBaker::Bake(content, sprites, job); });
+    bakery.BakeAll("sounds", ".yaml", [&](BakeJob& job) { BakeSoundFile(content, job); });
+    bakery.BakeAll("music", ".abc", [&](BakeJob& job) { BakeMusicFile(content, job); });
     bakery.RemoveLeftovers();
 
     for (const std::string& error : bakery.Errors()) fmt::print(stderr, "{}\n", error);

@@ -5,9 +5,9 @@
 
 namespace {
 
-constexpr float kFullScale = 32768.0f;
-constexpr float kLimiterCeiling = 0.98f;
-constexpr float kLimiterRecoverySeconds = 0.25f;
+constexpr float kFullScale = 32768.0F;
+constexpr float kLimiterCeiling = 0.98F;
+constexpr float kLimiterRecoverySeconds = 0.25F;
 
 void MoveOn(Voice& voice) {
     const std::size_t length = voice.clip->GetLength();
@@ -31,13 +31,13 @@ void Mixer::Start(const std::shared_ptr<Voice>& voice) {
 }
 
 void Mixer::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volume) {
-    Start(std::make_shared<Voice>(Voice{.clip = std::move(clip), .volume = std::clamp(volume, 0.0f, 1.0f)}));
+    Start(std::make_shared<Voice>(Voice{.clip = std::move(clip), .volume = std::clamp(volume, 0.0F, 1.0F)}));
 }
 
 void Mixer::Advance() {
     std::erase_if(voices, [](const auto& voice) { return voice->state != Voice::State::Playing; });
     if (!sinks.empty()) {
-        block.fill(0.0f);
+        block.fill(0.0F);
         for (const auto& voice : voices) MixVoice(*voice);
         Limit();
         // Backwards, so that a sink may remove itself.
@@ -66,7 +66,7 @@ void Mixer::MixVoice(const Voice& voice) {
 void Mixer::Limit() {
     for (std::size_t i = 0; i < block.size(); i += kChannels) {
         const float peak = masterGain * std::max(std::abs(block[i]), std::abs(block[i + 1]));
-        limiterGain = std::min(1.0f, limiterGain + 1.0f / (kLimiterRecoverySeconds * kSampleRate));
+        limiterGain = std::min(1.0F, limiterGain + 1.0F / (kLimiterRecoverySeconds * kSampleRate));
         if (peak * limiterGain > kLimiterCeiling) limiterGain = kLimiterCeiling / peak;
         block[i] *= masterGain * limiterGain;
         block[i + 1] *= masterGain * limiterGain;

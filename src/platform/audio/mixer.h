@@ -23,9 +23,9 @@ struct Voice {
     State state = State::Stopped;
     std::size_t position = 0;
     bool loop = false;
-    float volume = 1.0f;
+    float volume = 1.0F;
     /// The volume at the end of the last frame; changes glide from here so that they do not click.
-    float mixedVolume = 1.0f;
+    float mixedVolume = 1.0F;
 };
 
 /// Adds up the playing voices. It advances with the game's frames and not with a device's clock, so whether a sound is
@@ -57,6 +57,6 @@ private:
     std::vector<std::shared_ptr<Voice>> voices;
     std::vector<AudioSink*> sinks;
     std::array<float, kSamplesPerFrame * kChannels> block{};
-    float masterGain = 1.0f;
-    float limiterGain = 1.0f;
+    float masterGain = 1.0F;
+    float limiterGain = 1.0F;
 };

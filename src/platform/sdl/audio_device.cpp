@@ -46,7 +46,7 @@ void AudioDevice::Write(std::span<const float> samples) {
     if (queued == 0) {
         // After a stall, one clean gap is better than a stutter on every frame.
         queued = kTargetQueue;
-        stretched.assign(static_cast<std::size_t>(queued) * Mixer::kChannels, 0.0f);
+        stretched.assign(static_cast<std::size_t>(queued) * Mixer::kChannels, 0.0F);
         Queue(stretched);
     }
 
