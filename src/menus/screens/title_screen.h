@@ -1,11 +1,9 @@
 #pragma once
 
-#include <memory>
-
+#include "foundation/action_queue.h"
 #include "menus/pages/title_skip_page.h"
 #include "ui/framework/screen_type.h"
 
-class ActionQueue;
 
 /// The first screen. Confirming, or a tap anywhere, goes on to the level choice or starts the first game.
 class TitleScreen final : public MenuDialog {
@@ -29,7 +27,8 @@ private:
     void OnHidden() override;
 
     void QueueFadeIn(std::string_view partName);
+    void ShowPrompt();
 
-    std::shared_ptr<ActionQueue> queue;
+    ActionQueue queue;
     TitleSkipPage page;
 };

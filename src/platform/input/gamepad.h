@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "platform/core/math.h"
 #include "platform/input/key.h"
@@ -9,6 +10,8 @@
 class Gamepad {
 public:
     bool IsAttached() const { return attached; }
+    /// What the device calls itself; may be empty.
+    const std::string& Name() const { return name; }
 
     float Value(PadControl control) const { return now[ToInt(control)]; }
     bool IsPressed(PadControl control) const { return Counts(Value(control)); }
@@ -33,5 +36,6 @@ private:
 
     std::array<float, kPadControlCount> now{};
     std::array<float, kPadControlCount> before{};
+    std::string name;
     bool attached = false;
 };

@@ -42,6 +42,7 @@ struct PadEvent {
 struct PadPlugEvent {
     bool attached = true;
     int padId = 0;
+    std::string name = {};
 };
 /// In g.
 struct AccelerationEvent {

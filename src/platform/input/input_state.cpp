@@ -98,6 +98,7 @@ bool InputState::Apply(const PadPlugEvent& event) {
     if (pad.now != pad.before) return false;
     pad = {};
     pad.attached = event.attached;
+    pad.name = event.name;
     if (activePad == event.padId) activePad.reset();
     plugChanges.push_back(event.attached);
     return true;

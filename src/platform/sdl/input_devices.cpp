@@ -100,7 +100,8 @@ void InputDevices::HandlePadPlug(const SDL_ControllerDeviceEvent& event) {
     } else if (SDL_GameController* pad = SDL_GameControllerOpen(event.which)) {
         const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(event.which);
         pads[id].reset(pad);
-        Input::Push(PadPlugEvent{true, id});
+        const char* name = SDL_GameControllerName(pad);
+        Input::Push(PadPlugEvent{true, id, name ? name : ""});
     }
 }
 

@@ -37,6 +37,6 @@ inline const TextKey kControls{"options.controls"};
 inline const TextKey kLanguage{"options.language"};
 inline const TextKey kMusicVolume{"options.music"};
 inline const TextKey kEffectsVolume{"options.effects"};
-inline const TextKey kThirdVolume{"options.ambience"};
+inline const TextKey kThirdVolume{"options.cutscenes"};
 
 }  // namespace menu_texts

@@ -94,6 +94,8 @@ protected:
     /// -1 when there is none.
     int GetHighlightedIndex() const;
     void ClosePopups();
+    /// Shows the stored values again, which another page may have changed.
+    void ReloadPopups();
 
 private:
     Ref<GameObject> NextItemObject() const;

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "foundation/action_queue.h"
 #include "ui/framework/menu_screen.h"
 
-class ActionQueue;
 class FadeGroup;
 
 /// The curtain in front of all screens: it fades in, lets a change happen behind it, and fades out again.
@@ -14,7 +14,7 @@ public:
     /// A long transition shows the busy indicator, and stays until its condition holds.
     enum class Length { Short, Long };
 
-    TransitionOverlay();
+    TransitionOverlay() = default;
     ~TransitionOverlay() override;
 
     void PlayTransition(Callback doSwitch, Callback finished, Length length, Condition ready = nullptr);
@@ -37,15 +37,13 @@ private:
     void OnDestroyed() override;
     void OnShown() override;
 
-    void Then(Callback step);
     void QueueWaitFor(Condition ready);
-    void StopSteps();
 
     Event<> switchActions;
     Event<> finishedActions;
     std::shared_ptr<FadeGroup> backdropGroup;
     std::shared_ptr<FadeGroup> indicatorGroup;
-    std::shared_ptr<ActionQueue> queue;
+    ActionQueue queue;
     Ref<GameObject> extra;
     Ref<GameObject> indicator;
 };

@@ -4,11 +4,11 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/action_queue.h"
 #include "ui/framework/menu_dialog.h"
 #include "ui/framework/screen_type.h"
 #include "ui/widgets/label_pair.h"
 
-class ActionQueue;
 class FadeGroup;
 class InputHintDialog;
 class LevelResultPage;
@@ -52,7 +52,7 @@ private:
 
     std::array<Row, kRowCount> rows;
     std::vector<std::shared_ptr<FadeGroup>> pulses;
-    std::shared_ptr<ActionQueue> queue;
+    ActionQueue queue;
     std::unique_ptr<LevelResultPage> page;
     std::unique_ptr<InputHintDialog> hints;
     Callback continueAction;

@@ -1,0 +1,29 @@
+#include "menus/dialogs/chat_options_confirm_page.h"
+
+#include "menus/dialogs/chat_options_dialog.h"
+#include "platform/assets/content_name.h"
+#include "ui/framework/screen_manager.h"
+#include "ui/screens/main_menu_screen.h"
+
+namespace {
+
+const TextKey kSave{"menu.save"};
+
+MainMenuScreen& MainMenu() { return *ScreenManager::Get<MainMenuScreen>(); }
+
+}  // namespace
+
+ChatOptionsConfirmPage::ChatOptionsConfirmPage() : ConfirmPage("two_answers", kSave) {}
+
+void ChatOptionsConfirmPage::AnswerNo() {
+    HideAnimated();
+    MainMenu().GetChatOptionsDialog().HideAnimated();
+}
+
+void ChatOptionsConfirmPage::AnswerYes() {
+    MainMenu().GetChatOptionsDialog().ApplyForm();
+    // Left shown, this page would keep the focus behind a closed dialog.
+    AnswerNo();
+}
+
+void ChatOptionsConfirmPage::OnHidden() { MainMenu().GetOptionsHub().Focus(); }

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ui/framework/menu_page.h"
+
+/// The answers to a question. They are not navigated: cancel gives the first and confirm the second, as their icons say.
+class ConfirmPage : public MenuPage {
+public:
+    ConfirmPage(std::string name, std::string_view yesKey) : MenuPage(std::move(name)), yesKey(yesKey) {}
+
+protected:
+    virtual void AnswerNo() = 0;
+    virtual void AnswerYes() = 0;
+
+    void BuildItems() override;
+    void OnShown() override;
+    /// Clears the focus.
+    void OnHidden() override;
+
+private:
+    std::string yesKey;
+};
+
+/// A title, a question, and a page of answers.
+class ConfirmDialog : public MenuDialog {
+protected:
+    struct Design {
+        int depth;
+        std::string_view titleKey;
+        std::string_view bodyKey;
+        std::string_view prefab = "confirm";
+        bool lowerAnswers = true;
+    };
+
+    explicit ConfirmDialog(const Design& design) : MenuDialog(design.depth), design(design) {}
+
+    virtual ConfirmPage& Answers() = 0;
+
+    void OnShown() override;
+    void OnHidden() override {}
+
+private:
+    void Configure() override { Setup(PrefabKind::Dialog, design.prefab); }
+    void OnBuilt() override;
+
+    Design design;
+};

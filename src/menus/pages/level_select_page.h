@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/framework/menu_page.h"
+
+/// The twenty levels on the map. Item i stands for level i + 1.
+class LevelSelectPage final : public MenuPage {
+public:
+    LevelSelectPage() : MenuPage("level_list") {}
+
+    /// Takes the focus again, on the level that was chosen.
+    void ReturnFromModes();
+
+private:
+    void BuildItems() override;
+    void OnShown() override;
+    void OnEntryHighlighted(int number) override { ShowStats(number); }
+
+    void RefreshAvailability();
+    void HighlightStart();
+    static void ShowStats(int level);
+    void ShowModeBadges();
+    void ChooseLevel(int level);
+    static void StoreChosenLevel(int level);
+    void LeaveToMainMenu();
+
+    int chosenLevel = 1;
+};

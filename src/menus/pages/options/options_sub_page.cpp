@@ -1,0 +1,31 @@
+#include "menus/pages/options/options_sub_page.h"
+
+#include "input/touch/mobile_settings.h"
+#include "ui/framework/menu_names.h"
+#include "ui/framework/screen_manager.h"
+#include "ui/screens/main_menu_screen.h"
+
+void OptionsSubPage::AddBackItem() {
+    const Callback back{this, &OptionsSubPage::Back};
+    SetBackItem(MobileSettings::IsMobile() ? AddPulsingItem(menu_texts::kBack, item_styles::kTouch, back)
+                                           : AddItem(menu_texts::kBack, item_styles::kStandard, back));
+}
+
+void OptionsSubPage::OnShown() {
+    ReloadPopups();
+    ShowAllItemObjects();
+    Focus();
+    if (MobileSettings::IsMobile()) {
+        UnhighlightAll();
+    } else {
+        HighlightFirstUsable();
+    }
+}
+
+void OptionsSubPage::Back() {
+    UnhighlightAll();
+    HideAnimated();
+    MenuPage& hub = ScreenManager::Get<MainMenuScreen>()->GetOptionsHub();
+    hub.ShowAnimated();
+    hub.Focus();
+}

@@ -1,0 +1,93 @@
+#include "menus/pages/options_hubs.h"
+
+#include "foundation/scene_changer.h"
+#include "input/prompts/control_scheme_manager.h"
+#include "menus/dialogs/chat_options_dialog.h"
+#include "menus/pages/options/controls_pages.h"
+#include "menus/pages/options/extras_page.h"
+#include "menus/pages/options/info_pages.h"
+#include "menus/pages/options/language_pages.h"
+#include "menus/pages/options/mobile_game_options_page.h"
+#include "menus/pages/options/sound_options_pages.h"
+#include "menus/popups/control_scheme_popup.h"
+#include "ui/framework/menu_names.h"
+#include "ui/framework/screen_manager.h"
+#include "ui/screens/main_menu_screen.h"
+#include "ui/widgets/sprite_widget.h"
+
+namespace {
+
+const TextKey kSettings{"options.settings"};
+const TextKey kExtras{"options.extras"};
+const TextKey kChat{"options.chat"};
+const TextKey kInfo{"options.info"};
+const TextKey kGameOptions{"options.game"};
+
+MainMenuScreen& MainMenu() { return *ScreenManager::Get<MainMenuScreen>(); }
+
+}  // namespace
+
+void OptionsPage::BuildItems() {
+    const ItemStyle& style = item_styles::kStandard;
+    AddItem(kSettings, style, {this, [this] { Replace(MainMenu().GetInputOptionsPage()); }});
+    AddItem(kExtras, style, {this, [this] { Replace(MainMenu().GetExtrasPage()); }});
+    AddItem(kChat, style, [] { MainMenu().GetChatOptionsDialog().ShowAnimated(); });
+    AddItem(menu_texts::kLanguage, style, {this, [this] { Replace(MainMenu().GetLanguagePage()); }});
+    AddItem(kInfo, style, {this, [this] { Replace(MainMenu().GetInfoPage()); }});
+    SetBackItem(AddItem(menu_texts::kBack, style, {this, &OptionsPage::Back}));
+}
+
+void OptionsPage::OnShown() {
+    Focus();
+    ShowAllItemObjects();
+    // A click leaves its item highlighted but unlit.
+    if (const int index = GetHighlightedIndex(); index >= 0) HighlightItem(index);
+    const ControlSchemeManager& prompts = ControlSchemeManager::GetInstance();
+    SpriteWidget(Part("List/Footer/Confirm/Icon")).SetSprite(prompts.GetText0());
+    SpriteWidget(Part("List/Footer/Back/Icon")).SetSprite(prompts.GetText1());
+}
+
+void OptionsPage::Replace(MenuScreen& page) {
+    page.ShowAnimated();
+    HideAnimated();
+}
+
+void OptionsPage::OpenControls() { Replace(MainMenu().GetControlsPage()); }
+
+void OptionsPage::Back() {
+    ClosePopups();
+    MainMenu().BackToRootPage();
+}
+
+void MobileOptionsPage::BuildItems() {
+    const ItemStyle& style = item_styles::kTouch;
+    SetCaption(menu_texts::kOptions);
+    AddPulsingItem(kSettings, style, {this, [this] { Replace(MainMenu().GetVideoOptionsPage()); }});
+    schemes = AddCyclingOption<ControlSchemePopup>(menu_texts::kControls, style);
+    AddPulsingItem(menu_texts::kLanguage, style, {this, [this] { Replace(MainMenu().GetLanguagePage()); }});
+    AddPulsingItem(menu_texts::kNewGame, style, &SceneChanger::RequestNewGame);
+    AddPulsingItem(kGameOptions, style, {this, [this] { Replace(MainMenu().GetGameOptionsPage()); }});
+    AddPulsingItem(menu_texts::kBack, style, {this, &MobileOptionsPage::Back});
+}
+
+void MobileOptionsPage::OnShown() {
+    ReloadPopups();
+    schemes->DetectPad();
+    Focus();
+    ShowAllItemObjects();
+    ClosePopups();
+}
+
+void MobileOptionsPage::Replace(MenuScreen& page) {
+    // Another item may have left the hub while this one was still pulsing.
+    if (!IsVisible()) return;
+    ClosePopups();
+    page.ShowAnimated();
+    HideAnimated();
+}
+
+void MobileOptionsPage::Back() {
+    if (!IsVisible()) return;
+    ClosePopups();
+    MainMenu().BackToRootPage();
+}

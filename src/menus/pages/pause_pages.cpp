@@ -1,0 +1,96 @@
+#include "menus/pages/pause_pages.h"
+
+#include "input/touch/mobile_settings.h"
+#include "input/touch/touch_hud.h"
+#include "menus/dialogs/quit_level_dialog.h"
+#include "menus/popups/control_scheme_popup.h"
+#include "menus/popups/volume_popups.h"
+#include "session/level_session.h"
+#include "ui/framework/menu_input_focus.h"
+#include "ui/framework/menu_names.h"
+#include "ui/framework/screen_manager.h"
+#include "ui/screens/pause_screen.h"
+
+namespace {
+
+const TextKey kResume{"pause.resume"};
+const TextKey kRestart{"pause.restart"};
+
+constexpr ItemColors kKhaki = Inks(Ink::Khaki, Ink::KhakiShadow);
+constexpr ItemStyle kMainStyle{kKhaki, Inks(Ink::Crimson, Ink::CrimsonShadow)};
+constexpr ItemStyle kOptionStyle = ItemStyle::Steady(kKhaki);
+
+}  // namespace
+
+void PauseMainPage::BuildItems() {
+    AddItem(kResume, kMainStyle, &PauseMainPage::ResumeFromMenu);
+    AddItem(menu_texts::kOptions, kMainStyle, {this, &PauseMainPage::OpenOptions});
+    AddItem(kRestart, kMainStyle, {this, &PauseMainPage::RestartLevel});
+    AddItem(menu_texts::kQuit, kMainStyle, {this, &PauseMainPage::OpenQuitDialog});
+}
+
+void PauseMainPage::OnShown() {
+    UnhighlightAll();
+    // Keys and pad need to see where they are; a finger does not.
+    if (!MobileSettings::IsMobile() || MenuInputFocus::IsPadActive()) HighlightFirstUsable();
+}
+
+void PauseMainPage::ResumeFromMenu() {
+    TouchHud::RefreshActionsButton();
+    PauseScreen::Resume();
+}
+
+void PauseMainPage::NotifySubPage() {
+    UnhighlightAll();
+    owner->OnSubPageShown();
+}
+
+void PauseMainPage::OpenOptions() {
+    UnhighlightAll();
+    owner->OpenSubPage();
+}
+
+void PauseMainPage::OpenQuitDialog() {
+    UnhighlightAll();
+    owner->GetQuitDialog().ShowAnimated();
+}
+
+void PauseMainPage::RestartLevel() {
+    UnhighlightAll();
+    owner->HideAnimated();
+    LevelSession::Instance().Restart(Seed::Keep);
+}
+
+void PauseOptionsPage::BuildItems() {
+    AddOption<MusicVolumePopup>(menu_texts::kMusicVolume, kOptionStyle);
+    AddOption<EffectsVolumePopup>(menu_texts::kEffectsVolume, kOptionStyle);
+    AddOption<ThirdVolumePopup>(menu_texts::kThirdVolume, kOptionStyle);
+    schemes = AddOption<ControlSchemePopup>(menu_texts::kControls, kOptionStyle);
+    SetBackItem(AddItem(menu_texts::kBack, kOptionStyle, &PauseOptionsPage::Back));
+}
+
+void PauseOptionsPage::OnShown() {
+    ReloadPopups();
+    schemes->DetectPad();
+    Focus();
+    ShowAllItemObjects();
+    UnhighlightAll();
+}
+
+void PauseOptionsPage::Back() {
+    const Ref<PauseScreen> pause = ScreenManager::Get<PauseScreen>();
+    pause->GetMainPage().ShowAnimated();
+    pause->CloseSubPage();
+}
+
+void PauseExtraPage::BuildItems() {
+    SetBackItem(AddItem(menu_texts::kBack, item_styles::kStandard, &PauseExtraPage::Back));
+}
+
+void PauseExtraPage::OnShown() {
+    ShowAllItemObjects();
+    Focus();
+    HighlightFirstUsable();
+}
+
+void PauseExtraPage::Back() { ScreenManager::Get<PauseScreen>()->OnSubPageHidden(); }

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "menus/popups/popup_list.h"
+
+/// A choice between on and off.
+class SwitchPopup : public PopupList {
+public:
+    void Load() final;
+
+protected:
+    using PopupList::PopupList;
+
+    void StartWithOnAndOff();
+    virtual bool IsOn() const = 0;
+    virtual void SetOn(bool on) = 0;
+
+private:
+    void Apply() final;
+};
+
+class AlternateMusicPopup final : public SwitchPopup {
+public:
+    explicit AlternateMusicPopup(const Ref<GameObject>& root) : SwitchPopup(root) { StartWithOnAndOff(); }
+
+private:
+    bool IsOn() const override;
+    void SetOn(bool on) override;
+};
+
+/// The screen effect of the touch edition's SettingsStore.
+class ShaderOptionPopup final : public SwitchPopup {
+public:
+    explicit ShaderOptionPopup(const Ref<GameObject>& root) : SwitchPopup(root) { StartWithOnAndOff(); }
+
+private:
+    bool IsOn() const override;
+    void SetOn(bool on) override;
+};
+
+/// Whether the touch HUD has a record button.
+class TouchItemPopup final : public SwitchPopup {
+public:
+    explicit TouchItemPopup(const Ref<GameObject>& root) : SwitchPopup(root) { StartWithOnAndOff(); }
+
+private:
+    bool IsOn() const override;
+    void SetOn(bool on) override;
+};
+
+/// Whether recordings take the microphone.
+class RecordingOptionPopup final : public SwitchPopup {
+public:
+    explicit RecordingOptionPopup(const Ref<GameObject>& root) : SwitchPopup(root) { StartWithOnAndOff(); }
+
+private:
+    bool IsOn() const override;
+    void SetOn(bool on) override;
+};

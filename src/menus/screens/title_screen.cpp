@@ -1,0 +1,93 @@
+#include "menus/screens/title_screen.h"
+
+#include "foundation/fade_group.h"
+#include "foundation/scene_changer.h"
+#include "input/touch/mobile_settings.h"
+#include "menus/pages/main_menu_pages.h"
+#include "platform/assets/content_name.h"
+#include "platform/scene/game_object.h"
+#include "ui/framework/menu_input_focus.h"
+
+namespace {
+
+constexpr int kDepth = 100;
+constexpr int kPageDepth = 99;
+constexpr int kFadeFrames = 30;
+constexpr int kLogoAloneFrames = 80;
+
+constexpr std::string_view kLogo = "Logo";
+constexpr std::string_view kTagline = "Tagline";
+constexpr std::string_view kPrompt = "Prompt";
+const TextKey kKeyPrompt{"title.prompt"};
+const TextKey kPadPrompt{"title.prompt.pad"};
+const TextKey kTouchPrompt{"title.prompt.touch"};
+
+const TextKey& PromptKey() {
+    if (MenuInputFocus::IsPadActive()) return kPadPrompt;
+    return MobileSettings::IsMobile() ? kTouchPrompt : kKeyPrompt;
+}
+
+}  // namespace
+
+TitleScreen::TitleScreen() : MenuDialog(kDepth) {}
+
+TitleScreen::~TitleScreen() { queue.StopAndClear(); }
+
+void TitleScreen::Configure() { Setup(PrefabKind::Screen, "title"); }
+
+void TitleScreen::OnBuilt() {
+    for (const std::string_view part : {kPrompt, kLogo, kTagline}) Part(part)->SetActive(false);
+    page.Build(kPageDepth);
+}
+
+void TitleScreen::OnShown() {
+    page.ShowAnimated();
+    QueueFadeIn(kLogo);
+    queue.EnqueueWait(kLogoAloneFrames);
+    QueueFadeIn(kTagline);
+    queue.Enqueue({this, &TitleScreen::ShowPrompt});
+}
+
+void TitleScreen::OnHidden() { page.HideAnimated(); }
+
+void TitleScreen::QueueFadeIn(std::string_view partName) {
+    queue.Enqueue({this, [this, partName] { FadeInPart(Part(partName)); }});
+}
+
+void TitleScreen::ShowPrompt() {
+    // Written this late because a pad takes a moment to announce itself.
+    LabelPair(Part(kPrompt)).SetCaption(PromptKey());
+    FadeInPart(Part(kPrompt));
+}
+
+void TitleScreen::FadeInPart(const Ref<GameObject>& part) {
+    part->SetActive(true);
+    const FadeGroupPtr fade = FadeGroup::Create(part);
+    fade->onResetFadeDone = {fade.get(), &FadeGroup::Release};
+    fade->FadeToWithReset(kFadeFrames, FadeGroup::Reset::ToZero, 0, 1);
+}
+
+void TitleScreen::FadeOutPart(const Ref<GameObject>& part) {
+    const FadeGroupPtr fade = FadeGroup::Create(part);
+    fade->SetAlpha(1);
+    const auto finish = [group = fade.get()] {
+        group->SetRootActive(false);
+        group->Release();
+    };
+    fade->onFadeDone = {fade.get(), finish};
+    fade->FadeTo(kFadeFrames, 0, 0);
+}
+
+void TitleScreen::Skip() {
+    MenuInputFocus::Instance().SetTarget(nullptr);
+    queue.StopAndClear();
+    Continue();
+}
+
+void TitleScreen::Continue() {
+    if (HasGameToContinue()) {
+        ShowLevelChoice();
+    } else {
+        SceneChanger::RequestNewGame();
+    }
+}

@@ -1,0 +1,222 @@
+#include "ui/framework/menu_page.h"
+
+#include <fmt/core.h>
+
+#include "foundation/game_object_util.h"
+#include "foundation/scheduler.h"
+#include "input/prompts/control_scheme_manager.h"
+#include "menus/popups/popup_list.h"
+#include "platform/scene/game_object.h"
+#include "ui/framework/menu_input_focus.h"
+#include "ui/framework/menu_names.h"
+#include "ui/framework/press_pulse.h"
+
+namespace {
+
+constexpr int kMaxItems = 26;
+
+void Dress(MenuItem& item, std::string_view captionKey, const ItemStyle& style) {
+    if (!captionKey.empty()) item.SetCaption(Caption(captionKey));
+    item.SetStyle(style);
+}
+
+}  // namespace
+
+MenuPage::MenuPage(std::string name) : name(std::move(name)) {}
+
+MenuPage::~MenuPage() {
+    if (IsBuilt()) Scheduler::RemoveMenuTick({this, &MenuPage::Tick});
+}
+
+void MenuPage::CollectItemObjects() {
+    if (!IsBuilt()) return;
+    const Ref<GameObject> list = GetRoot()->FindChild(menu_names::kList);
+    const Ref<GameObject> parent = GameObjectUtil::FindChild(list, menu_names::kItems);
+    for (int index = 0; index < kMaxItems; ++index) {
+        const std::string itemName = fmt::format("{}{}", menu_names::kItemPrefix, index);
+        if (const Ref<GameObject> object = GameObjectUtil::FindChild(parent, itemName)) itemObjects.push_back(object);
+    }
+    BuildItems();
+    itemCount = static_cast<int>(items.size());
+    Scheduler::AddMenuTick({this, &MenuPage::Tick});
+}
+
+void MenuPage::OnDestroyed() {
+    Scheduler::RemoveMenuTick({this, &MenuPage::Tick});
+    ShowAllItemObjects();
+    itemObjects.clear();
+    items.clear();
+    ownedItems.clear();
+    popups.clear();
+    itemCount = selectedIndex = 0;
+}
+
+Ref<GameObject> MenuPage::NextItemObject() const {
+    return ownedItems.size() < itemObjects.size() ? itemObjects[ownedItems.size()] : nullptr;
+}
+
+MenuItem& MenuPage::MakeItem(Callback press, Callback highlight) {
+    const Ref<GameObject> object = NextItemObject();
+    MenuItem& item = *ownedItems.emplace_back(std::make_unique<MenuItem>());
+    item.Init(object, std::move(press), std::move(highlight));
+    item.SetBeforeTouch({this, [this, &item] { UnhighlightOthers(item); }});
+    return item;
+}
+
+MenuItem& MenuPage::AddItem(Callback press, Callback highlight) {
+    return *items.emplace_back(&MakeItem(std::move(press), std::move(highlight)));
+}
+
+MenuItem& MenuPage::AddItem(std::string_view captionKey, const ItemStyle& style, Callback press) {
+    MenuItem& item = AddItem(std::move(press));
+    Dress(item, captionKey, style);
+    return item;
+}
+
+MenuItem& MenuPage::AddLooseItem(std::string_view captionKey, const ItemStyle& style, Callback press) {
+    MenuItem& item = MakeItem(std::move(press), nullptr);
+    Dress(item, captionKey, style);
+    return item;
+}
+
+MenuItem& MenuPage::AddPulsingItem(std::string_view captionKey, const ItemStyle& style, Callback action) {
+    return AddItem(captionKey, style, [object = NextItemObject(), action] { PressPulse({object}, action); });
+}
+
+PopupList& MenuPage::AddOptionItem(std::shared_ptr<PopupList> popup, std::string_view captionKey,
+                                   const ItemStyle& style) {
+    PopupList& list = *popups.emplace_back(std::move(popup));
+    const auto open = [&list] {
+        MenuInputFocus::Instance().SetPopup(list);
+        list.Open();
+    };
+    Dress(AddItem(nullptr, {&list, open}), captionKey, style);
+    return list;
+}
+
+PopupList& MenuPage::AddCyclingItem(std::shared_ptr<PopupList> popup, std::string_view captionKey,
+                                    const ItemStyle& style) {
+    PopupList& list = *popups.emplace_back(std::move(popup));
+    const auto pulse = [&list, labels = LabelPair(NextItemObject())] {
+        PressPulse({labels.text.GetGameObject(), labels.shadow.GetGameObject()}, {&list, &PopupList::CycleNext});
+    };
+    AddItem(captionKey, style, {&list, pulse});
+    return list;
+}
+
+void MenuPage::SetListed(MenuItem& item, bool listed) {
+    std::erase(items, &item);
+    if (listed) items.push_back(&item);
+}
+
+bool MenuPage::IsListed(const MenuItem& item) const { return std::ranges::find(items, &item) != items.end(); }
+
+void MenuPage::RefreshPromptIcons() {
+    const ControlSchemeManager& prompts = ControlSchemeManager::GetInstance();
+    if (defaultItem) defaultItem->PlayAnimation(prompts.GetText0());
+    if (backItem) backItem->PlayAnimation(prompts.GetText1());
+    if (actionItem) actionItem->PlayAnimation(prompts.GetText2());
+}
+
+void MenuPage::MoveSelection(int direction) {
+    if (itemCount == 0) return;
+    UnhighlightAll();
+    const int end = direction > 0 ? itemCount - 1 : 0;
+    do {
+        selectedIndex = std::clamp(selectedIndex + direction, 0, itemCount - 1);
+        if (items[selectedIndex]->IsUsable()) {
+            items[selectedIndex]->Highlight();
+            OnSelectionChanged(selectedIndex);
+            MenuItem::PlayClick();
+            return;
+        }
+    } while (selectedIndex != end);
+
+    if (direction > 0) {
+        HighlightFirstUsable();
+    } else {
+        HighlightLastUsable();
+    }
+}
+
+void MenuPage::SetSelectedIndex(int index) {
+    if (index >= 1 && index <= itemCount - 2) selectedIndex = index;
+}
+
+void MenuPage::HighlightItem(int index) {
+    UnhighlightAll();
+    selectedIndex = index;
+    items.at(index)->Highlight();
+}
+
+void MenuPage::HighlightFirstUsable() {
+    UnhighlightAll();
+    for (int index = 0; index < itemCount; ++index) {
+        if (items[index]->IsUsable()) return HighlightItem(index);
+    }
+}
+
+void MenuPage::HighlightLastUsable() {
+    UnhighlightAll();
+    for (int index = itemCount - 1; index >= 0; --index) {
+        if (items[index]->IsUsable()) return HighlightItem(index);
+    }
+    selectedIndex = 0;
+}
+
+void MenuPage::UnhighlightAll() {
+    for (MenuItem* item : items) item->Unhighlight();
+    ClosePopups();
+    MenuInputFocus::Instance().SetPopup(nullptr);
+}
+
+void MenuPage::UnhighlightOthers(const MenuItem& touched) {
+    const auto isOther = [&](const MenuItem* item) { return item != &touched && item->IsHighlighted(); };
+    if (IsListed(touched) && std::ranges::any_of(items, isOther)) UnhighlightAll();
+}
+
+void MenuPage::ClosePopups() {
+    for (const auto& popup : popups) popup->Close();
+}
+
+void MenuPage::ReloadPopups() {
+    for (const auto& popup : popups) {
+        popup->Load();
+        popup->ShowCurrent();
+    }
+}
+
+void MenuPage::ClearDoubleHighlight() {
+    if (std::ranges::count_if(items, &MenuItem::IsHighlighted) > 1) UnhighlightAll();
+}
+
+void MenuPage::Tick() {
+    ClearDoubleHighlight();
+    for (const auto& item : ownedItems) {
+        if (item->IsHighlighted() && !IsListed(*item)) item->DropStaleHighlight();
+    }
+}
+
+int MenuPage::GetHighlightedIndex() const {
+    const auto found = std::ranges::find_if(items, &MenuItem::IsHighlighted);
+    return found == items.end() ? -1 : static_cast<int>(found - items.begin());
+}
+
+Ref<MenuItem> MenuPage::GetHighlightedItem() const {
+    const int index = GetHighlightedIndex();
+    return index < 0 ? nullptr : items[index];
+}
+
+void MenuPage::ShowAllItemObjects() {
+    for (const Ref<GameObject>& object : itemObjects) GameObjectUtil::SetActive(object, true);
+}
+
+void MenuPage::HideAllItemObjects() {
+    for (const Ref<GameObject>& object : itemObjects) GameObjectUtil::SetActive(object, false);
+}
+
+void MenuPage::SetCaption(std::string_view key) {
+    LabelPair(GameObjectUtil::FindChild(GetRoot(), menu_names::kTitle)).SetCaption(key);
+}
+
+void MenuPage::Focus() { MenuInputFocus::Instance().SetTarget(this); }
