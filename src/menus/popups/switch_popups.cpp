@@ -3,7 +3,6 @@
 #include "audio/audio_manager.h"
 #include "foundation/game_settings.h"
 #include "foundation/settings_store.h"
-#include "integrations/recording/recording_manager.h"
 #include "menus/pages/options/mobile_game_options_page.h"
 #include "platform/assets/content_name.h"
 #include "platform/scene/game_object.h"
@@ -24,30 +23,48 @@ Ref<SettingsStore> FindSettingsStore() {
 
 }  // namespace
 
-void SwitchPopup::StartWithOnAndOff() { Start({kOn, kOff}); }
+void SwitchPopup::StartWithOnAndOff() {
+    Start({kOn, kOff});
+}
 
-void SwitchPopup::Load() { Select(IsOn() ? kOn : kOff); }
+void SwitchPopup::Load() {
+    Select(IsOn() ? kOn : kOff);
+}
 
-void SwitchPopup::Apply() { SetOn(GetSelectedOption() == kOn); }
+void SwitchPopup::Apply() {
+    SetOn(GetSelectedOption() == kOn);
+}
 
-bool AlternateMusicPopup::IsOn() const { return AudioManager::Instance().GetAlternateMusic(); }
+bool AlternateMusicPopup::IsOn() const {
+    return AudioManager::Instance().GetAlternateMusic();
+}
 
-void AlternateMusicPopup::SetOn(bool on) { AudioManager::Instance().SetAlternateMusic(on); }
+void AlternateMusicPopup::SetOn(bool on) {
+    AudioManager::Instance().SetAlternateMusic(on);
+}
 
 bool ShaderOptionPopup::IsOn() const {
     const Ref<SettingsStore> store = FindSettingsStore();
     return store && store->IsEnabled();
 }
 
-void ShaderOptionPopup::SetOn(bool on) { FindSettingsStore()->SetEnabled(on); }
+void ShaderOptionPopup::SetOn(bool on) {
+    FindSettingsStore()->SetEnabled(on);
+}
 
-bool TouchItemPopup::IsOn() const { return OptionPrefs::GetTouchItemVisible(); }
+bool TouchItemPopup::IsOn() const {
+    return OptionPrefs::GetTouchItemVisible();
+}
 
 void TouchItemPopup::SetOn(bool on) {
     ScreenManager::Get<MainMenuScreen>()->GetGameOptionsPage().SetRecordingItemVisible(on);
     OptionPrefs::SetTouchItemVisible(on);
 }
 
-bool RecordingOptionPopup::IsOn() const { return RecordingManager::IsMicrophoneEnabled(); }
+bool RecordingOptionPopup::IsOn() const {
+    return OptionPrefs::GetRecordingEnabled();
+}
 
-void RecordingOptionPopup::SetOn(bool on) { OptionPrefs::SetRecordingEnabled(on); }
+void RecordingOptionPopup::SetOn(bool on) {
+    OptionPrefs::SetRecordingEnabled(on);
+}
