@@ -22,6 +22,7 @@ class GameObject;
 class HudMessagePanel;
 class LevelHud;
 class ScoreDigits;
+class UsableObject;
 struct LevelStage;
 
 /// Whether a restart deals the same crowd again.
@@ -163,6 +164,8 @@ public:
     float finalTime = 0;
     int alertLevel = kMinAlertLevel;
     CharacterPtr alertSource;
+    /// The pickup that an NPC put down last.
+    Ref<UsableObject> droppedObject;
 
 private:
     struct Score {

@@ -30,6 +30,12 @@ public:
     virtual void Release();
     void Bind(const CharacterPtr& owner);
 
+    /// Runs `action` later, unless the character has been despawned by then.
+    void CallLater(int frames, Callback action);
+    // The callbacks of the body's animator. Each is cleared as it fires.
+    void OnClipEvent(Callback action);
+    void OnClipEnd(Callback action);
+
     // Trees.
     /// Runs `startTree`, or `returnTree` if there is none; interruptions lead back to `returnTree`.
     void SetTrees(const TreeRef& startTree, const TreeRef& returnTree);
@@ -127,18 +133,11 @@ protected:
     void OnMessage(std::string_view message) override;
 
 private:
-    /// Runs `action` later, unless the character has been despawned by then.
-    void CallLater(int frames, Callback action);
-    // Each is cleared as it fires.
-    void OnClipEvent(Callback action);
-    void OnClipEnd(Callback action);
-
     void WatchWrecksAsResponder();
     void Bark();
-    void RaiseAlert();
     void Lift(const CharacterPtr& carried);
     void BeginCarryAction();
-    void EndCarryAction();
+    void EndCarryAction(const Callback& completion = {});
     Ref<UsableObject> SpawnPickup(const std::string& prefab, ActionKind kind);
 
     bool inCarryAction = false;

@@ -29,7 +29,8 @@ using ExcludedIdList = std::shared_ptr<std::vector<int>>;
 
 /// The one kind of event that reaches characters: a strike, a blast, a cloud. The constructor fills it from a table
 /// by type; its owner may then change any field, and emits the same record again and again through StimulusSystem.
-struct Stimulus {
+class Stimulus {
+public:
     explicit Stimulus(StimulusType type, Vec2 origin = {});
 
     void ClearLists();

@@ -1,0 +1,199 @@
+#include "characters/effects/status_effects.h"
+#include "npc/yard_test.h"
+
+namespace {
+
+class AlarmTest : public YardTest {
+protected:
+    /// Leaves a wreck in the hall, and returns once a witness has seen it.
+    void StageDiscovery(Vec2 place = {300, 240}) {
+        wreck = AddWreck(place);
+        witness = Add(place - Vec2(50, 0), "Stationary");
+        ASSERT_TRUE(StepUntil([&] { return witness->state.IsAlerted(); }, 50));
+        // Blind afterwards, so that each test has one alarm.
+        witness->brain->SetCurrentTree(LoadTree("PlayerIdle"));
+    }
+    void AwaitWarden() {
+        ASSERT_TRUE(StepUntil(IsVanOut, 900));
+        witness->state.SetOnRoute(false);
+        ASSERT_TRUE(StepUntil([] { return Warden() != nullptr; }, 900));
+    }
+    /// The Warden's way to the player leads down the street and back along a corridor.
+    void StartHuntInCorridor() {
+        StartYard(
+            "{rooms: {street: {rect: [0, 0, 640, 96], floor: pavement}, "
+            "hall: {rect: [16, 120, 624, 280], floor: planks, wall: plaster}}, "
+            "doors: {front: {at: [592, 108], width: 32}}}");
+        Place(Player(), {560, 140});
+        CharacterRegistry::GetInstance().Report(Player());
+        witness = Add({100, 240});
+        witness->brain->RaiseAlarm();
+        AwaitWarden();
+    }
+
+    CharacterPtr wreck;
+    CharacterPtr witness;
+};
+
+TEST_F(AlarmTest, AWitnessRunsToTheCallBoxAndTheWardenDealsWithTheWreck) {
+    StartYard();
+    StageDiscovery();
+    EXPECT_TRUE(wreck->state.IsDiscovered());
+    ASSERT_TRUE(StepUntil(IsVanOut, 900));
+    EXPECT_LT(FlatDistance(witness->GetPosition(), kCallBox), 25);
+    EXPECT_FALSE(Session().alertSource);
+
+    AwaitWarden();
+    ASSERT_TRUE(StepUntil([&] { return wreck->state.IsHandled(); }, 1500));
+    EXPECT_LT(FlatDistance(Warden()->GetPosition(), wreck->GetPosition()), 20);
+    ASSERT_TRUE(StepUntil([] { return !Warden() && !IsVanOut(); }, 2000));
+    EXPECT_EQ(Session().alertLevel, 300);
+
+    StageDiscovery({300, 160});
+    EXPECT_TRUE(StepUntil(IsVanOut, 900)) << "a new alarm";
+}
+
+TEST_F(AlarmTest, SwitchingTheWitnessOffInTimePreventsTheReport) {
+    StartYard();
+    StageDiscovery();
+    ASSERT_TRUE(StepUntil([&] { return witness->IsPlaying(CharacterAnimation::Talk); }, 900));
+    Place(Player(), Vec2(witness->GetPosition()) + Vec2(0, -6));
+    Play("key E\nwait 40");
+    ASSERT_TRUE(witness->state.IsDead());
+    EXPECT_FALSE(wreck->state.IsDiscovered());
+    EXPECT_FALSE(StepUntil(IsVanOut, 900));
+}
+
+TEST_F(AlarmTest, AUnitSeesNeitherBehindItNorThroughWalls) {
+    StartYard();
+    const CharacterPtr behind = AddWreck({300, 150});
+    const CharacterPtr nextDoor = AddWreck({385, 150});
+    const CharacterPtr unit = Add({340, 150});
+    unit->state.SetOnRoute(true);
+    Step(100);
+    EXPECT_FALSE(behind->state.IsDiscovered() || nextDoor->state.IsDiscovered());
+    unit->brain->FaceTowards(behind);
+    Step(50);
+    EXPECT_TRUE(behind->state.IsDiscovered());
+}
+
+TEST_F(AlarmTest, APlayerSeenAtAWreckIsChasedTakenDownAndCarriedOff) {
+    StartYard();
+    Place(Player(), {320, 200});
+    StageDiscovery();
+    AwaitWarden();
+    EXPECT_EQ(Session().alertSource, Player());
+    EXPECT_EQ(Session().alertLevel, 450);
+
+    ASSERT_TRUE(StepUntil([] { return Player()->state.IsOutOfPlay(); }, 900));
+    EXPECT_FALSE(Session().inputEnabled);
+    EXPECT_LT(FlatDistance(Warden()->GetPosition(), Player()->GetPosition()), 30);
+    ASSERT_TRUE(StepUntil([] { return Player()->state.GetHolder() != nullptr; }, 200));
+    EXPECT_TRUE(StepUntil([] { return Session().GetEndState() == EndState::TakenAway; }, 900));
+}
+
+TEST_F(AlarmTest, APlayerWhoStandsStillIsCaughtFromAcrossTheLevel) {
+    StartHuntInCorridor();
+    EXPECT_TRUE(StepUntil([] { return Session().GetEndState() == EndState::TakenAway; }, 1800));
+}
+
+TEST_F(AlarmTest, OutrunTheWardenGivesUpAndTheAlertLevelHasRisen) {
+    StartHuntInCorridor();
+    Play("key Left 720");
+    EXPECT_EQ(TreeOf(Warden()), "Leave");
+    ASSERT_TRUE(StepUntil([] { return !Warden() && !IsVanOut(); }, 2400));
+    EXPECT_EQ(Session().alertLevel, 600);
+    EXPECT_FALSE(Session().alertSource);
+    EXPECT_TRUE(Session().inputEnabled);
+    EXPECT_EQ(Session().GetEndState(), EndState::None);
+}
+
+TEST_F(AlarmTest, ABystanderAtTheWreckIsBlamedTakenAwayAndCounted) {
+    StartYard();
+    const CharacterPtr bystander = Add({305, 220});
+    StageDiscovery();
+    const int targets = CharacterRegistry::GetTargetsRemaining();
+    AwaitWarden();
+    EXPECT_EQ(Session().alertSource, bystander);
+    ASSERT_TRUE(StepUntil([&] { return bystander->IsDespawned(); }, 2400));
+    EXPECT_EQ(CharacterRegistry::GetTargetsRemaining(), targets - 1);
+    EXPECT_FALSE(Session().alertSource);
+    EXPECT_EQ(Session().alertLevel, 300);
+}
+
+TEST_F(AlarmTest, AReportInMidSwingDoesNotFellADistantPlayer) {
+    StartYard();
+    Add({305, 220});
+    StageDiscovery();
+    AwaitWarden();
+    ASSERT_TRUE(StepUntil([] { return Warden()->IsPlaying(CharacterAnimation::TakeDown); }, 1200));
+    CharacterRegistry::GetInstance().Report(Player());
+    Step(60);
+    EXPECT_FALSE(Player()->state.IsOutOfPlay());
+    EXPECT_TRUE(StepUntil([] { return Player()->state.IsOutOfPlay(); }, 900)) << "it comes for the player instead";
+}
+
+TEST_F(AlarmTest, HaulersCollectTheWrecksOfABadNight) {
+    StartYard();
+    CharacterList wrecks;
+    for (const float y : {150.0F, 180.0F, 210.0F, 240.0F}) {
+        wrecks.push_back(AddWreck({490, y}));
+        wrecks.back()->state.SetDiscovered(true);
+    }
+    StageDiscovery();
+    AwaitWarden();
+    ASSERT_TRUE(StepUntil([] { return !CharacterRegistry::GetRoleList(CharacterRole::Bearer)->empty(); }, 900));
+    ASSERT_TRUE(StepUntil([] { return CharacterRegistry::GetRoleCharacters().empty(); }, 4000));
+    EXPECT_GE(std::ranges::count_if(wrecks, &Character::IsDespawned), 3);
+    for (const CharacterPtr& left : wrecks) EXPECT_TRUE(left->IsDespawned() || left->state.IsHandled());
+}
+
+TEST_F(AlarmTest, ACrowdTacklesASuspectWhoLingers) {
+    StartYard();
+    Place(Player(), {310, 200});
+    for (int i = 0; i < 6; ++i) Add({325, 175 + 8 * i});
+    StageDiscovery({290, 220});
+    EXPECT_TRUE(StepUntil([] { return Player()->state.IsKnockedOut(); }, 240));
+    EXPECT_TRUE(StepUntil([] { return Session().inputEnabled; }, 400));
+}
+
+TEST_F(AlarmTest, AForemanHitsBackAndCallsItIn) {
+    StartYard();
+    const CharacterPtr foreman = Add({240, 200}, "Dummy", CharacterRole::Guard);
+    Place(Player(), {234, 200});
+    Play("wait 2\nkey E");
+    EXPECT_TRUE(StepUntil([] { return Player()->state.IsKnockedOut(); }, 120));
+    EXPECT_FALSE(foreman->state.IsDead());
+    EXPECT_TRUE(StepUntil(IsVanOut, 900));
+    EXPECT_EQ(Session().alertSource, Player());
+}
+
+TEST_F(AlarmTest, AForemanOnPatrolGoesForAPlayerByAWreck) {
+    StartYard();
+    Place(Player(), {280, 215});
+    AddWreck({280, 190});
+    Add({240, 200}, "Patrol", CharacterRole::Guard);
+    EXPECT_TRUE(StepUntil([] { return Session().alertSource == Player(); }, 1200));
+}
+
+TEST_F(AlarmTest, ThePhantomIsReportedOnSight) {
+    StartYard("{}", PlayMode::Phantom);
+    Place(Player(), {260, 200});
+    witness = Add({220, 200}, "Stationary");
+    EXPECT_TRUE(StepUntil([] { return Session().alertSource == Player(); }, 900));
+}
+
+TEST_F(AlarmTest, DelayedCallsDieWithTheirCharacters) {
+    StartYard();
+    const CharacterPtr gone = Add({200, 200});
+    const CharacterPtr helper = Add({220, 200});
+    gone->brain->ScheduleSearchTree();
+    gone->brain->FaceAndPause(helper);
+    gone->brain->CalmDown();
+    NpcBrain::ScheduleAssistant(helper, gone, 1);
+    CharacterRegistry::UnlinkCharacter(gone);
+    Step(110);
+    EXPECT_EQ(TreeOf(helper), "Dummy");
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+#include "npc/trees/npc_tree_cache.h"
+#include "npc/trees/npc_tree_table.h"
+#include "npc/yard_test.h"
+
+namespace {
+
+using TaskTest = YardTest;
+
+TEST_F(TaskTest, TasksAnswerAsTheirSettingsSay) {
+    StartYard();
+    const CharacterPtr self = Add({200, 200});
+    Add({240, 200});
+    Add({170, 200});
+    Add({200, 250}, "Dummy", CharacterRole::Guard);
+    const std::string near = "FindNamedCharacters: {list: Others, all: true, distanceMode: Closer, ";
+    const auto finds = [](int count) {
+        return "}, PruneCharacterList: {list: Others, comparison: Equal, count: " + std::to_string(count) + "}";
+    };
+    const std::pair<std::string, bool> cases[] = {
+        {near + "distance: 40" + finds(2), true},
+        {near + "distance: 60, excludeSelf: true" + finds(2), true},
+        {near + "distance: 60, excludeNonTargets: false" + finds(4), true},
+        {near + "distance: 60, excludeNonTargets: false, skipPrefixed: true" + finds(3), true},
+        {near + "distance: 60, lineOfSight: true" + finds(1), true},
+        {near + "distance: 60, maxCount: 2" + finds(2), true},
+        {near + "distance: 1, excludeSelf: true" + finds(0), true},
+        {near + "distance: 60, conditions: [Dead]}", false},
+        {"FindNamedCharacters: {list: Others, namePrefix: unit, collectAll: false" + finds(1), true},
+        {"FindNamedCharacters: {list: Others, randomOne: true, conditions: [ConsciousNpc]" + finds(1), true},
+        {"WalkToItem: Walk", false},
+        {"NpcConditionFilter: {noItem: Yes, sourceIsPlayer: No, sourceDead: Yes}", true},
+        {"NpcConditionFilter: {sourceIsPlayer: Yes}", false},
+        {"NpcConditionFilter: {list: Others}", false},
+        {"FetchItem: {itemName: CallBox, maxDistance: 30}", false},
+        {"FetchItem: {itemName: CallBox, allowBlocked: false}", false},
+        {"FetchItem: {itemNames: [CallBox], check: Used}", false},
+        {"FetchItem: {itemName: CallBox, allowHeld: true}, FindNamedCharacters: {list: Others, itemName: Call" +
+             finds(1),
+         true},
+        {"SeekTarget: {kind: CarriedItem, walkFrames: 3}", false},
+        {"RoomCheck", true},
+        {"ResumeTreeByAsset: {list: Others}", false},
+        {"SetStateFlags: {scriptFlagC: Set}, NpcConditionFilter: {scriptFlagC: Yes}", true},
+        {"DropObject: {action: IgnorePlayer, list: Others}", false},
+        // A failure over an empty list is not for ever.
+        {"UntilSuccess: {attempts: 2, do: [Selector: [DropObject: {action: IgnorePlayer, list: Others}, Invert: [" +
+             near + "distance: 1}]]]}",
+         true},
+        // Skipped as near enough, straight after a walk that ran out of frames.
+        {near + "distance: 40, excludeSelf: true}, Invert: [SeekTarget: {targets: Others, walkFrames: 1}], "
+                "SeekTarget: {targets: Others, skipMargin: 30}",
+         true},
+    };
+    for (const auto& [steps, succeeds] : cases) EXPECT_EQ(RunSteps(self, steps, 10), succeeds) << steps;
+}
+
+TEST_F(TaskTest, AWaitTakesItsSourceBeforeItsRange) {
+    StartYard();
+    const CharacterPtr self = Add({200, 200});
+    ASSERT_TRUE(RunSteps(self,
+                         "NpcWait: {range: [2, 3], waitTime: {variable: Seconds}}, "
+                         "NpcWait: {source: Seconds, range: 9}, SetStateFlags: {scriptFlag: Set}"));
+    const float seconds = self->brain->behavior->GetVariable<float>("Seconds")->value;
+    EXPECT_NEAR(seconds, 2.5F, 0.5F);
+    Step(static_cast<int>(2 * seconds * 60) - 10);
+    EXPECT_FALSE(self->state.HasScriptFlag());
+    Step(15);
+    EXPECT_TRUE(self->state.HasScriptFlag());
+}
+
+TEST_F(TaskTest, ASwitchSetsFlagsRecyclesTreesAndSparesTheDead) {
+    StartYard();
+    const CharacterPtr unit = Add({200, 200}, "Base");
+    Step(2);
+    Character::SwitchTreeById(unit->brain, NpcTreeId::Search);
+    EXPECT_TRUE(unit->state.IsAgitated() && !unit->state.IsOnRoute());
+    const TreeRef search = unit->brain->behavior->Tree();
+    Character::SwitchTreeById(unit->brain, NpcTreeId::Search);
+    EXPECT_EQ(unit->brain->behavior->Tree(), search);
+
+    Character::SwitchTreeById(unit->brain, NpcTreeId::Alarm);
+    EXPECT_TRUE(unit->state.IsAlerted() && !unit->state.IsAgitated());
+    NpcTreeCache::Put(search);
+    EXPECT_EQ(NpcTreeCache::Take("Search"), search);
+    EXPECT_NE(NpcTreeCache::Take("Search"), search);
+
+    unit->Die();
+    Character::SwitchTreeById(unit->brain, NpcTreeId::Base);
+    Step(3);
+    EXPECT_EQ(TreeOf(unit), "Alarm");
+    EXPECT_FALSE(unit->brain->behavior->IsPlaying());
+}
+
+TEST_F(TaskTest, AConvertRebootsItsColleagues) {
+    StartYard();
+    const CharacterPtr convert = Add({200, 200}, "Base");
+    const CharacterPtr colleague = Add({250, 200});
+    convert->state.SetNoRespond(true);
+    convert->brain->EnterEffectTree();
+    EXPECT_TRUE(StepUntil([&] { return colleague->state.IsKnockedOut(); }, 300));
+    EXPECT_EQ(TreeOf(convert), "Converted");
+}
+
+}  // namespace
