@@ -1,5 +1,6 @@
 #include "characters/spawners/object_spawner.h"
 
+#include "foundation/scenery/depth_anchor.h"
 #include "objects/base/usable_object.h"
 #include "objects/base/usable_object_factory.h"
 #include "platform/assets/settings.h"
@@ -40,7 +41,7 @@ std::vector<Ref<UsableObject>> ObjectSpawner::Spawn(std::string_view text) {
 }
 
 Ref<UsableObject> ObjectSpawner::SpawnOne(std::string_view text) {
-    const Ref<DepthAnchor> anchor;  // TODO: the own DepthAnchor, once that class exists.
+    const Ref<DepthAnchor> anchor = Object().GetComponent<DepthAnchor>();
     const Vec2 offset{Random::Range(-extents.x, extents.x), Random::Range(-extents.y, extents.y)};
     Ref<UsableObject> made = UsableObjectFactory::GetInstance().Spawn({
         .prefabName = prefabNames.at(nameIndex),

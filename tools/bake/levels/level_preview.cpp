@@ -63,10 +63,8 @@ void StandProps(const LevelPlan& plan, SpriteLibrary& sprites, Canvas& canvas) {
     }
     // Most machines have a sheet of their prefab's name.
     for (const PlanObject& object : plan.objects) {
-        const Node& prefab = object.settings["prefabNames"];
-        if (prefab.IsScalar())
-            standing.emplace_back(
-                object.at, FirstFrame(sprites, "objects/" + prefab.Text() + "/idle", object.settings.Has("mirrored")));
+        standing.emplace_back(object.at,
+                              FirstFrame(sprites, "objects/" + object.Prefab() + "/idle", object.IsFlipped()));
     }
     std::ranges::stable_sort(standing, std::greater(), [](const auto& thing) { return thing.first.y; });
     for (const auto& [at, picture] : standing) canvas.Draw(picture, {RoundToInt(at.x), kViewHeight - RoundToInt(at.y)});

@@ -22,7 +22,7 @@ struct SurfacePoint {
 /// How tiles and rings take turns with their colours.
 NAMED_ENUM(ColourOrder, random, checker, rows, columns);
 
-/// One coat of a material: a fill, tiles, cells, rings, noise or a pattern (docs/levels.md).
+/// One coat of a material: a fill, tiles, cells, rings, noise or a pattern (docs/content.md).
 class MaterialLayer {
 public:
     MaterialLayer(const Node& node, const Palette& palette, const std::string& swap, int seed);

@@ -8,14 +8,12 @@ constexpr float kObjectReach = 16;
 /// Passengers get out a little to the side of where their vehicle stops.
 constexpr float kVehicleReach = 8;
 
-void FloodThroughWaypoints(const LevelPlan& plan, WalkMap& map) {
-    const auto opensMore = [&](const PlanSpot& spot) {
-        return spot.waypoint && map.IsReached(spot.at) && map.IsWalkable(*spot.waypoint) &&
-               !map.IsReached(*spot.waypoint);
-    };
-    for (auto spot = std::ranges::find_if(plan.spots, opensMore); spot != plan.spots.end();
-         spot = std::ranges::find_if(plan.spots, opensMore))
-        map.FloodFrom(*spot->waypoint);
+void FloodThroughShortcuts(const LevelPlan& plan, WalkMap& map) {
+    // Each round takes at least one more of a chain of shortcuts.
+    for (std::size_t round = 0; round < plan.shortcuts.size(); ++round) {
+        for (const auto& [from, to] : plan.shortcuts)
+            if (map.IsReached(from)) map.FloodFrom(to);
+    }
 }
 
 }  // namespace
@@ -32,12 +30,13 @@ std::vector<LevelProblem> CheckLevel(const LevelPlan& plan, WalkMap& map) {
     const auto player = std::ranges::find(plan.cast, CharacterRole::Player, &PlanCast::role);
     if (player == plan.cast.end()) return {{{}, plan.source.Where() + ": the level has no player"}};
     map.FloodFrom(player->at);
-    FloodThroughWaypoints(plan, map);
+    FloodThroughShortcuts(plan, map);
 
     for (const PlanSpot& spot : plan.spots) {
         if (!map.IsReached(spot.at)) report(spot.origin, spot.at, spot.name, "cannot be reached");
-        if (spot.waypoint && !map.IsWalkable(*spot.waypoint))
-            report(spot.origin, *spot.waypoint, "a waypoint", "is blocked");
+    }
+    for (const auto& [from, to] : plan.shortcuts) {
+        if (!map.IsWalkable(to)) report(plan.source, to, "a waypoint or exit", "is blocked");
     }
     for (const PlanCast& group : plan.cast) {
         bool blocked = false, cutOff = false;

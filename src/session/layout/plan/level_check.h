@@ -11,6 +11,6 @@ struct LevelProblem {
     std::string message;  ///< starts with the file and line
 };
 
-/// Finds what cannot be reached from the player's start, on foot or through waypoints, and who could spawn inside
+/// Finds what cannot be reached from the player's start, on foot or by a shortcut, and who could spawn inside
 /// something. Leaves `map` flooded with what can be reached.
 std::vector<LevelProblem> CheckLevel(const LevelPlan& plan, WalkMap& map);

@@ -72,6 +72,9 @@ struct PlanCast {
 };
 
 struct PlanObject {
+    std::string Prefab() const;
+    bool IsFlipped() const;
+
     Vec2 at;
     std::string name;
     bool outOfReach = false;  ///< runs by itself, where nobody needs to get at it
@@ -96,7 +99,7 @@ struct PlanMood {
     Node surround;
 };
 
-/// A level file with every row, scatter and kind worked out (docs/levels.md). The game builds its layout from this,
+/// A level file with every row, scatter and kind worked out (docs/content.md). The game builds its layout from this,
 /// and the bake tool its backdrop.
 struct LevelPlan {
     /// Whether a disc fits without touching anything that stops feet.
@@ -119,4 +122,6 @@ struct LevelPlan {
     std::vector<PlanCast> cast;
     std::vector<PlanObject> objects;
     std::vector<PlanEvent> events;
+    /// From where to where somebody gets without walking: through a passage, or to a waypoint.
+    std::vector<std::pair<Vec2, Vec2>> shortcuts;
 };

@@ -138,12 +138,15 @@ void LevelReader::ReadObjects() {
         spawner.Set("worldLayer", Node::Scalar(written["depth"] ? "false" : "true"));
         if (flip) spawner.Set("mirrored", written["flip"]);
         if (ReadAs<bool>(written["later"])) spawner.Set("spawnAtStart", Node::Scalar("false"));
-        spawner = Merged(spawner, Without(written, {"prefab", "type", "flip", "later", "name", "outOfReach"}));
+        spawner = Merged(spawner, Without(written, {"prefab", "type", "flip", "later", "name", "outOfReach", "exits"}));
 
         for (const Vec2& at : placement.Points(plan, fittings.Margin())) {
             plan.objects.push_back(
                 {at, ReadAs(written["name"], entry.label), ReadAs<bool>(written["outOfReach"]), spawner});
             Fit(fittings, at, flip);
+            if (!written["exits"]) continue;
+            const auto [a, b] = ReadAs<std::array<Vec2, 2>>(written["exits"]);
+            plan.shortcuts.insert(plan.shortcuts.end(), {{at + a, at + b}, {at + b, at + a}});
         }
     }
 }
@@ -206,6 +209,8 @@ void LevelReader::ReadSpots() {
             AddSpot(placement.Rest(), at);
     }
     SettleSpots();
+    for (const PlanSpot& spot : plan.spots)
+        if (spot.waypoint) plan.shortcuts.emplace_back(spot.at, *spot.waypoint);
 }
 
 void LevelReader::SettleSpots() {
