@@ -49,6 +49,8 @@ constexpr std::string_view kShadow = "Shadow";
 /// Physics layers, and the masks that queries pass.
 namespace layers {
 
+/// Drawn by the fixed camera, which does not zoom or shake with the level. Only a tree's root needs it.
+constexpr int kUi = 5;
 constexpr int kObjects = 8;
 constexpr int kCharacters = 9;
 constexpr int kLowObstacles = 10;

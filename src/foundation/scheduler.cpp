@@ -95,6 +95,10 @@ void Scheduler::CancelAfterFrames(const Callback& callback) {
     Remove(GetInstance().frameDelayedCalls, callback);
 }
 
+void Scheduler::CancelAllAfterFrames() {
+    for (FrameDelayedCall& call : GetInstance().frameDelayedCalls) call.callback = nullptr;
+}
+
 void Scheduler::Add(TickList& list, Callback callback, float interval, TickLog log) {
     if (!GetInstance().enabled) return;
     Remove(list, callback);

@@ -34,6 +34,7 @@ public:
     /// Replaces a pending call of the same callback. `name` is for the log, should the call fail.
     static void CallAfterFrames(int frames, std::string_view name, Callback callback);
     static void CancelAfterFrames(const Callback& callback);
+    static void CancelAllAfterFrames();
 
 private:
     friend class SchedulerRunner;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/assets/content_name.h"
 #include "platform/scene/component.h"
 #include "session/scene_code.h"
 
@@ -13,7 +12,7 @@ public:
     static void Build(SceneCode code);
     /// The code itself, or a random finished layout for SceneCode::Random.
     static SceneCode PickSceneCode(SceneCode code);
-    static const PrefabName& GetLayoutPrefab(SceneCode code);
+    static std::string GetLayoutPrefab(SceneCode code);
 
     /// The height of the layout, which the depth rule divides by; 0 until one has been built.
     static int GetLayoutSize();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "characters/character_fwd.h"
+#include "foundation/action_queue.h"
 #include "platform/core/callback.h"
 #include "session/end_state.h"
 #include "session/level_ids.h"
@@ -13,7 +14,6 @@
 
 class ActionBanner;
 class ActionBar;
-class ActionQueue;
 class ButtonPromptSet;
 class ChatClient;
 class ComboAnnouncer;
@@ -183,7 +183,9 @@ private:
     void DrainBonus();
     void ClearPause();
 
-    void StopRecordingAndTriggers();
+    static void StopRecording();
+    /// Makes the level the selected and current one, and saves.
+    static void MoveProfileTo(int level);
     void RecordWin();
     void StartVictory();
     int GetScoreWithBonus() const;
@@ -200,7 +202,9 @@ private:
     void ClearLevel();
     void LoadSceneAfterFade(StartMode startMode, const std::string& sceneName);
     void ReloadAfterFade(Seed seed);
+    void StartPollingRestartKeys();
     void RestartOnKey();
+    void OnSceneUnloading();
 
     Score score;
     float bonus = kStartBonus;
@@ -209,8 +213,6 @@ private:
     EndState endState = EndState::None;
     bool soundMuted = false;
     bool leaving = false;
-    bool clearing = false;
-    bool pollingRestartKeys = false;
     int lastPausedFrame = -1;
     CharacterList discoveredBodies;
 
@@ -221,5 +223,5 @@ private:
     std::unique_ptr<ComboTracker> comboTracker;
     std::unique_ptr<ComboAnnouncer> comboAnnouncer;
     std::unique_ptr<LevelHud> levelHud;
-    std::shared_ptr<ActionQueue> queue;
+    ActionQueue queue;
 };

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "foundation/language.h"
 #include "platform/core/math.h"
 #include "platform/scene/component.h"
 #include "session/scene_code.h"
@@ -13,11 +14,13 @@ class SceneStarter : public Component {
 public:
     void Declare(Settings& settings) override;
     void InitScreenMetrics() const;
+    /// Loads the texts of a stored language name; an unknown name changes nothing.
+    void ApplyLanguage(std::string_view languageName);
 
     SceneCode levelCode = SceneCode::Random;
 
 protected:
-    int languageIndex = 0;
+    Language language = Language::English;
 
 private:
     // Before anything that ticks.
@@ -35,9 +38,6 @@ public:
     /// The object that marks the touch edition and carries its configuration; empty on the desktop.
     static Ref<GameObject> MobileConfig();
     static PlatformServices& GetPlatformServices();
-
-    /// Loads the texts of a stored language name; an unknown name changes nothing.
-    void ApplyLanguage(std::string_view languageName);
 
 private:
     void Start() override;

@@ -1,6 +1,7 @@
 #include "app/registration/registration.h"
+#include "integrations/chat/chat_client.h"
 #include "platform/scene/component_registry.h"
 
 void RegisterIntegrations(ComponentRegistry& components) {
-    components.Add<>();
+    components.Add<ChatClient>();
 }

@@ -1,6 +1,13 @@
 #include "app/registration/registration.h"
+#include "platform/behaviour/task_registry.h"
+#include "platform/core/service.h"
 #include "platform/scene/component_registry.h"
+#include "presentation/intro/cutscene_tasks.h"
+#include "presentation/intro/intro_scene_boot.h"
+#include "presentation/intro/intro_tree_runner.h"
+#include "presentation/intro/level_intro.h"
 
 void RegisterPresentation(ComponentRegistry& components) {
-    components.Add<>();
+    components.Add<IntroSceneBoot, IntroTreeRunner, LevelIntro>();
+    Service<TaskRegistry>().Add<CutsceneExitTask, CutsceneObjectsTask, CutsceneWaitTask>();
 }

@@ -1,6 +1,23 @@
 #include "app/registration/registration.h"
+#include "platform/assets/content_name.h"
+#include "platform/core/service.h"
 #include "platform/scene/component_registry.h"
+#include "platform/services/achievement_service.h"
+#include "platform/services/analytics.h"
+#include "platform/services/dialogs.h"
+#include "session/achievements/achievement_banner.h"
+#include "session/level_scene.h"
+#include "session/scene_starters.h"
+
+namespace {
+
+const PrefabName kMessageDialog{"session/message_dialog"};
+
+}  // namespace
 
 void RegisterSession(ComponentRegistry& components) {
-    components.Add<>();
+    components.Add<MenuSceneStarter, LevelSceneStarter, LevelScene, AchievementBanner>();
+    Provide<AchievementService>(std::make_shared<LocalAchievementService>());
+    Provide<Analytics>(std::make_shared<LocalAnalyticsLog>());
+    Provide<Dialogs>(std::make_shared<WindowDialogs>(kMessageDialog));
 }

@@ -1,11 +1,191 @@
 #include "presentation/intro/level_intro.h"
 
-// TODO: the intro player.
-void LevelIntro::End() {}
-bool LevelIntro::Ended() {
-    return true;
+#include <fmt/format.h>
+
+#include <array>
+
+#include "foundation/countdown_trigger.h"
+#include "foundation/game_object_util.h"
+#include "foundation/localized_text.h"
+#include "foundation/scene_names.h"
+#include "platform/assets/resources.h"
+#include "platform/core/service.h"
+#include "platform/input/input.h"
+#include "platform/render/display.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/scene.h"
+#include "platform/tween/tween.h"
+#include "platform/widgets/button.h"
+#include "presentation/intro/intro_camera.h"
+#include "presentation/intro/intro_names.h"
+#include "presentation/intro/intro_objects.h"
+#include "presentation/intro/intro_sprites.h"
+#include "presentation/intro/intro_tree_runner.h"
+#include "session/scenes.h"
+#include "ui/widgets/text_label.h"
+
+namespace {
+
+// By intro index.
+constexpr std::array<float, 17> kDurations = {66, 28, 60.75F, 61, 61.5F, 76,     75,    95,    87,
+                                              54, 40, 52,     25, 25,    105.5F, 20.5F, 105.5F};
+
+const PrefabName kTitleCard{"intros/title_card"};
+const TextKey kSkipText{"intro.skip"};
+constexpr std::string_view kIntroParent = "Stage";
+constexpr std::string_view kIntroRoot = "Intro";
+constexpr std::string_view kRetiredIntro = "RetiredIntro";
+constexpr std::string_view kLoadingMarker = "Loading";
+constexpr std::string_view kSkipButton = "Skip";
+constexpr std::string_view kSkipLabel = "Label";
+constexpr std::string_view kProgressBar = "Progress";
+constexpr int kOpeningTicks = 30;
+
+struct IntroState {
+    Ref<GameObject> loadingMarker;
+    Ref<GameObject> skipButton;
+    Ref<Sprite> progressBar;
+    Ref<IntroTreeRunner> treeRunner;
+    TriggerList timers;
+    bool ended = false;
+    bool waitFlag = false;
+    bool running = false;
+    bool active = false;
+    bool skipped = false;
+};
+
+IntroState& State() { return Service<IntroState>(); }
+
+int KnownIndex(int index) { return index >= 0 && index < std::ssize(kDurations) ? index : 0; }
+
+std::string PrefabOf(int index) {
+    const std::string own = fmt::format("intros/intro{}", KnownIndex(index));
+    return Resources::GetInstance().HasPrefab(own) ? own : kTitleCard;  // TODO: give every intro its own prefab.
 }
-void LevelIntro::ClearWaitFlag(int /*ticks*/) {}
-bool LevelIntro::WaitFlag() {
-    return true;
+
+void ShowLoadingMarker() {
+    IntroCamera::ResetView();
+    GameObjectUtil::SetActive(State().loadingMarker, true);
+}
+
+void ShowSkipButton() {
+    if (State().skipped) return;
+    State().loadingMarker->SetActive(false);
+    State().skipButton->SetActive(true);
+}
+
+void CoverAndLeave() {
+    IntroState& state = State();
+    if (std::exchange(state.skipped, true)) return;
+    state.skipButton->SetActive(false);
+    // The tree plays on under the cover, and may reach its own exit first; the button goes with the scene.
+    IntroSprites::CoverThen({state.skipButton, [] {
+                                 if (!Scene::IsLoadPending()) LevelIntro::LoadNextScene();
+                             }});
+}
+
+void BuildSkipPrompt() {
+    IntroState& state = State();
+    state.loadingMarker = GameObject::Find(kLoadingMarker);
+    state.skipButton = GameObject::Find(kSkipButton);
+    state.skipButton->SetActive(false);
+    TextLabel(state.skipButton->FindChild(kSkipLabel)).SetText(LocalizedText::GetUpper(kSkipText));
+    Event<>& onClick = state.skipButton->GetComponent<Button>()->onClick;
+    if (onClick.Empty()) onClick.Add(&CoverAndLeave);
+    if (state.loadingMarker) LevelIntro::After(kOpeningTicks, &ShowSkipButton);
+}
+
+void StartProgressBar(float seconds) {
+    const Ref<Sprite>& bar = State().progressBar;
+    if (!bar) return;
+    bar->SetClipRect({0, 0, 0, 1});
+    bar->Object().SetActive(true);
+    Tween::To(Tweened::Of(bar, &Sprite::ClipRect, &Sprite::SetClipRect), Rect{0, 0, 1, 1}, seconds).With(Ease::Linear);
+}
+
+// TODO: these two also set up and reset the groups, dialogue, emitters, tweens, subtitles, camera and sound cues.
+void InitModules(const Ref<GameObject>& introRoot, const Ref<GameObject>& uiCamera) {
+    IntroObjects::Init(introRoot);
+    IntroSprites::Init(uiCamera);
+}
+
+void ResetModules() {
+    IntroObjects::Reset();
+    IntroSprites::Reset();
+}
+
+}  // namespace
+
+void LevelIntro::Setup(int index) {
+    IntroState& state = State();
+    state.timers.Clear();
+    state.ended = state.skipped = false;
+    state.running = state.active = true;
+    Display::GetInstance().keepAwake = true;
+
+    const Ref<GameObject> uiCamera = GameObject::Find(names::kUiCamera);
+    BuildSkipPrompt();
+    state.progressBar =
+        GameObjectUtil::FindChildComponent<Sprite>(uiCamera->FindChild(intro_names::kSubtitles), kProgressBar);
+    if (const Ref<GameObject> placeholder = GameObject::Find(kIntroRoot)) {
+        placeholder->SetName(kRetiredIntro);
+        placeholder->SetActive(false);
+    }
+
+    const Ref<GameObject> introRoot = GameObjectUtil::InstantiatePrefab(PrefabOf(index), GameObject::Find(kIntroParent));
+    introRoot->SetName(kIntroRoot);
+    state.treeRunner = introRoot->GetComponent<IntroTreeRunner>();
+    InitModules(introRoot, uiCamera);
+    state.treeRunner->StartTree();
+    After(kOpeningTicks, {introRoot, [index] { StartProgressBar(GetDuration(index)); }});
+}
+
+float LevelIntro::GetDuration(int index) { return kDurations[KnownIndex(index)]; }
+
+void LevelIntro::After(int ticks, Callback action) {
+    ticks == 0 ? action() : State().timers.Add(ticks, std::move(action));
+}
+
+void LevelIntro::ClearWaitFlag(int ticks) {
+    State().waitFlag = false;
+    After(ticks, [] { State().waitFlag = true; });
+}
+
+bool LevelIntro::IsWaitFlagSet() { return State().waitFlag; }
+
+void LevelIntro::End() {
+    IntroState& state = State();
+    state.ended = true;
+    state.active = false;
+    state.timers.Clear();
+    Display::GetInstance().keepAwake = false;
+    GameObjectUtil::SetActive(state.skipButton, false);
+    ShowLoadingMarker();
+    if (state.progressBar) state.progressBar->Object().SetActive(false);
+    ResetModules();
+}
+
+bool LevelIntro::HasEnded() { return State().ended; }
+
+bool LevelIntro::IsActive() { return State().active; }
+
+void LevelIntro::LoadNextScene() {
+    if (State().treeRunner) State().treeRunner->StopTree();
+    End();
+    Scene::Load(scenes::kMenu);
+}
+
+void LevelIntro::FixedUpdate() {
+    if (State().running) State().timers.Tick();
+}
+
+void LevelIntro::Update() {
+    IntroState& state = State();
+    // The cursor is hidden for the show, but a player who reaches for the skip button needs to see it.
+    if (Input::MouseMoved()) Display::GetInstance().cursorVisible = true;
+    if (state.ended || !state.running || state.skipped) return;
+    if (!Input::GetKeyDown(Key::Escape) && !Input::ActivePad().WasPressed(PadControl::Action1)) return;
+    state.running = false;
+    ShowLoadingMarker();
+    CoverAndLeave();
 }

@@ -1,22 +1,22 @@
 #pragma once
 
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
 
+#include "foundation/action_queue.h"
 #include "platform/core/ref.h"
 #include "session/achievements/stat_event.h"
 #include "session/play_mode.h"
 
-class ActionQueue;
+
+struct AchievementProgress;
 
 /// Connects achievements to the achievement service, and keeps the flags of the play modes that they unlock.
 /// This base reports nothing.
 class PlatformServices : public Tracked {
 public:
-    PlatformServices();
-    virtual ~PlatformServices();
+    virtual ~PlatformServices() = default;
 
     static void SetPlayModeFlag(PlayMode mode);
     static bool IsPlayModeFlagSet(PlayMode mode);
@@ -44,7 +44,9 @@ protected:
     std::map<AchievementId, std::string_view> identifiers;
 
 private:
-    std::shared_ptr<ActionQueue> startQueue;
+    void RestorePlayMode(const AchievementProgress& entry) const;
+
+    ActionQueue startQueue;
 };
 
 /// The services of a player who signs in to the achievement service.

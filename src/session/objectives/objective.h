@@ -1,13 +1,12 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
+#include "foundation/action_queue.h"
 #include "foundation/countdown_trigger.h"
 #include "platform/core/callback.h"
 #include "session/objectives/scripted_action_id.h"
 
-class ActionQueue;
 
 /// Counts progress under a key and a sub-key, and runs a scripted action some frames after reaching its target.
 /// One that has a text is also an option for the audience to vote on.
@@ -15,9 +14,6 @@ class Objective : public Tracked {
 public:
     Objective(std::string text, std::string key, std::string subKey, int target, ScriptedActionId actionId,
               int delayFrames);
-    ~Objective();
-    Objective(const Objective&) = delete;
-    Objective& operator=(const Objective&) = delete;
 
     const std::string& GetText() const { return text; }
     const std::string& GetKey() const { return key; }
@@ -32,8 +28,8 @@ public:
     /// Also drops an action that is still waiting.
     void Reset();
 
-    void AddTrigger(int interval, Callback action, Repeat repeat);
-    void TickTriggers();
+    void AddTrigger(int interval, Callback action, Repeat repeat) { triggers.Add(interval, std::move(action), repeat); }
+    void TickTriggers() { triggers.Tick(); }
 
 private:
     void Complete();
@@ -49,5 +45,5 @@ private:
     int progressCount = 0;
     bool done = false;
     TriggerList triggers;
-    std::shared_ptr<ActionQueue> queue;
+    ActionQueue queue;
 };

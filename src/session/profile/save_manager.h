@@ -34,10 +34,13 @@ public:
     void AdoptCloudProfile();
 
 private:
-    void SetAsideRejectedFile();
+    void Reject(std::string_view reason);
+    /// Returns the file's new name.
+    std::string SetAsideRejectedFile();
 
     std::optional<PlayerProfile> profile;
     std::optional<PlayerProfile> cloudProfile;
     // A file that could be neither read nor moved is still in the way, and saving must not replace it.
     bool rejectedFileInPlace = false;
+    bool unsaved = false;
 };

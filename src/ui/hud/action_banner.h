@@ -1,20 +1,16 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "characters/actions/action_kind.h"
+#include "foundation/action_queue.h"
 #include "platform/core/ref.h"
 
-class ActionQueue;
 class GameObject;
 
 /// Announces an action that the player has gained: types its name, drops its icon in, and fades.
 class ActionBanner : public Tracked {
 public:
-    ActionBanner();
-    ~ActionBanner();
-
     void Init(const Ref<GameObject>& hudRoot);
     void ShowAction(ActionKind kind);
     void SetText(std::string_view text);
@@ -30,5 +26,5 @@ private:
     Ref<GameObject> root;
     Ref<GameObject> iconHolder;
     std::string name;
-    std::shared_ptr<ActionQueue> queue;
+    ActionQueue queue;
 };

@@ -1,18 +1,14 @@
 #pragma once
 
-#include <memory>
 
+#include "foundation/action_queue.h"
 #include "platform/core/ref.h"
 
-class ActionQueue;
 class GameObject;
 
 /// Stamps a word of praise on the screen when a combo passes a milestone.
 class ComboAnnouncer : public Tracked {
 public:
-    ComboAnnouncer();
-    ~ComboAnnouncer();
-
     void Init();
     /// Tiers 1 to 5; announcements that come close together are shown in turn.
     void Announce(int tier);
@@ -20,5 +16,5 @@ public:
 
 private:
     Ref<GameObject> root;
-    std::shared_ptr<ActionQueue> queue;
+    ActionQueue queue;
 };

@@ -31,15 +31,12 @@ protected:
 
 private:
     void Tick();
-    void CheckMilestones();
-    void ClearTimers();
-    void Finish();
+    void CheckMilestones() const;
 
     ComboKind kind = ComboKind::Strike;
     std::string source;
     int count = 0;
     int framesLeft = 0;
-    int lastMilestone = 0;
 };
 
 /// For machines that take several at once: pays more, and its first window is long and shrinks with every kill.

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <memory>
 #include <string_view>
 
+#include "foundation/action_queue.h"
 #include "platform/scene/component.h"
 
-class ActionQueue;
 
 /// Types out the level's hint on the touch HUD. Its prefab is hud/hint_popup.
 class HintPopup final : public Component {
@@ -20,9 +19,9 @@ public:
     void Destroy();
 
 private:
-    void OnDestroy() override;
+    void SetText(std::string_view text);
 
     Ref<GameObject> label;
-    std::shared_ptr<ActionQueue> queue;
+    ActionQueue queue;
     bool pulseEnabled = false;
 };

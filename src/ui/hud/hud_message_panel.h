@@ -5,7 +5,7 @@
 
 class GameObject;
 class Sprite;
-class TextMesh;
+class Text;
 
 /// The box that shows one notice with its icon, and fades itself in and out.
 class HudMessagePanel : public Tracked {
@@ -31,7 +31,7 @@ private:
     float contentAlpha = 0;
     HudMessageId messageId = HudMessageId::None;
     Ref<GameObject> root;
-    Ref<TextMesh> label;
+    Ref<Text> label;
     Ref<Sprite> icon;
     Ref<Sprite> iconShadow;
     Ref<Sprite> background;

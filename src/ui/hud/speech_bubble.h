@@ -1,13 +1,13 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
+#include "foundation/action_queue.h"
 #include "foundation/countdown_trigger.h"
 #include "platform/scene/component.h"
+#include "ui/widgets/text_label.h"
 
-class ActionQueue;
-class FadeGroup;
+class Sprite;
 
 /// The bubble over a character's head: types out a line, stays for a time that grows with it, and fades.
 /// Its prefab is hud/speech_bubble.
@@ -28,15 +28,13 @@ public:
 private:
     void Update() override;
     void LateUpdate() override;
-    void OnDestroy() override;
     void SetText(std::string_view text);
     void FadeOut();
     void Finish();
 
-    Ref<GameObject> frame;
-    Ref<GameObject> label;
+    Ref<Sprite> frame;
+    TextLabel label;
     bool showing = false;
-    std::shared_ptr<ActionQueue> queue;
-    std::shared_ptr<FadeGroup> fade;
+    ActionQueue queue;
     TriggerList timers;
 };

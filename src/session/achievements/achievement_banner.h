@@ -1,0 +1,21 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "platform/scene/component.h"
+
+/// Slides in from the top of the screen when an achievement completes, and shows them in turn. It lasts across scenes
+/// and counts frames, because many are earned just before a scene change or a pause.
+class AchievementBanner final : public Component {
+public:
+    /// Makes the one banner and has it listen to the achievement service.
+    static void SwitchOn();
+
+private:
+    void Announce(std::string_view identifier) { waiting.emplace_back(identifier); }
+    void Update() override;
+
+    std::deque<std::string> waiting;
+    int frame = 0;
+};

@@ -1,0 +1,141 @@
+#include "session/game_bootstrap.h"
+
+#include "audio/audio_manager.h"
+#include "audio/sounds.h"
+#include "characters/actions/action_catalog.h"
+#include "characters/character_registry.h"
+#include "characters/items/item_registry.h"
+#include "characters/rooms/level_map.h"
+#include "characters/spawners/spawner_registry.h"
+#include "foundation/action_queue.h"
+#include "foundation/game_object_util.h"
+#include "foundation/game_settings.h"
+#include "foundation/scene_names.h"
+#include "foundation/scheduler.h"
+#include "foundation/screen_anchor.h"
+#include "input/prompts/control_scheme_manager.h"
+#include "input/touch/mobile_settings.h"
+#include "input/touch/touch_picking.h"
+#include "objects/base/usable_object_factory.h"
+#include "objects/events/level_event_registry.h"
+#include "platform/core/service.h"
+#include "platform/render/display.h"
+#include "platform/scene/scene.h"
+#include "session/achievements/achievement_manager.h"
+#include "session/level_scene.h"
+#include "session/level_session.h"
+#include "session/profile/save_manager.h"
+#include "session/scene_starters.h"
+#include "session/scenes.h"
+#include "ui/framework/screen_manager.h"
+#include "ui/screens/main_menu_screen.h"
+
+namespace {
+
+struct BootState {
+    Ref<SceneStarter> starter;
+    ActionQueue startupQueue;
+    StartMode startMode = StartMode::Title;
+};
+
+BootState& Boot() { return Service<BootState>(); }
+
+/// What the menu scene and the stand-alone level scene both need.
+void StartServices() {
+    Boot().starter = GameObject::Find(names::kSceneRoot)->GetComponent<SceneStarter>();
+    SceneStarter& starter = *Boot().starter;
+    Scheduler::Init();
+    ControlSchemeManager::GetInstance().Init();
+    GameObjectUtil::Init();
+    AudioManager::Instance().Init();
+    starter.InitScreenMetrics();
+    GameSettings::GetInstance().Load();
+    starter.ApplyLanguage(GameSettings::GetInstance().GetLanguage());
+    ActionCatalog::GetInstance().Fill();
+    ScreenAnchorRegistry::RefreshAll();
+    ScreenAnchor::ApplyAll();
+    SaveManager::Instance().Load();
+}
+
+void QueueAchievementStartUp() {
+    AchievementManager* achievements = &AchievementManager::Instance();
+    ActionQueue& queue = Boot().startupQueue;
+    queue.Enqueue({achievements, &AchievementManager::Init});
+    queue.EnqueueUntil({achievements, &AchievementManager::IsReady});
+    queue.Enqueue([] { AchievementManager::Instance().Report(StatEvent::GameStarted); });
+}
+
+void ShowFirstScreen() {
+    StartMode mode = std::exchange(Boot().startMode, StartMode::None);
+    // Whoever quits the tutorial has no level to choose from yet.
+    if (mode == StartMode::LevelSelect && !SaveManager::Instance().GetProfile().IsCodeUnlocked(SceneCode::Canteen)) {
+        mode = StartMode::MainMenu;
+    }
+    switch (mode) {
+        case StartMode::Title: ScreenManager::Show(ScreenType::Title, Transition::Instant); break;
+        case StartMode::MainMenu: ScreenManager::Show(ScreenType::MainMenu, Transition::Animated); break;
+        case StartMode::LevelSelect: ScreenManager::Show(ScreenType::LevelSelect, Transition::Animated); break;
+        case StartMode::LoadLevel: ScreenManager::Show(ScreenType::LevelLoad, Transition::Animated); return;
+        case StartMode::Extras:
+            ScreenManager::Show(ScreenType::MainMenu, Transition::Instant);
+            ScreenManager::Get<MainMenuScreen>()->ShowExtras();
+            return;
+        default: return;
+    }
+    GameBootstrap::PlayMenuMusic();
+}
+
+void BuildAndBeginLevel() {
+    const SceneCode chosen = Boot().starter->levelCode;
+    LevelScene::Build(chosen != SceneCode::Random ? chosen : SaveManager::Instance().GetProfile().GetCurrentLevelCode());
+    LevelMap::BindLevelRoot();
+    ItemRegistry::InitLevel();
+    CharacterRegistry::InitLevel();
+    UsableObjectFactory::GetInstance().Init();
+    LevelEventRegistry::GetInstance().Init();
+    SpawnerRegistry::InitLevel();
+    LevelSession::Instance().Begin();
+    // Only now: the spawners draw from the session's seed.
+    SpawnerRegistry::SpawnAll();
+}
+
+}  // namespace
+
+void GameBootstrap::StartMenu() {
+    StartServices();
+    QueueAchievementStartUp();
+    SaveManager::Instance().UnlockBonusLevels();
+    TouchPicking::Reset();
+    ScreenManager::CreateRoot();
+    ScreenManager::CreateScreens();
+    Display::GetInstance().cursorVisible = true;
+    ShowFirstScreen();
+}
+
+void GameBootstrap::StartLevel() {
+    StartServices();
+    BuildAndBeginLevel();
+}
+
+void GameBootstrap::LoadLevelFromMenu() {
+    AudioManager::Instance().ReleaseAll();
+    MobileSettings::SetupLevel();
+    BuildAndBeginLevel();
+}
+
+void GameBootstrap::PlayMenuMusic() {
+    AudioManager::Instance().Play(sounds::kMenuMusic, SoundCategory::MenuMusic, Playback::Loop);
+}
+
+void GameBootstrap::SetLevelCode(SceneCode code) {
+    if (Boot().starter) Boot().starter->levelCode = code;
+}
+
+StartMode GameBootstrap::GetStartMode() { return Boot().startMode; }
+
+void GameBootstrap::SetStartMode(StartMode mode) { Boot().startMode = mode; }
+
+void GameBootstrap::LoadMenuScene(StartMode mode) {
+    SetStartMode(mode);
+    Scene::Load(scenes::kMenu);
+}

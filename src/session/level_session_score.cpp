@@ -1,0 +1,101 @@
+#include <algorithm>
+
+#include "characters/character.h"
+#include "characters/character_conditions.h"
+#include "characters/character_registry.h"
+#include "foundation/scene_names.h"
+#include "objects/events/level_event_object.h"
+#include "objects/events/level_event_registry.h"
+#include "session/level_session.h"
+#include "ui/hud/score_digits.h"
+
+namespace {
+
+constexpr float kAlertRadius = 200;
+constexpr std::size_t kMostBearers = 4;
+
+void Award(int& subTotal, int amount) {
+    subTotal += amount;
+    LevelSession::RefreshScoreDigits();
+}
+
+CharacterList FindDiscoveredBodies() {
+    return CharacterConditions::FilterByCondition(CharacterRegistry::GetAllCharacters(), ConditionCode::DiscoveredBody);
+}
+
+}  // namespace
+
+void LevelSession::AddScoreFromNpcAction(int amount, std::string_view caption) {
+    Award(Instance().score.npcActions, amount);
+    ShowScorePopup(amount, caption);
+}
+
+void LevelSession::AddScoreFromCombo(int amount, std::string_view /*caption*/) { Award(Instance().score.combos, amount); }
+
+void LevelSession::AddScoreFromObject(int amount, std::string_view caption) {
+    Award(Instance().score.objects, amount);
+    ShowScorePopup(amount, caption);
+}
+
+void LevelSession::AddScoreFromTarget(int amount, std::string_view caption) {
+    Award(Instance().score.targets, amount);
+    ShowScorePopup(amount, caption);
+}
+
+void LevelSession::ShowScorePopup(int amount, std::string_view caption) {
+    if (const CharacterPtr& player = CharacterRegistry::GetPlayer()) player->ShowScorePopup(amount, std::string(caption));
+}
+
+void LevelSession::ResetScore() {
+    Instance().score = {};
+    RefreshScoreDigits();
+}
+
+void LevelSession::RefreshScoreDigits() {
+    if (const Ref<ScoreDigits> digits = GetScoreDigits()) digits->Refresh();
+}
+
+int LevelSession::GetTotalScore() {
+    const Score& score = Instance().score;
+    return score.npcActions + score.combos + score.objects + score.targets;
+}
+
+void LevelSession::AddTarget(const CharacterPtr& body) {
+    if (std::ranges::find(discoveredBodies, body) != discoveredBodies.end()) return;
+    body->state.SetDiscovered(true);
+    discoveredBodies.push_back(body);
+}
+
+void LevelSession::AddTargets(const CharacterList& bodies) {
+    for (const CharacterPtr& body : bodies) AddTarget(body);
+}
+
+void LevelSession::RebuildTargets() { discoveredBodies = FindDiscoveredBodies(); }
+
+void LevelSession::RequestKindObjects() {
+    // With no responder or bearer about, nobody is left to make good a claim on a body.
+    if (CharacterRegistry::GetRoleCharacters().empty()) {
+        for (const CharacterPtr& character : CharacterRegistry::GetAllCharacters()) {
+            if (!character->state.GetHolder()) character->state.SetEngaged(false);
+        }
+    }
+    const EventTags bearers(std::min(FindDiscoveredBodies().size(), kMostBearers), CharacterRole::Bearer);
+    if (bearers.empty()) return;
+    const Ref<LevelEventObject> event =
+        LevelEventRegistry::GetInstance().StartRandom(event_categories::kBodyCollection, bearers);
+    if (event) event->SetDeparture(DepartureRule::AllDone);
+}
+
+void LevelSession::AlertNearbyCharacters() {
+    const CharacterPtr source = alertSource;
+    if (!source) return;
+    for (const CharacterPtr& character : CharacterRegistry::GetCharactersInRadius(
+             source, ConditionCode::Undisturbed, {.lineOfSight = true}, layers::kCharactersMask, kAlertRadius)) {
+        CharacterRegistry::CallBrainUnlessFlagged(character, source);
+    }
+}
+
+void LevelSession::ClearAlert() {
+    for (const CharacterPtr& character : CharacterRegistry::GetAllCharacters()) character->state.SetReporting(false);
+    Instance().alertSource = nullptr;
+}

@@ -1,0 +1,114 @@
+#include "ui/hud/floating_score.h"
+
+#include <fmt/format.h>
+
+#include "characters/character.h"
+#include "characters/character_registry.h"
+#include "foundation/fade_once.h"
+#include "foundation/game_object_util.h"
+#include "platform/assets/content_name.h"
+#include "platform/core/unicode.h"
+#include "platform/tween/tween.h"
+#include "ui/widgets/text_label.h"
+
+namespace {
+
+const PrefabName kPopup{"hud/score_popup"};
+constexpr std::string_view kScoreLabel = "Score";
+constexpr std::string_view kTextLabel = "Text";
+const Vec3 kAnchorPosition{0, 55, -15};
+constexpr float kStartHeight = 25;
+
+struct HalfOfRun {
+    float rise;
+    float seconds;
+    int fadeSteps;
+};
+
+HalfOfRun HalfFor(ScorePopupKind kind) {
+    return kind == ScorePopupKind::Score ? HalfOfRun{15, 0.5F, 15} : HalfOfRun{40, 1, 30};
+}
+
+void ShowLabel(const Ref<GameObject>& object, std::string_view text) {
+    TextLabel label(object);
+    label.SetText(unicode::ToUpper(text));
+    label.SetActive(true);
+}
+
+}  // namespace
+
+void ScorePopup::Init() {
+    Object().SetActive(false);
+    GameObjectUtil::DeactivateChildren(Object());
+    if (const CharacterPtr& player = CharacterRegistry::GetPlayer()) reference = player->body.bodyObject;
+}
+
+void ScorePopup::ShowScore(int amount, std::string_view text) {
+    kind = ScorePopupKind::Score;
+    ShowLabel(Object().FindChild(kScoreLabel), fmt::format("+{} {}", amount, text));
+}
+
+void ScorePopup::ShowText(int amount, std::string_view text) {
+    kind = ScorePopupKind::Text;
+    ShowLabel(Object().FindChild(kTextLabel), fmt::format("{} x{}", text, amount));
+}
+
+void ScorePopup::Begin() {
+    const Vec3 from = (reference ? *reference : Object()).Position();
+    const float depth = Object().Position().z;
+    // A body turns to its heading and may be mirrored; the text must do neither.
+    Object().SetParent(nullptr);
+    Object().SetLocalRotation({});
+    Object().SetLocalScale({1, 1, 1});
+    Object().SetPosition({from.x, from.y + kStartHeight, depth});
+    Rise({this, &ScorePopup::Continue});
+    FadeOnce(Object(), {.from = 0, .to = 1, .steps = HalfFor(kind).fadeSteps});
+    Object().SetActive(true);
+}
+
+void ScorePopup::Rise(Callback onArrived) {
+    const HalfOfRun half = HalfFor(kind);
+    Tween::To(Tweened::Position(Object()), {0, half.rise, 0}, half.seconds)
+        .Relative()
+        .With(Ease::Linear)
+        .OnComplete(std::move(onArrived));
+}
+
+void ScorePopup::Continue() {
+    onHalfway();
+    Rise({});
+    FadeOutAndHide(Object(), {.steps = HalfFor(kind).fadeSteps}, {this, [this] { Object().Destroy(); }});
+}
+
+void FloatingScore::Attach(const Ref<GameObject>& body) {
+    anchor = GameObject::Create("FloatingScore", body);
+    anchor->SetLocalPosition(kAnchorPosition);
+}
+
+void FloatingScore::Show(int amount, std::string_view text, ScorePopupKind kind) {
+    if (!anchor) return;
+    const Ref<ScorePopup> popup = GameObjectUtil::InstantiatePrefab(kPopup, anchor)->GetComponent<ScorePopup>();
+    popup->Init();
+    kind == ScorePopupKind::Score ? popup->ShowScore(amount, text) : popup->ShowText(amount, text);
+    popup->onHalfway = {this, &FloatingScore::OnPopupHalfway};
+    waiting.push_back(popup);
+    TryStartNext();
+}
+
+void FloatingScore::DisposeAll() {
+    waiting.clear();
+    GameObjectUtil::Destroy(anchor);
+}
+
+void FloatingScore::TryStartNext() {
+    if (!idle || !anchor || waiting.empty()) return;
+    idle = false;
+    const Ref<ScorePopup> next = waiting.front();
+    waiting.erase(waiting.begin());
+    next->Begin();
+}
+
+void FloatingScore::OnPopupHalfway() {
+    idle = true;
+    TryStartNext();
+}
