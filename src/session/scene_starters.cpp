@@ -41,15 +41,21 @@ void SceneStarter::ApplyLanguage(std::string_view languageName) {
     LocalizedTextStore::SetLanguage(language);
 }
 
-bool MenuSceneStarter::TracesEnabled() { return Service<LaunchOptions>().developer; }
+bool MenuSceneStarter::TracesEnabled() {
+    return Service<LaunchOptions>().developer;
+}
 
-Ref<GameObject> MenuSceneStarter::MobileConfig() { return GameObject::Find(names::kMobileConfig); }
+Ref<GameObject> MenuSceneStarter::MobileConfig() {
+    return GameObject::Find(names::kMobileConfig);
+}
 
-PlatformServices& MenuSceneStarter::GetPlatformServices() { return Service<PlatformServices>(); }
+PlatformServices& MenuSceneStarter::GetPlatformServices() {
+    return Service<PlatformServices>();
+}
 
 void MenuSceneStarter::Start() {
     if (Service<LaunchOptions>().edition == Edition::Touch && !MobileConfig()) {
-        GameObjectUtil::InstantiatePrefab(kMobileConfigPrefab, Object())->SetName(names::kMobileConfig);
+        GameObjectUtil::InstantiatePrefab(kMobileConfigPrefab);
     }
     const bool isMobile = static_cast<bool>(MobileConfig());
     if (isMobile) ControlSchemePrefs::Load();

@@ -1,6 +1,5 @@
 #include "app/registration/registration.h"
 #include "npc/tasks/bookkeeping_tasks.h"
-#include "npc/tasks/cutscene_flow_tasks.h"
 #include "npc/tasks/filter_tasks.h"
 #include "npc/tasks/find_named_characters_task.h"
 #include "npc/tasks/item_tasks.h"
@@ -28,5 +27,4 @@ void RegisterNpc(ComponentRegistry& /*components*/) {
               ResumeTreeByAssetTask>();
     tasks.Add<ReportStatTask, ObjectiveTask, LevelOutcomeTask, StartLevelEventTask, ListIterateTask, DropObjectTask,
               ClearTaggedObjectsTask, StaggeredRevealTask, SetPlayerInLevelTask>();
-    tasks.Add<CutsceneWaitTask, CutsceneExitTask>();
 }

@@ -17,7 +17,7 @@ NAMED_ENUM(Key,
     KeypadPeriod, KeypadDivide, KeypadMultiply, KeypadMinus, KeypadPlus, KeypadEnter,
     Up = 273, Down, Right, Left, Insert, Home, End, PageUp, PageDown,
     F1 = 282, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
-    RightShift = 303, LeftShift, RightCtrl, LeftCtrl, RightAlt, LeftAlt);
+    RightShift = 303, LeftShift, RightCtrl, LeftCtrl, RightAlt, LeftAlt, Menu = 319);
 
 /// Action1 to Action4 are the bottom, right, left and top face buttons. Each direction of a stick is a control of
 /// its own, from 0 to 1.
