@@ -11,7 +11,7 @@
 
 namespace {
 
-const PrefabName kPauseOverlay{"ui/pause_overlay"};
+const PrefabName kPauseOverlay{"overlays/pause_menu"};
 const PrefabName kVictorySeal{"hud/victory_seal"};
 constexpr std::string_view kFadeOverlay = "Fade";
 constexpr std::string_view kEndOverlay = "EndOverlay";
@@ -76,7 +76,9 @@ void LevelStage::SortScenery() const {
     SortByHeight(GameObjectUtil::FindChild(floorLayer, names::kLayoutSorted), OwnDepth::Added, 0);
 }
 
-void LevelStage::ShowEpilogueTag() const { GameObjectUtil::SetActive(hudRoot->FindChild(kEpilogueTag), true); }
+void LevelStage::ShowEpilogueTag() const {
+    GameObjectUtil::SetActive(hudRoot->FindChild(kEpilogueTag), true);
+}
 
 void LevelStage::FadeOutThen(Callback onDone) const {
     FadeOnce(fadeOverlay, {.from = 0, .to = 1, .steps = kFadeSteps}, std::move(onDone));

@@ -13,7 +13,7 @@ struct Alias {
 
 constexpr Alias<Key> kKeyAliases[] = {
     {"Keypad .", Key::KeypadPeriod}, {"Keypad /", Key::KeypadDivide}, {"Keypad *", Key::KeypadMultiply},
-    {"Keypad -", Key::KeypadMinus},  {"Keypad +", Key::KeypadPlus},
+    {"Keypad -", Key::KeypadMinus},  {"Keypad +", Key::KeypadPlus},   {"Application", Key::Menu},
 };
 
 constexpr Alias<PadControl> kPadAliases[] = {
