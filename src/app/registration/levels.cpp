@@ -1,4 +1,5 @@
 #include "app/registration/registration.h"
+#include "characters/items/item_placement.h"
 #include "characters/items/level_item.h"
 #include "characters/rooms/room_part.h"
 #include "characters/spawners/level_event_spawner.h"
@@ -11,7 +12,7 @@
 #include "session/layout/level_layouts.h"
 
 void RegisterLevels(ComponentRegistry& components) {
-    components.Add<LevelItem, RoomPart, RoomMarker>();
+    components.Add<LevelItem, ItemPlacement, RoomPart, RoomMarker>();
     components.Add<Spawner, ObjectSpawner, LevelEventSpawner, SpawnRecordBehaviour, SpawnZone, SpawnerGroup>();
     components.Add<ControlsHintPanel, DeviceGlyph>();
     LevelLayouts::Install();

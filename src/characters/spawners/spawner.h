@@ -10,6 +10,14 @@
 #include "platform/core/math.h"
 #include "platform/scene/component.h"
 
+/// A description of a spawner that tools may attach to it. Spawning does not read it.
+struct SpawnTemplate {
+    Vec3 position;
+    int count = 1;
+    Vec2 extents{10, 10};
+    std::vector<std::string> prefabNames;
+};
+
 /// Makes characters of one role round its own position. Every run starts from the level's seed, so a restart that
 /// keeps the seed places them as before.
 class Spawner final : public Component {
@@ -23,6 +31,7 @@ public:
     /// Makes the pass's current entry; empty when it has no prefab.
     CharacterPtr SpawnOne();
     void SetName(std::string_view name);
+    void SetTemplate(SpawnTemplate description) { spawnTemplate = std::move(description); }
 
     std::string spawnerName = "Spawner";
     /// How often a run goes through `prefabNames`.
@@ -42,6 +51,7 @@ public:
     TreeRef tree;
     TreeRef defaultTree;
     bool spawnAtStart = true;
+    SpawnTemplate spawnTemplate;
 
 private:
     int passIndex = 0;
