@@ -11,7 +11,7 @@ protected:
         witness = Add(place - Vec2(50, 0), "Stationary");
         ASSERT_TRUE(StepUntil([&] { return witness->state.IsAlerted(); }, 50));
         // Blind afterwards, so that each test has one alarm.
-        witness->brain->SetCurrentTree(LoadTree("PlayerIdle"));
+        witness->brain->SetCurrentTree(LoadTree("Dummy"));
     }
     void AwaitWarden() {
         ASSERT_TRUE(StepUntil(IsVanOut, 900));

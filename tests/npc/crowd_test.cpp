@@ -55,8 +55,8 @@ TEST_F(CrowdTest, EveryTreeLoads) {
 
 TEST_F(CrowdTest, EveryInterruptionLeadsBackToWatchfulWandering) {
     StartYard(
-        "{spots: {spot: [{from: [160, 150], to: [490, 250], count: [6, 3]}], Attraction: [[200, 200]], "
-        "Meeting: [[300, 200]]}}");
+        "{spots: {spot: [{from: [160, 150], to: [490, 250], count: [6, 3]}], attraction: [[200, 200]], "
+        "meeting: [[300, 200]]}}");
     LevelMap::SetFocusRoom({LevelMap::FindRoomAt({450, 200})});
     CharacterList units;
     for (const char* tree :
@@ -112,7 +112,7 @@ TEST_F(CrowdTest, DuringAPauseNobodyMovesNoticesOrDies) {
     ASSERT_TRUE(StepUntil([&] { return walker->IsPlaying(CharacterAnimation::Walk); }, 600));
     const CharacterPtr witness = Add({200, 240}, "Stationary");
     const CharacterPtr wreck = AddWreck({230, 240});
-    const CharacterPtr paddler = Add({400, 70});
+    const CharacterPtr paddler = Add({410, 70});
     Stimulus hazard(StimulusType::HazardSource);
     StimulusSystem::Emit(hazard, nullptr, {420, 85, 0});
     Play("key Escape");
