@@ -8,10 +8,10 @@
 #include "platform/render/sprite.h"
 #include "platform/tween/tween.h"
 #include "ui/hud/score_digits.h"
+#include "ui/screens/pause_menu.h"
 
 namespace {
 
-const PrefabName kPauseOverlay{"overlays/pause_menu"};
 const PrefabName kVictorySeal{"hud/victory_seal"};
 constexpr std::string_view kFadeOverlay = "Fade";
 constexpr std::string_view kEndOverlay = "EndOverlay";
@@ -59,8 +59,7 @@ void LevelStage::Bind() {
     buttonPrompts = hudRoot->FindChild(kPrompts)->GetComponent<ButtonPromptSet>();
     endOverlay->SetActive(false);
 
-    pauseOverlay = GameObjectUtil::InstantiatePrefab(kPauseOverlay);
-    pauseOverlay->SetActive(false);
+    pauseOverlay = GameObjectUtil::InstantiatePrefab(PauseMenu::kPrefab);
     victoryObject = GameObjectUtil::InstantiatePrefab(kVictorySeal, hudRoot);
     victoryObject->SetLocalPosition(kVictorySealPosition);
     victoryObject->SetActive(false);

@@ -1,6 +1,6 @@
 #include "menus/screens/title_screen.h"
 
-#include "foundation/fade_group.h"
+#include "foundation/fade_once.h"
 #include "foundation/scene_changer.h"
 #include "input/touch/mobile_settings.h"
 #include "menus/pages/main_menu_pages.h"
@@ -31,9 +31,13 @@ const TextKey& PromptKey() {
 
 TitleScreen::TitleScreen() : MenuDialog(kDepth) {}
 
-TitleScreen::~TitleScreen() { queue.StopAndClear(); }
+TitleScreen::~TitleScreen() {
+    queue.StopAndClear();
+}
 
-void TitleScreen::Configure() { Setup(PrefabKind::Screen, "title"); }
+void TitleScreen::Configure() {
+    Setup(PrefabKind::Screen, "title");
+}
 
 void TitleScreen::OnBuilt() {
     for (const std::string_view part : {kPrompt, kLogo, kTagline}) Part(part)->SetActive(false);
@@ -48,7 +52,9 @@ void TitleScreen::OnShown() {
     queue.Enqueue({this, &TitleScreen::ShowPrompt});
 }
 
-void TitleScreen::OnHidden() { page.HideAnimated(); }
+void TitleScreen::OnHidden() {
+    page.HideAnimated();
+}
 
 void TitleScreen::QueueFadeIn(std::string_view partName) {
     queue.Enqueue({this, [this, partName] { FadeInPart(Part(partName)); }});
@@ -62,20 +68,11 @@ void TitleScreen::ShowPrompt() {
 
 void TitleScreen::FadeInPart(const Ref<GameObject>& part) {
     part->SetActive(true);
-    const FadeGroupPtr fade = FadeGroup::Create(part);
-    fade->onResetFadeDone = {fade.get(), &FadeGroup::Release};
-    fade->FadeToWithReset(kFadeFrames, FadeGroup::Reset::ToZero, 0, 1);
+    FadeOnce(part, {.from = 0, .to = 1, .steps = kFadeFrames});
 }
 
 void TitleScreen::FadeOutPart(const Ref<GameObject>& part) {
-    const FadeGroupPtr fade = FadeGroup::Create(part);
-    fade->SetAlpha(1);
-    const auto finish = [group = fade.get()] {
-        group->SetRootActive(false);
-        group->Release();
-    };
-    fade->onFadeDone = {fade.get(), finish};
-    fade->FadeTo(kFadeFrames, 0, 0);
+    FadeOutAndHide(part, {.steps = kFadeFrames});
 }
 
 void TitleScreen::Skip() {

@@ -1,0 +1,92 @@
+#include "platform/input/input.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_animator.h"
+#include "platform/scene/scene.h"
+#include "session/achievements/platform_services.h"
+#include "session/level_session.h"
+#include "session/profile/save_manager.h"
+#include "support/menu_test.h"
+
+namespace {
+
+using enum ScreenType;
+using LevelChoiceTest = MenuTest;
+
+PlayerProfile& Profile() {
+    return SaveManager::Instance().GetProfile();
+}
+
+TEST_F(LevelChoiceTest, AClickOnTheTitleStartsAFirstGameWithoutAsking) {
+    StartAtTitle();
+    Step(2);
+    Input::PushClick({20, 340});
+    EXPECT_TRUE(StepUntil([] { return Scene::CurrentName() == "intro"; }, 10));
+}
+
+TEST_F(LevelChoiceTest, TheStatsFollowTheHighlightOverAWrapAndUnderThePointer) {
+    for (const int level : {1, 2, 3}) Profile().FindRecord(level)->SetBestScore(level * 111);
+    Profile().FindRecord(3)->SetBestTime(3725);
+    StartAtMap(3);
+    EXPECT_EQ(TextAt(LevelSelect, "Stats/Time/Value"), "01:02:05");
+    Press(Key::Right);
+    EXPECT_EQ(TextAt(LevelSelect, "Stats/Score/Value"), "111");
+    Hover(CentreOf(Item(1)));
+    EXPECT_EQ(TextAt(LevelSelect, "Stats/Score/Value"), "222");
+
+    Click(Item(3));
+    EXPECT_EQ(PageName(), "level_list");
+}
+
+TEST_F(LevelChoiceTest, TheEpilogueIsNeverOfferedAndBadgesKeepTheirOrder) {
+    Profile().FindRecord(2)->AddPlayMode(PlayMode::Wrecker);
+    Profile().FindRecord(2)->AddPlayMode(PlayMode::Phantom);
+    StartAtMap(14);
+    EXPECT_EQ(Highlighted(), 13);
+    Press(Key::Left);
+    EXPECT_EQ(Highlighted(), 11);
+    EXPECT_FALSE(Item(12)->GetRoot()->ActiveSelf());
+
+    std::vector<std::string_view> badges;
+    for (const auto& badge : Item(1)->GetRoot()->FindChild("Badges")->GetComponentsInChildren<SpriteAnimator>()) {
+        badges.push_back(badge->CurrentClipName());
+    }
+    EXPECT_THAT(badges, testing::ElementsAre("Wrecker", "Phantom"));
+}
+
+TEST_F(LevelChoiceTest, TheNewestStretchOfTheRouteDrawsItselfIn) {
+    StartAtMap(5);
+    const Ref<GameObject> map = ScreenManager::GetScreen(LevelSelect)->GetRoot()->FindChild("Map");
+    const auto drawn = [&](const char* name) { return map->FindChild(name)->GetComponent<Sprite>()->ClipRect().width; };
+    EXPECT_EQ(drawn("Stop4Route"), 1);
+    EXPECT_EQ(drawn("Stop5Route"), 0);
+    EXPECT_FALSE(map->FindChild("Stop6")->ActiveSelf());
+    Step(80);
+    EXPECT_EQ(drawn("Stop5Route"), 1);
+}
+
+TEST_F(LevelChoiceTest, TheSortingOfficeIsFirstPlayedAsTheTrainee) {
+    PlatformServices::SetPlayModeFlag(PlayMode::Wrecker);
+    StartAtMap(6);
+    Press(Key::Return);
+    Press(Key::Right);
+    EXPECT_EQ(Highlighted(), ToInt(PlayMode::Trainee));
+
+    Press(Key::Escape);
+    Press(Key::Up, 5);
+    Press(Key::Return);
+    Press(Key::Right);
+    EXPECT_EQ(TextAt(LevelSelect, "ModePanel/Mode/Text"), "WRECKER");
+    Press(Key::Return, 2);
+    AwaitScreen(LevelLoad);
+    EXPECT_EQ(LevelSession::GetPlayMode(), PlayMode::Wrecker);
+    EXPECT_EQ(LevelSession::Instance().levelId, 1);
+}
+
+TEST_F(LevelChoiceTest, HammeringConfirmFromTheTitleStartsTheLevel) {
+    StartWithProgress(1);
+    for (int i = 0; i < 14; ++i) Input::PushKeyPress(Key::Return);
+    AwaitScreen(LevelLoad);
+    EXPECT_TRUE(LevelSession::Instance().running);
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+#include "platform/core/time.h"
+#include "platform/scene/scene.h"
+#include "session/level_session.h"
+#include "session/profile/save_manager.h"
+#include "support/menu_test.h"
+#include "ui/screens/time_text.h"
+
+namespace {
+
+using enum ScreenType;
+
+NAMED_ENUM(Device, Keys, Pad, Mouse);
+
+/// Says what the player wants, and does it with one device alone.
+class MainRoadTest : public MenuTest, public testing::WithParamInterface<Device> {
+protected:
+    void Confirm(Vec2 where) {
+        if (GetParam() == Device::Keys) Press(Key::Return);
+        if (GetParam() == Device::Pad) Press(PadControl::Action1);
+        if (GetParam() == Device::Mouse) Click(where);
+    }
+    void Accept() { Confirm(CentreOf(Page().GetDefaultItem())); }
+    void Choose(int index) {
+        for (int tries = 0; GetParam() != Device::Mouse && Highlighted() != index && tries < 20; ++tries) {
+            const bool onwards = Highlighted() < index;
+            if (GetParam() == Device::Keys) Press(onwards ? Key::Down : Key::Up);
+            if (GetParam() == Device::Pad) Press(onwards ? PadControl::DPadDown : PadControl::DPadUp);
+        }
+        Confirm(CentreOf(Item(index)));
+    }
+    void GoBack() {
+        if (GetParam() == Device::Keys) Press(Key::Escape);
+        if (GetParam() == Device::Pad) Press(PadControl::Action2);
+        if (GetParam() == Device::Mouse) Click(Page().GetBackItem());
+    }
+    void Pause() { GetParam() == Device::Pad ? Press(PadControl::Start) : Press(Key::Escape); }
+
+    void StartFirstLevel() {
+        Choose(0);
+        ASSERT_EQ(PageName(), "play_modes");
+        Choose(0);
+        Confirm({320, 104});
+        AwaitScreen(LevelLoad);
+        ASSERT_TRUE(LevelSession::Instance().running);
+    }
+};
+
+TEST_P(MainRoadTest, FromTheTitleThroughEveryMenuToQuitting) {
+    StartWithProgress(3);
+    Accept();
+    AwaitScreen(LevelSelect);
+    Choose(1);
+    GoBack();
+    EXPECT_EQ(PageName(), "level_list");
+    GoBack();
+    AwaitScreen(MainMenu);
+
+    Choose(1);
+    EXPECT_EQ(PageName(), "two_answers");
+    GoBack();
+    Choose(2);
+    for (const int page : {0, 1, 3, 4}) {
+        Choose(page);
+        EXPECT_NE(PageName(), "options") << page;
+        GoBack();
+        ASSERT_EQ(PageName(), "options") << page;
+    }
+    GoBack();
+    Choose(0);
+    AwaitScreen(LevelSelect);
+    GoBack();
+    AwaitScreen(MainMenu);
+
+    Choose(3);
+    GoBack();
+    EXPECT_FALSE(engine->QuitRequested());
+    Choose(3);
+    Accept();
+    EXPECT_TRUE(engine->QuitRequested());
+}
+
+TEST_P(MainRoadTest, IntoALevelThroughItsPauseMenuAndOut) {
+    StartAtMap(2);
+    StartFirstLevel();
+    Pause();
+    EXPECT_EQ(Time::TimeScale(), 0);
+    Choose(1);
+    EXPECT_EQ(PageName(), "pause_options");
+    GoBack();
+    EXPECT_TRUE(Page().IsVisible());
+    Choose(3);
+    GoBack();
+    Choose(0);
+    EXPECT_FALSE(LevelSession::Instance().paused);
+    EXPECT_EQ(Time::TimeScale(), 1);
+
+    const int seed = LevelSession::GetRandomSeed();
+    const Ref<GameObject> layout = LevelSession::GetLayout();
+    Pause();
+    Choose(2);
+    ASSERT_TRUE(StepUntil([&] { return !layout; }, 300));
+    AwaitScreen(LevelLoad);
+    EXPECT_EQ(LevelSession::GetRandomSeed(), seed);
+
+    Pause();
+    Choose(3);
+    Accept();
+    AwaitScreen(LevelSelect);
+    EXPECT_EQ(PageName(), "level_list");
+}
+
+TEST_P(MainRoadTest, ALossRestartsOnlyOnceItsBannerHasLanded) {
+    StartAtMap(1);
+    StartFirstLevel();
+    const Ref<GameObject> layout = LevelSession::GetLayout();
+    LevelSession::Instance().LoseLevel();
+    Confirm({320, 180});
+    Step(300);
+    ASSERT_TRUE(layout);
+
+    Confirm({320, 180});
+    ASSERT_TRUE(StepUntil([&] { return !layout; }, 300));
+    AwaitScreen(LevelLoad);
+    EXPECT_TRUE(LevelSession::Instance().running);
+}
+
+TEST_P(MainRoadTest, TheReportAddsUpToTheBestThatTheMapShows) {
+    StartAtMap(1);
+    StartFirstLevel();
+    Step(130);
+    LevelSession::AddScoreFromNpcAction(100, "");
+    LevelSession::AddScoreFromCombo(12);
+    LevelSession::AddScoreFromObject(50, "");
+    LevelSession::AddScoreFromTarget(200, "");
+    LevelSession::Instance().KillAllAndComplete();
+    ASSERT_TRUE(StepUntil([] { return PageName() == "level_result"; }, 1200));
+
+    const auto row = [](int i) { return std::stoi(TextAt(LevelResult, fmt::format("Rows/Row{}/Value/Text", i))); };
+    const int total = row(5);
+    EXPECT_EQ(row(1), 12);
+    EXPECT_EQ(row(0) + row(1) + row(2) + row(3) + row(4), total);
+    const std::string time = TextAt(LevelResult, "Time/Value/Text");
+    EXPECT_EQ(time, TimeText(SaveManager::Instance().GetProfile().GetRecord(1).GetBestTime()));
+    Accept();
+    ASSERT_TRUE(StepUntil([] { return Scene::CurrentName() == "intro"; }, 300));
+
+    Relaunch();
+    StartAtTitle();
+    Step(2);
+    Press(Key::Return);
+    AwaitScreen(LevelSelect);
+    EXPECT_EQ(TextAt(LevelSelect, "Stats/Score/Value"), "0");
+    Press(Key::Left);
+    EXPECT_EQ(TextAt(LevelSelect, "Stats/Score/Value"), std::to_string(total));
+    EXPECT_EQ(TextAt(LevelSelect, "Stats/Time/Value"), time);
+}
+
+INSTANTIATE_TEST_SUITE_P(, MainRoadTest, testing::ValuesIn(EnumValues<Device>()),
+                         [](const auto& run) { return NameOf(run.param); });
+
+}  // namespace

@@ -1,0 +1,86 @@
+#include "foundation/game_settings.h"
+#include "input/touch/mobile_settings.h"
+#include "platform/input/input.h"
+#include "session/level_session.h"
+#include "session/profile/save_manager.h"
+#include "support/menu_test.h"
+
+namespace {
+
+using PauseOptionsTest = MenuTest;
+
+TEST_F(PauseOptionsTest, VolumesStepByKeyAndArrowAndSurviveARelaunch) {
+    StartLevel(1);
+    Press(Key::Escape);
+    Press(Key::Down);
+    Press(Key::Return);
+    Press(Key::Right);
+    Press(Key::Left, 3);
+    Click(Vec2(Item(1)->GetRoot()->FindPath("Panel/Entries/Entry0")->Position()));
+
+    Hover({5, 5});
+    Press(Key::Escape);
+    EXPECT_EQ(PageName(), "pause");
+    EXPECT_TRUE(Page().IsVisible());
+    Press(Key::Escape);
+    EXPECT_FALSE(LevelSession::Instance().paused);
+
+    Relaunch();
+    StartAtTitle();
+    Step(2);
+    EXPECT_EQ(GameSettings::GetInstance().GetMusicVolume(), 70);
+    EXPECT_EQ(GameSettings::GetInstance().GetEffectsVolume(), 90);
+}
+
+class TouchMenuTest : public MenuTest {
+protected:
+    TouchMenuTest() { options.edition = Edition::Touch; }
+
+    void OpenHubOverMap() {
+        StartAtMap(2);
+        Tap(Vec2(GameObject::Find("BackButton")->Position()));
+        ASSERT_EQ(PageName(), "touch_options");
+    }
+};
+
+TEST_F(TouchMenuTest, TheHubAndItsDialogHandTheFocusBackToWhatOpenedThem) {
+    OpenHubOverMap();
+    Tap(Item(3));
+    Tap(Page().GetBackItem());
+    ASSERT_EQ(PageName(), "touch_options");
+    Tap(Item(5));
+    EXPECT_EQ(PageName(), "level_list");
+}
+
+TEST_F(TouchMenuTest, ANewGameStartsOnlyWhenConfirmed) {
+    OpenHubOverMap();
+    Tap(Item(3));
+    EXPECT_TRUE(SaveManager::Instance().GetProfile().IsLevelUnlocked(2));
+    Tap(Page().GetDefaultItem());
+    EXPECT_FALSE(SaveManager::Instance().GetProfile().IsLevelUnlocked(2));
+}
+
+TEST_F(TouchMenuTest, TheSchemeCyclesFromTheOneShownAndOffersAPadOnlyWhileThereIsOne) {
+    OpenHubOverMap();
+    const Vec2 caption = CentreOf(Item(1)) - Vec2(100, 0);
+    const auto reopen = [this] {
+        Tap(Item(5));
+        Tap(Vec2(GameObject::Find("BackButton")->Position()));
+    };
+    Tap(caption);
+    EXPECT_EQ(MobileSettings::GetControlScheme(), ControlScheme::TapToMove);
+
+    Input::Push(PadPlugEvent{.attached = true, .name = "Acme pad"});
+    Press(PadControl::LeftBumper);
+    reopen();
+    EXPECT_EQ(MobileSettings::GetControlScheme(), ControlScheme::Gamepad);
+    EXPECT_EQ(LabelPair(Item(1)->GetRoot()->FindChild("Device")).text.GetText(), "ACME PAD");
+
+    Input::Push(PadPlugEvent{.attached = false});
+    reopen();
+    EXPECT_EQ(MobileSettings::GetControlScheme(), ControlScheme::TapToMove);
+    Tap(caption);
+    EXPECT_EQ(MobileSettings::GetControlScheme(), ControlScheme::VirtualStick);
+}
+
+}  // namespace
