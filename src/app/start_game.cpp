@@ -4,14 +4,19 @@
 #include "foundation/launch_options.h"
 #include "foundation/settings_store.h"
 #include "foundation/util/text_util.h"
+#include "platform/assets/resources.h"
 #include "platform/core/service.h"
 #include "platform/input/input.h"
 #include "platform/scene/scene.h"
 #include "session/scenes.h"
 
+const PrefabName kDeveloperTools{"developer/tools"};
+
 void StartGame() {
     BuildVersion::Register(GameVersion());
     SettingsStore::ClearRunMark();
     Input::SetMouseActsAsTouch(Service<LaunchOptions>().edition == Edition::Touch);
+    if (Service<LaunchOptions>().developer)
+        GameObject::Instantiate(*Resources::GetInstance().LoadPrefab(kDeveloperTools));
     Scene::Load(scenes::kMenu);
 }

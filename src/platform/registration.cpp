@@ -7,6 +7,7 @@
 #include "platform/core/engine.h"
 #include "platform/navigation/path_seeker.h"
 #include "platform/physics/character_mover.h"
+#include "platform/physics/outline_collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/solid_rect.h"
@@ -15,6 +16,7 @@
 #include "platform/render/text.h"
 #include "platform/scene/component_registry.h"
 #include "platform/services/files.h"
+#include "platform/space/space.h"
 #include "platform/widgets/button.h"
 
 void RegisterPlatform() {
@@ -22,6 +24,7 @@ void RegisterPlatform() {
 
     auto& components = Service<ComponentRegistry>();
     components.Add<Camera, ClipArea, ParticleSystem, SolidRect, Sprite, SpriteAnimator, Text>();
+    components.Add<MeshCollider, PolygonCollider, SolidBox, RigidBody, Lens, Light>();
     components.Add<BoxCollider, CircleCollider, CharacterMover, NavGrid, PathSeeker, Button>();
     components.Add<AudioSource>();
 

@@ -21,5 +21,6 @@ void RegisterGame(const LaunchOptions& options) {
     RegisterHud(components);
     RegisterMenus(components);
     RegisterPresentation(components);
+    RegisterUtilities(components);
     RegisterIntegrations(components);
 }

@@ -19,4 +19,5 @@ void RegisterUi(ComponentRegistry& components);
 void RegisterHud(ComponentRegistry& components);
 void RegisterMenus(ComponentRegistry& components);
 void RegisterPresentation(ComponentRegistry& components);
+void RegisterUtilities(ComponentRegistry& components);
 void RegisterIntegrations(ComponentRegistry& components);

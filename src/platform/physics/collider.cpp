@@ -10,17 +10,54 @@ namespace {
 constexpr float kMiss = -1;
 
 /// How far the point lies beyond each pair of the box's sides.
-Vec2 Beyond(const Rect& box, Vec2 point) { return glm::abs(point - box.Centre()) - box.Size() / 2.0F; }
+Vec2 Beyond(const Rect& box, Vec2 point) {
+    return glm::abs(point - box.Centre()) - box.Size() / 2.0F;
+}
+
+float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+/// Calls `visit` with the distance to each edge that the ray crosses.
+template <class Visit>
+void ForEachCrossing(const std::vector<Vec2>& edges, Vec2 origin, Vec2 direction, const Visit& visit) {
+    for (std::size_t i = 0; i + 1 < edges.size(); i += 2) {
+        const Vec2 from = edges[i] - origin;
+        const Vec2 to = edges[i + 1] - origin;
+        if ((Cross(direction, from) > 0) == (Cross(direction, to) > 0)) continue;
+        if (const float distance = Cross(from, to) / Cross(direction, to - from); distance > 0) visit(distance);
+    }
+}
+
+bool Encloses(const std::vector<Vec2>& edges, Vec2 point) {
+    bool inside = false;
+    ForEachCrossing(edges, point, {1, 0}, [&inside](float) { inside = !inside; });
+    return inside;
+}
+
+/// From the nearest point of the outline to `point`.
+Vec2 OffsetFromOutline(const std::vector<Vec2>& edges, Vec2 point) {
+    Vec2 shortest(1e9F, 0);
+    for (std::size_t i = 0; i + 1 < edges.size(); i += 2) {
+        const Vec2 along = edges[i + 1] - edges[i];
+        const float share = along == Vec2(0) ? 0 : glm::dot(point - edges[i], along) / glm::dot(along, along);
+        const Vec2 offset = point - Lerp(edges[i], edges[i + 1], share);
+        if (glm::length(offset) < glm::length(shortest)) shortest = offset;
+    }
+    return shortest;
+}
 
 }  // namespace
 
 float ColliderShape::DistanceTo(Vec2 point) const {
+    if (edges) return glm::length(OffsetFromOutline(*edges, point)) * (Encloses(*edges, point) ? -1.0F : 1.0F);
     if (round) return FlatDistance(point, bounds.Centre()) - bounds.width / 2;
     const Vec2 beyond = Beyond(bounds, point);
     return beyond.x > 0 && beyond.y > 0 ? glm::length(beyond) : std::max(beyond.x, beyond.y);
 }
 
 Vec2 ColliderShape::NormalAt(Vec2 point) const {
+    if (edges) return Normalized(OffsetFromOutline(*edges, point)) * (Encloses(*edges, point) ? -1.0F : 1.0F);
     const Vec2 away = Normalized(point - (round ? bounds.Centre() : bounds.Nearest(point)));
     if (away != Vec2(0)) return away;
     const Vec2 beyond = Beyond(bounds, point);
@@ -29,6 +66,11 @@ Vec2 ColliderShape::NormalAt(Vec2 point) const {
 }
 
 float ColliderShape::RayDistance(Vec2 origin, Vec2 direction) const {
+    if (edges) {
+        float first = kMiss;
+        ForEachCrossing(*edges, origin, direction, [&first](float d) { first = first < 0 ? d : std::min(first, d); });
+        return Encloses(*edges, origin) ? kMiss : first;
+    }
     if (round) {
         const Vec2 toCentre = bounds.Centre() - origin;
         const float along = glm::dot(toCentre, direction);
@@ -66,7 +108,9 @@ void Collider::OnEnable() {
     OnMoved();
 }
 
-void Collider::OnDisable() { Service<ColliderGrid>().Remove(*this); }
+void Collider::OnDisable() {
+    Service<ColliderGrid>().Remove(*this);
+}
 
 void Collider::OnMoved() {
     if (IsLive()) Service<ColliderGrid>().Refile(*this);

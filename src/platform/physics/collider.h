@@ -1,11 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/core/math.h"
 #include "platform/scene/component.h"
 
-/// A collider as it lies in the world: an axis-aligned box, or the circle inside one.
+/// A collider as it lies in the world: an axis-aligned box, the circle inside one, or an outline.
 struct ColliderShape {
     /// Negative inside.
     float DistanceTo(Vec2 point) const;
@@ -16,6 +17,8 @@ struct ColliderShape {
 
     Rect bounds;
     bool round = false;
+    /// Pairs of points, owned by the collider.
+    const std::vector<Vec2>* edges = nullptr;
 };
 
 /// A flat shape that queries find on its object's layer while it is enabled and the object is active.

@@ -1,9 +1,14 @@
 #include "platform/render/display.h"
 
 #include "platform/core/service.h"
+#include "platform/core/time.h"
 
 Display& Display::GetInstance() {
     return Service<Display>();
+}
+
+float Display::FrameRate() const {
+    return static_cast<float>(drawRate > 0 ? drawRate : Time::kFramesPerSecond);
 }
 
 void Display::SetResolution(Resolution size, bool wholeScreen) {

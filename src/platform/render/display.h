@@ -36,6 +36,8 @@ public:
     std::vector<Resolution> resolutions{kDefaultSize};
     /// Pictures drawn in the last second.
     int drawRate = 0;
+    /// The same once it is known; without a window, the rate at which the engine is stepped.
+    float FrameRate() const;
 
 private:
     Resolution windowSize = kDefaultSize;

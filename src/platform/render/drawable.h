@@ -15,6 +15,7 @@ public:
     const Color& GetColor() const { return color; }
     void SetColor(Color tint) { color = tint; }
     void SetAlpha(float alpha) { color.a = alpha; }
+    Material* GetMaterial() const { return material; }
     void SetMaterial(Material* shared) { material = shared; }
     int SortingOrder() const { return sortingOrder; }
     void SetSortingOrder(int order) { sortingOrder = order; }

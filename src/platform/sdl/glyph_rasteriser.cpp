@@ -3,6 +3,8 @@
 #include <span>
 
 #include "platform/core/log.h"
+#include "platform/core/service.h"
+#include "platform/sdl/font_coverage.h"
 #include "platform/sdl/handles.h"
 
 namespace fs = std::filesystem;
@@ -123,6 +125,17 @@ GlyphRasteriser::Bitmap GlyphRasteriser::Rasterise(const GlyphStyle& style, int 
     GlyphStyle unknown = style;
     unknown.code = '?';
     return style.code == unknown.code ? Bitmap{} : Rasterise(unknown, height);
+}
+
+bool GlyphRasteriser::HasGlyph(char32_t code) {
+    return std::ranges::any_of(std::array{kTerminus, kUnifont}, [&](int face) {
+        TTF_Font* font = Open(face, kUnifontSizes[0]);
+        return font && TTF_GlyphIsProvided32(font, code);
+    });
+}
+
+bool FontsHaveGlyph(char32_t code) {
+    return Service<GlyphRasteriser>().HasGlyph(code);
 }
 
 TTF_Font* GlyphRasteriser::Open(int typeface, int size) {

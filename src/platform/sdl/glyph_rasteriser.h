@@ -21,6 +21,7 @@ public:
 
     /// For a cell that is `height` pixels high.
     Bitmap Rasterise(const GlyphStyle& style, int height);
+    bool HasGlyph(char32_t code);
 
 private:
     struct FontCloser {

@@ -10,6 +10,7 @@
 #include "platform/render/display.h"
 #include "platform/sdl/input_devices.h"
 #include "platform/sdl/scene_painter.h"
+#include "platform/services/open_url.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ public:
           devices(*window) {
         SDL_SetWindowMinimumSize(window.get(), kViewWidth, kViewHeight);
         DescribeDesktop(display);
+        Service<UrlOpener>().open = [](const std::string& address) { SDL_OpenURL(address.c_str()); };
     }
 
     void Run() {

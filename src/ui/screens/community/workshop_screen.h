@@ -8,4 +8,7 @@
 class WorkshopScreen final : public MenuDialog {
 public:
     static constexpr ScreenType kType = ScreenType::Workshop;
+
+    // TODO: show the text.
+    static void ShowStatus(const std::string& /*text*/, bool /*flag*/) {}
 };

@@ -1,0 +1,105 @@
+#include "characters/character.h"
+#include "characters/character_registry.h"
+#include "foundation/debug/debug_trace.h"
+#include "integrations/developer/debug_log.h"
+#include "integrations/developer/debug_text_panel.h"
+#include "platform/input/input.h"
+#include "platform/render/display.h"
+#include "platform/render/sprite.h"
+#include "platform/render/text.h"
+#include "platform/scene/component_registry.h"
+#include "platform/sdl/offscreen_renderer.h"
+#include "support/play_test.h"
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+namespace {
+
+class DeveloperTest : public PlayTest {
+protected:
+    DeveloperTest() { options.developer = true; }
+    static std::string TextOf(std::string_view name) { return GameObject::Find(name)->GetComponent<Text>()->GetText(); }
+};
+
+TEST_F(DeveloperTest, HotkeysAndOverlaysExistOnlyForDevelopers) {
+    for (const bool developer : {true, false}) {
+        options.developer = developer;
+        Relaunch();
+        logged.clear();
+        StartLevel(1);
+        Play("key 1\nkey Backspace\nwait 60");
+        EXPECT_EQ(std::ranges::count(logged, "Hotkey: Customers"), developer ? 1 : 0);
+        EXPECT_EQ(static_cast<bool>(GameObject::Find("RateMain")), developer);
+        const auto trace = Spawn("{}")->AddComponent<DebugTrace>();
+        trace->Add("thinking");
+        EXPECT_EQ(trace->GetCount(), developer ? 1 : 0);
+    }
+}
+
+TEST_F(DeveloperTest, TheOverlaysShowTheRateAtWhichTheWindowIsDrawn) {
+    StartAtTitle();
+    const auto counter = Spawn("{Text: {}, FpsCounter: {}}")->GetComponent<Text>();
+    Display::GetInstance().drawRate = 20;
+    Step(70);
+    EXPECT_EQ(TextOf("FrameRate"), "20.00 FPS");
+    EXPECT_EQ(TextOf("RateMain"), "20.0");
+    EXPECT_EQ(counter->GetColor(), (Color{1, 0.92F, 0.016F}));
+}
+
+TEST_F(DeveloperTest, TheTextOutputsKeepTheirNewestLines) {
+    StartAtTitle();
+    for (int line = 1; line <= 31; ++line) {
+        DebugLog::Log(std::to_string(line));
+        if (line <= 26) DebugTextPanel::AddLine(std::to_string(line));
+        DebugTextPanel::CountKey("key");
+    }
+    EXPECT_THAT(TextOf("Log"), StartsWith("2\n"));
+    EXPECT_THAT(TextOf("DebugLines"), StartsWith("7\n"));
+    EXPECT_EQ(TextOf("DebugValues"), "key: 30\n");
+}
+
+TEST_F(DeveloperTest, TheViewersShowTextsDepthsAndTheirGrid) {
+    StartLevel(1);
+    Spawn("{name: Texts, Text: {}, TextTableViewer: {index: 0}}");
+    Spawn("{name: Depths, Text: {}, DepthDebugLabel: {}}");
+    Spawn("GizmoDrawer: {width: 600, height: 300}");
+    Play("key 1");
+    EXPECT_THAT(TextOf("Texts"), HasSubstr(" #1, length "));
+    EXPECT_THAT(TextOf("Depths"), HasSubstr(CharacterRegistry::GetPlayer()->body.bodyObject->Name() + ": 90"));
+    OffscreenRenderer renderer;
+    renderer.Draw();
+    EXPECT_EQ(renderer.Pixels().At(200, 720 - 100), (Pixel{0, 255, 0, 255}));
+}
+
+class Ear final : public Component {
+    void OnMessage(std::string_view message) override { Log::Info("heard {}", message); }
+};
+
+TEST_F(DeveloperTest, TheMessageTestersButtonsReachItsObject) {
+    Service<ComponentRegistry>().Add<Ear>();
+    Spawn("{Ear: {}, MessageTester: {}}");
+    Input::PushClick({40, 345});
+    Step(3);
+    EXPECT_THAT(logged, Contains("heard TestStarted"));
+    EXPECT_THAT(logged, Contains("heard TestNumber 100").Times(1));
+}
+
+TEST_F(DeveloperTest, ThePaletteFlasherBlinksAndFlashesInItsOwnTime) {
+    StartAtTitle();
+    const auto flasher = Spawn(R"(
+PaletteFlasher: {}
+children: {Blink: {active: false}, Group: {children: {Left: {Sprite: {}}, Right: {Sprite: {}}}}})");
+    const auto framesUntil = [&](const char* child, bool shown) {
+        int frames = 0;
+        for (; flasher->FindChild(child)->ActiveSelf() != shown && frames < 1000; ++frames) Step();
+        return frames;
+    };
+    EXPECT_EQ(framesUntil("Blink", true), 30);
+    EXPECT_EQ(framesUntil("Blink", false), 29);
+    EXPECT_THAT(59 + framesUntil("Group", true), testing::AllOf(testing::Ge(250), testing::Lt(500)));
+    EXPECT_THAT(framesUntil("Group", false), testing::AllOf(testing::Ge(35), testing::Lt(90)));
+}
+
+}  // namespace
