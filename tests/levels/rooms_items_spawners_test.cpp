@@ -34,6 +34,7 @@ protected:
         PlayTest::SetUp();
         SetContent("levels/canteen", R"(
 extends: test_yard
+spots: {outside: {kind: spot, from: [200, 76], to: [300, 76], count: 4}}
 cast:
   crowd: [{at: [200, 200], count: 4, tree: Dummy}, {at: [450, 200], count: 2, tree: Dummy}]
   pair: {kind: crowd, at: [300, 200], count: 2, bodies: [unit_20, unit_21], passes: 2, maxCount: 7, later: true}

@@ -94,7 +94,7 @@ Pixel BackdropPainter::UprightColour(int x, int y) {
     const auto doorAt = [&](int offset) { return plan.floor.At(x + offset, y).surface == Surface::Doorway; };
     if (endsAt(1) || pixel.height == 0) return sprites.GetPalette().Dark();
     if (plan.floor.At(x, y - pixel.height - 1).surface == Surface::Doorway)
-        return Shaded(trim.shade, endsAt(2) ? -kCornerShade : 0);
+        return endsAt(2) ? trim.shade : Mix(trim.shade, trim.base, 0.5F);
     if (doorAt(-2) || doorAt(3)) return trim.base;
     if (doorAt(2) || doorAt(-3)) return trim.shade;
 

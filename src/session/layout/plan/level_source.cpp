@@ -42,7 +42,7 @@ void LevelSource::AddKinds(const Node& library) {
             if (known.Has(name.Text()))
                 name.Fail(fmt::format("'{}' is already defined at {}", name.Text(), known[name.Text()].Where()));
             Node kind = written;
-            if (library["sheet"] && section.key.Text() == "props" && !kind["sprite"])
+            if (library["sheet"] && section.key.Text() == "props" && !kind["sprite"] && !kind["prefab"])
                 kind.Set("sprite", Node::Scalar(library["sheet"].Text() + "/" + name.Text(), name));
             known.Set(name.Text(), kind);
         }
