@@ -34,3 +34,8 @@ endfunction()
 function(optimise_always target)
     target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-O1>)
 endfunction()
+
+# Thin archives only list their objects, so changing one source file does not copy a whole library.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcsT <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qsT <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")
