@@ -128,6 +128,10 @@ bool CharacterRegistry::IsClearingLevel() {
     return GetInstance().clearingLevel;
 }
 
+void CharacterRegistry::ClearTriggers() {
+    GetInstance().triggers.Clear();
+}
+
 void CharacterRegistry::PreloadPrefab(std::string_view name) {
     PrefabCache& cache = GetInstance().prefabCache;
     if (cache.contains(name)) return;

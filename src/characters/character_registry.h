@@ -9,6 +9,7 @@
 #include "characters/character_role.h"
 #include "characters/condition_code.h"
 #include "characters/registry/character_table.h"
+#include "foundation/countdown_trigger.h"
 #include "platform/behaviour/external_tree.h"
 #include "platform/scene/game_object.h"
 
@@ -59,6 +60,7 @@ public:
     /// Clears the level away: nobody is counted and no ending is set.
     static void DespawnAll();
     static bool IsClearingLevel();
+    static void ClearTriggers();
     /// Loads characters/`name`; a name without a prefab is cached as empty.
     static void PreloadPrefab(std::string_view name);
     static const PrefabCache& GetPrefabCache();
@@ -155,6 +157,7 @@ private:
     CharacterList bearers;
     CharacterList visitors;
     CharacterList reinforcements;
+    TriggerList triggers;
     int targetsRemaining = 0;
     int lastThrottleFrame = 0;
     bool clearingLevel = false;

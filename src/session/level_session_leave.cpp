@@ -51,9 +51,13 @@ void LevelSession::Restart(Seed seed) {
     FadeOutThen({this, [this, seed] { ReloadAfterFade(seed); }});
 }
 
-void LevelSession::LeaveToMenu() { LeaveToScene(StartMode::LevelSelect, scenes::kMenu); }
+void LevelSession::LeaveToMenu() {
+    LeaveToScene(StartMode::LevelSelect, scenes::kMenu);
+}
 
-void LevelSession::LeaveToCutscene() { LeaveToScene(StartMode::LevelSelect, scenes::kIntro); }
+void LevelSession::LeaveToCutscene() {
+    LeaveToScene(StartMode::LevelSelect, scenes::kIntro);
+}
 
 void LevelSession::LoadCutsceneScene() {
     MenuInputFocus::Instance().SetTarget(nullptr);
@@ -87,6 +91,7 @@ void LevelSession::StopLevelWork() {
 
 void LevelSession::ClearLevel() {
     if (const CharacterPtr& player = CharacterRegistry::GetPlayer()) player->GetActions().DisposeAll();
+    CharacterRegistry::ClearTriggers();
     CharacterRegistry::DespawnAll();
     StimulusSystem::ClearEffects();
     ItemRegistry::DestroyAll();
