@@ -9,6 +9,7 @@
 #include "characters/character_registry.h"
 #include "characters/effects/status_effects.h"
 #include "characters/items/item_registry.h"
+#include "characters/items/level_item.h"
 #include "characters/npc_path_walker.h"
 #include "characters/rooms/level_map.h"
 #include "foundation/game_object_util.h"
@@ -273,6 +274,8 @@ void Character::Despawn() {
         if (state.IsOutOfPlay()) LevelSession::Instance().SetEndState(EndState::TakenAway);
     }
 
+    // Or every visitor would take a standing spot away with it.
+    if (carriedItem && carriedItem->GetHolder() == self) ItemRegistry::ReleaseItem(self, carriedItem);
     body.mainSprite = nullptr;
     state.ForgetOthers();
     if (brain) brain->Release();

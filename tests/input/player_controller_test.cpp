@@ -21,11 +21,14 @@ protected:
         return wreck;
     }
 
+    /// Sooner or later: a knock-out or a spent rush may have to wear off first.
     bool CanWalk() {
         const Vec2 before = Position();
-        Hold(Key::S, 5);
+        Input::Push(KeyEvent{Key::S, true});
+        const bool walked = StepUntil([&] { return Position().y < before.y; }, 900);
+        Input::Push(KeyEvent{Key::S, false});
         Step();
-        return Position().y < before.y;
+        return walked;
     }
 };
 
@@ -114,6 +117,8 @@ TEST_F(PlayerTest, PromptsFollowAPadThatComesAndGoes) {
         Step(32);
         EXPECT_EQ(Prompt("ObjectPrompt"), attached ? "PadUse PRESS" : "KeyUse PRESS");
     }
+    Hold(Key::LeftShift, 32);
+    EXPECT_EQ(Prompt("ObjectPrompt"), "KeyUse PRESS");
 }
 
 TEST_F(PlayerTest, SlidesAlongAWallWithoutPassingThrough) {
@@ -193,7 +198,7 @@ TEST_F(PlayerTest, StrikingStaffBackfires) {
     Press(Key::E);
     EXPECT_TRUE(StepUntil([] { return Player()->state.IsKnockedOut(); }, 300));
     CharacterRegistry::UnlinkCharacter(foreman);
-    ASSERT_TRUE(StepUntil([&] { return CanWalk(); }, 200));
+    ASSERT_TRUE(CanWalk());
 
     AddUnit(Position() + Vec2(8, 0), CharacterRole::Responder);
     Press(Key::E);

@@ -75,12 +75,15 @@ TEST_F(InputTest, TheMouseCanStandInForAFinger) {
     }
 }
 
-TEST_F(InputTest, APadIsActiveFromItsFirstUseUntilItIsPulledOut) {
+TEST_F(InputTest, APadIsActiveUntilTheKeyboardIsUsedOrItIsPulledOut) {
     std::vector<bool> plugged;
     Input::PadPlugged().Add([&](bool attached) { plugged.push_back(attached); });
     Input::Push(PadPlugEvent{true, 7});
     Step();
     EXPECT_EQ(Input::PadCount(), 1);
+    EXPECT_TRUE(Input::ActivePad().IsAttached());
+    Input::PushKeyPress(Key::E);
+    Step(2);
     EXPECT_FALSE(Input::ActivePad().IsAttached());
     Input::PushLeftStick({-1, 0.25F}, 7);
     Step();

@@ -8,9 +8,13 @@
 
 void ArenaTest::StartArena(PlayMode mode) {
     SetContent("levels/canteen", R"(
+mood: bright
+facade: brick
 rooms:
   street: {rect: [0, 0, 640, 360], floor: pavement}
   cell: {rect: [520, 240, 600, 320], floor: planks, wall: plaster}
+spots:
+  spot: [[40, 320], [80, 320], [120, 320]]
 cast:
   player: [320, 180]
   crowd: {at: [560, 270], count: 1, tree: Dummy}

@@ -223,6 +223,7 @@ void PlayerController::StartLockedAnimation() {
     LevelSession::Instance().inputEnabled = false;
     character->PlayAnimation(CharacterAnimation::PowerUp);
     character->SetSecondaryParticles(true);
+    poweringUp = true;
     character->SetDirectionalParticles(false);
     character->body.animator->onCompleted = {this, &PlayerController::OnLockedAnimationDone};
 }
@@ -232,6 +233,7 @@ void PlayerController::OnLockedAnimationDone() {
     StatusEffects::Add(character, StatusEffectId::RushStrikes);
     character->ClearAnimationCallbacks();
     character->SetSecondaryParticles(false);
+    poweringUp = false;
     LevelSession::Instance().inputEnabled = true;
     MobileSettings::SetTouchControlsActive(true);
 }

@@ -60,6 +60,11 @@ void PlayerController::Tick() {
     LevelSession& session = LevelSession::Instance();
     UsableObjectFactory::GetInstance().HideHints();
     if (!session.completed) character->SetMarkerVisible(false);
+    if (poweringUp && !character->IsCurrentAnimation(CharacterAnimation::PowerUp)) {
+        // Cut short, by a knock-out for instance.
+        poweringUp = false;
+        character->SetSecondaryParticles(false);
+    }
 
     if (!MayAct()) {
         if (!MobileSettings::IsMobile()) character->state.SetRunning(false);

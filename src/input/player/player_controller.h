@@ -87,6 +87,7 @@ private:
     Vec3 lastBodyPosition{};
     int interactHoldCount = 0;
     bool active = false;
+    bool poweringUp = false;
     /// The last object scan put a place to leave a body in the carry prompt.
     bool offersDisposal = false;
 };

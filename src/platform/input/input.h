@@ -50,7 +50,8 @@ public:
     /// Makes the left mouse button a finger, so that touch controls work without a touch screen.
     static void SetMouseActsAsTouch(bool acts);
 
-    /// The pad that was used last; one that is not attached, with everything at rest, when there is none.
+    /// The pad that was plugged in or used last. When there is none, or the keyboard has been used since, it is one
+    /// that is not attached, with everything at rest.
     static const Gamepad& ActivePad();
     static int PadCount();
     /// Raised with true when a pad is plugged in and false when one is pulled out.

@@ -41,6 +41,8 @@ void InputState::ForgetLastFrame() {
 }
 
 bool InputState::Apply(const KeyEvent& event) {
+    // A pad that is lying idle gives way to the keyboard.
+    if (event.down && activePad && pads[*activePad].now == noPad.now) activePad.reset();
     // A key that the game has no name for still counts as "any key".
     const int index = ToInt(event.key);
     return keys.Set(index >= 0 && index < kKeyCount ? index : ToInt(Key::None), event.down);
@@ -100,6 +102,7 @@ bool InputState::Apply(const PadPlugEvent& event) {
     pad.attached = event.attached;
     pad.name = event.name;
     if (activePad == event.padId) activePad.reset();
+    if (event.attached && !activePad) activePad = event.padId;
     plugChanges.push_back(event.attached);
     return true;
 }
