@@ -179,7 +179,12 @@ void NavGrid::FindPath(Vec2 from, Vec2 to, PathEnd end, std::vector<Vec2>& point
     }
     const int goal = NearestIn(areas[start], to);
     Search(start, goal);
-    points.assign(1, end == PathEnd::ExactTarget ? to : AreaOf(goal).Nearest(to));
+    if (end == PathEnd::ExactTarget) {
+        points.assign(1, to);
+    } else {
+        // Twice, which leaves no last leg: walkers brake so hard on that one that they tread air for over a second.
+        points.assign(2, AreaOf(goal).Nearest(to));
+    }
     for (int cell = visits[goal].previous; cell != kNoCell && cell != start; cell = visits[cell].previous) {
         points.push_back(CentreOf(cell));
     }
