@@ -86,11 +86,7 @@ MenuItem& MenuPage::AddPulsingItem(std::string_view captionKey, const ItemStyle&
 PopupList& MenuPage::AddOptionItem(std::shared_ptr<PopupList> popup, std::string_view captionKey,
                                    const ItemStyle& style) {
     PopupList& list = *popups.emplace_back(std::move(popup));
-    const auto open = [&list] {
-        MenuInputFocus::Instance().SetPopup(list);
-        list.Open();
-    };
-    Dress(AddItem(nullptr, {&list, open}), captionKey, style);
+    Dress(AddItem(nullptr, {&list, [&list] { OpenPopup(list); }}), captionKey, style);
     return list;
 }
 
@@ -173,6 +169,11 @@ void MenuPage::UnhighlightAll() {
 void MenuPage::UnhighlightOthers(const MenuItem& touched) {
     const auto isOther = [&](const MenuItem* item) { return item != &touched && item->IsHighlighted(); };
     if (IsListed(touched) && std::ranges::any_of(items, isOther)) UnhighlightAll();
+}
+
+void MenuPage::OpenPopup(PopupList& list) {
+    MenuInputFocus::Instance().SetPopup(list);
+    list.Open();
 }
 
 void MenuPage::ClosePopups() {

@@ -93,6 +93,8 @@ protected:
     void HighlightItem(int index);
     /// -1 when there is none.
     int GetHighlightedIndex() const;
+    /// Hands left, right and cancel to the list.
+    static void OpenPopup(PopupList& list);
     void ClosePopups();
     /// Shows the stored values again, which another page may have changed.
     void ReloadPopups();

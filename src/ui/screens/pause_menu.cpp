@@ -37,7 +37,6 @@ void PauseMenu::Awake() {
     };
     bind(PauseOption::Resume, &PauseMenu::Resume);
     bind(PauseOption::Restart, &PauseMenu::Restart);
-    // A button shows the state that it had before the press, hence the order.
     bind(PauseOption::Sound, &PauseMenu::ToggleSound)->SetToggleNames("pause_sound_on", "pause_sound_off");
     bind(PauseOption::Quit, &PauseMenu::Quit);
     BindScore();
