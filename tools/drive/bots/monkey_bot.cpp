@@ -1,8 +1,11 @@
 #include "drive/bots/monkey_bot.h"
 
+#include "menus/dialogs/message_dialog.h"
+#include "menus/dialogs/quit_level_dialog.h"
 #include "platform/core/engine.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
+#include "ui/framework/menu_input_focus.h"
 
 namespace {
 
@@ -61,6 +64,11 @@ Vec2 MonkeyBot::Anywhere() {
 }
 
 void MonkeyBot::DoSomething() {
+    const Ref<MenuPage> page = MenuInputFocus::Instance().GetTarget();
+    if (page.As<QuitGameConfirmPage>()) return Input::PushKeyPress(Key::Escape);
+    // Confirming this one only leaves the level.
+    if (page.As<QuitConfirmPage>()) return Input::PushKeyPress(Pick(std::array{Key::Escape, Key::Return}));
+
     const auto holdKey = [this](Key key) { Hold(KeyEvent{key, true}, KeyEvent{key, false}); };
     switch (Choose(random)) {
         case Gesture::UsefulKey: return holdKey(Pick(kUsefulKeys));
