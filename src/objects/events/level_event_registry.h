@@ -30,6 +30,7 @@ public:
     /// Whether responders are on their way, about, or leaving.
     bool IsCategory0Busy() const;
     LevelEventList FindByCategoryAndState(int category, LevelEventState state) const;
+    const LevelEventList& GetAll() const { return events; }
     Ref<LevelEventObject> FindByType(LevelEventType type) const;
 
     /// Starts an idle event of the category, if there is one. A filter lets only spawners of that name run.

@@ -3,8 +3,7 @@
 #include "characters/character.h"
 #include "characters/character_conditions.h"
 #include "characters/character_registry.h"
-#include "foundation/scene_names.h"
-#include "npc/stimuli/stimulus.h"
+#include "drive/bots/situation.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "session/level_session.h"
@@ -12,6 +11,7 @@
 namespace {
 
 constexpr int kFramesBetweenThoughts = 12;
+constexpr int kFramesBetweenHides = 10;
 constexpr float kWaypointReached = 3;
 /// A little short of the strike's radius: the quarry may move during the swing.
 constexpr float kStrikeDistance = 14;
@@ -28,7 +28,7 @@ void PlayingBot::Act() {
     const Ref<NavGrid> grid = NavGrid::Active();
     wanted.clear();
     if (session.running && !session.paused && grid && CharacterConditions::Check(player, ConditionCode::AliveAndFree)) {
-        if (Time::FrameCount() >= nextThought || (plan.quarry && !IsTarget(*plan.quarry))) {
+        if (Time::FrameCount() >= nextThought || (plan.quarry && !Situation::IsTarget(*plan.quarry))) {
             plan = Think(*player, *grid);
             nextThought = Time::FrameCount() + kFramesBetweenThoughts;
         }
@@ -48,18 +48,9 @@ void PlayingBot::LetGo() {
     plan = {};
 }
 
-bool PlayingBot::IsTarget(const Character& character) {
-    return CharacterConditions::Check(character, ConditionCode::FreeTarget) && !character.IsDespawned() &&
-           !character.state.flaggedTarget && !character.state.IsHidden() &&
-           !character.state.IgnoresStimulus(CharacterRegistry::GetPlayer()->ownStimulus->Type);
-}
-
-bool PlayingBot::NoWallBetween(Vec2 a, Vec2 b) {
-    return !Physics::Raycast(a, b - a, layers::kSightMask & ~layers::kCharactersMask, FlatDistance(a, b));
-}
-
 void PlayingBot::Follow(const Character& player) {
-    if (plan.extraKey != Key::None) wanted.insert(plan.extraKey);
+    // The Phantom melts into the nearest wall whenever it stands still, and stays so for a moment after.
+    if (player.state.playMode == PlayMode::Phantom && Time::FrameCount() % kFramesBetweenHides == 0) return;
     if (plan.run) wanted.insert(Key::LeftShift);
     if (plan.quarry && CloseIn(player)) return;
     const Vec2 here = player.GetPosition();
@@ -97,7 +88,7 @@ PlayingBot::Plan RecklessBot::Think(const Character& player, NavGrid& grid) {
     Plan nearest{.strike = true};
     float best = WalkField::kUnreachable;
     for (const CharacterPtr& other : CharacterRegistry::GetCharacterPlaces()) {
-        if (!other || !IsTarget(*other)) continue;
+        if (!other || !Situation::IsTarget(*other)) continue;
         const int cell = grid.NearestWalkable(other->GetPosition());
         if (field.Cost(cell) >= best) continue;
         best = field.Cost(cell);

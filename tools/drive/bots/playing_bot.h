@@ -23,15 +23,9 @@ protected:
         CharacterPtr quarry;
         bool strike = false;
         bool run = false;
-        /// Held down all the while.
-        Key extraKey = Key::None;
     };
 
     virtual Plan Think(const Character& player, NavGrid& grid) = 0;
-
-    /// Counted, still running, and within the reach of a strike.
-    static bool IsTarget(const Character& character);
-    static bool NoWallBetween(Vec2 a, Vec2 b);
 
 private:
     void Follow(const Character& player);

@@ -14,6 +14,8 @@ public:
     void Spread(NavGrid& grid, std::span<const Vec2> starts, std::span<const float> toll = {});
 
     float Cost(int cell) const { return cell == NavGrid::kNoCell ? kUnreachable : costs[cell]; }
+    /// The neighbour on the way back to a start; the cell itself at a start, or when there is no way.
+    int StepBack(int cell) const { return previous[cell] == NavGrid::kNoCell ? cell : previous[cell]; }
     /// The middles of the cells on the way to `goal`, the last first, without the start.
     std::vector<Vec2> WayTo(int goal) const;
 

@@ -1,0 +1,81 @@
+#include "drive/bots/escape_planner.h"
+
+namespace {
+
+constexpr int kLandmarkSpacing = 32;
+/// Of the landmarks, only every so many is tried as the end of a leg.
+constexpr std::size_t kFirstLegStride = 2;
+constexpr std::size_t kSecondLegStride = 7;
+// Units a frame.
+constexpr float kPlayerPace = 0.68F;
+constexpr float kPursuerPace = 1.25F;
+constexpr float kCaughtAt = 24;
+/// In frames of freedom, for each unit of toll on the way.
+constexpr float kTollWeight = 0.15F;
+constexpr float kSafeGap = 200;
+
+float StepLength(int from, int to) { return FlatDistance(NavGrid::CentreOf(from), NavGrid::CentreOf(to)); }
+
+}  // namespace
+
+EscapePlanner::EscapePlanner(NavGrid& grid) : grid(grid), nearestLandmark(NavGrid::kCells) {
+    for (int y = kLandmarkSpacing / 2; y < kViewHeight; y += kLandmarkSpacing) {
+        for (int x = kLandmarkSpacing / 2; x < kViewWidth; x += kLandmarkSpacing) {
+            const int cell = grid.NearestWalkable(Vec2(x, y));
+            if (cell == NavGrid::kNoCell || FlatDistance(NavGrid::CentreOf(cell), Vec2(x, y)) > kLandmarkSpacing / 2.0F) continue;
+            landmarks.emplace_back(Landmark{cell}).field.Spread(grid, std::array{NavGrid::CentreOf(cell)});
+        }
+    }
+    for (int cell = 0; cell < NavGrid::kCells; ++cell) {
+        const auto cost = [cell](const Landmark& landmark) { return landmark.field.Cost(cell); };
+        nearestLandmark[cell] = std::ranges::min_element(landmarks, {}, cost) - landmarks.begin();
+    }
+}
+
+float EscapePlanner::Gap(const Chase& chase) const {
+    const WalkField& field = landmarks[nearestLandmark[chase.player]].field;
+    return std::max(field.Cost(chase.pursuer) - field.Cost(chase.player), StepLength(chase.pursuer, chase.player));
+}
+
+void EscapePlanner::Run(Chase& chase, const Landmark& goal, float end, bool wait, std::span<const float> toll) const {
+    while (!chase.caught && chase.frames < end && (wait || chase.player != goal.cell)) {
+        const int next = goal.field.StepBack(chase.player);
+        chase.frames += std::max<float>(StepLength(chase.player, next), NavGrid::kCellSize) / kPlayerPace;
+        chase.player = next;
+        chase.toll += toll[next];
+        const WalkField& scent = landmarks[nearestLandmark[next]].field;
+        while (chase.pursuerSetsOffAt < chase.frames && !chase.caught) {
+            const int stride = scent.StepBack(chase.pursuer);
+            chase.pursuerSetsOffAt += std::max<float>(StepLength(chase.pursuer, stride), NavGrid::kCellSize) / kPursuerPace;
+            chase.pursuer = stride;
+            chase.caught = Gap(chase) < kCaughtAt;
+        }
+    }
+}
+
+std::vector<Vec2> EscapePlanner::Plan(Vec2 player, Vec2 pursuer, int delay, int stamina, std::span<const float> toll) const {
+    const Chase start{grid.NearestWalkable(player), grid.NearestWalkable(pursuer), 0, static_cast<float>(delay)};
+    const auto end = static_cast<float>(delay + stamina);
+    const Landmark* best = nullptr;
+    float bestWorth = -WalkField::kUnreachable;
+    for (std::size_t first = 0; first < landmarks.size(); first += kFirstLegStride) {
+        if (landmarks[first].field.Cost(start.player) == WalkField::kUnreachable) continue;
+        Chase firstLeg = start;
+        Run(firstLeg, landmarks[first], end, false, toll);
+        for (std::size_t second = first % kSecondLegStride; second < landmarks.size(); second += kSecondLegStride) {
+            Chase chase = firstLeg;
+            Run(chase, landmarks[second], end, true, toll);
+            const float lead = chase.caught ? 0 : std::min(Gap(chase), kSafeGap);
+            const float worth = std::min(chase.frames, end) + lead - chase.toll * kTollWeight;
+            if (worth <= bestWorth) continue;
+            bestWorth = worth;
+            best = &landmarks[firstLeg.frames == 0 ? second : first];
+        }
+    }
+    std::vector<Vec2> way = best ? best->field.WayTo(start.player) : std::vector<Vec2>();
+    if (way.empty()) return way;
+    way.push_back(NavGrid::CentreOf(best->cell));
+    std::ranges::reverse(way);
+    way.pop_back();
+    return way;
+}
