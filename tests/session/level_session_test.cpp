@@ -1,0 +1,262 @@
+#include "audio/audio_manager.h"
+#include "audio/sounds.h"
+#include "characters/character_registry.h"
+#include "foundation/game_settings.h"
+#include "foundation/scene_names.h"
+#include "foundation/scheduler.h"
+#include "input/touch/mobile_settings.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/time.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/scene/scene.h"
+#include "presentation/intro/intro_scene_boot.h"
+#include "session/level_scene.h"
+#include "session/objectives/objective_manager.h"
+#include "session/profile/save_manager.h"
+#include "session/scenes.h"
+#include "support/yard_test.h"
+#include "ui/framework/screen_manager.h"
+#include "ui/hud/combo_tracker.h"
+#include "ui/hud/countdown_clock.h"
+#include "ui/screens/letter_banner.h"
+
+namespace {
+
+class LevelSessionTest : public YardTest {
+protected:
+    bool Shows(ScreenType screen) {
+        return StepUntil(
+            [screen] {
+                const Ref<MenuDialog> dialog = ScreenManager::GetScreen(screen);
+                return dialog && dialog->IsVisible() && !ScreenManager::IsOverlayVisible();
+            },
+            1200);
+    }
+    bool EntersIntro() {
+        return StepUntil([] { return Scene::CurrentName() == scenes::kIntro; }, 1200);
+    }
+    void Press(Key key) {
+        Input::PushKeyPress(key);
+        Step(2);
+    }
+    static std::vector<Vec3> Positions() {
+        std::vector<Vec3> positions;
+        for (const CharacterPtr& character : CharacterRegistry::GetAllCharacters()) {
+            positions.push_back(character->GetPosition());
+        }
+        return positions;
+    }
+};
+
+TEST_F(LevelSessionTest, AWinIsRecordedOnceAndUnlocksTheNextLevel) {
+    StartLevel(3, PlayMode::Trainee);
+    Step(130);
+    // Completes twice: with the last death, and by its own call.
+    Session().KillAllAndComplete();
+    const int seconds = static_cast<int>(Session().levelTime);
+    // As a combo would, during the victory animation.
+    LevelSession::AddScoreFromCombo(84);
+    AwaitEndState(EndState::Won);
+    const int total = LevelSession::GetTotalScore() + Session().GetBonusScore();
+    EXPECT_TRUE(Shows(ScreenType::LevelResult));
+    EXPECT_EQ(CountEvents("level_completed"), 1);
+
+    Relaunch();
+    SaveManager::Instance().Load();
+    const LevelRecord record = Profile().GetRecord(3);
+    EXPECT_EQ(record.GetBestScore(), total);
+    EXPECT_EQ(record.GetBestTime(), seconds);
+    EXPECT_EQ(record.GetCompletedModes(), std::vector{PlayMode::Trainee});
+    EXPECT_TRUE(Profile().IsLevelUnlocked(4));
+    EXPECT_EQ(Profile().GetRecord(4).GetBestScore(), 0);
+    EXPECT_FALSE(Profile().IsLevelUnlocked(5));
+}
+
+TEST_F(LevelSessionTest, TheTutorialAndTheFinaleRunOnThroughTheirIntros) {
+    for (const auto& [level, intro] : {std::pair{0, 1}, {12, 14}}) {
+        Relaunch();
+        StartLevel(level);
+        KillTargets();
+        ASSERT_TRUE(EntersIntro());
+        EXPECT_EQ(IntroSceneBoot::GetIntroIndex(), intro);
+        Press(Key::Escape);
+        AwaitNextRun();
+        EXPECT_EQ(Session().levelId, level + 1);
+    }
+    EXPECT_TRUE(Hud("EpilogueTag")->ActiveInHierarchy());
+
+    KillTargets();
+    EXPECT_TRUE(Shows(ScreenType::LevelSelect));
+    EXPECT_EQ(Profile().GetCurrentLevel(), level_ids::kFirst);
+}
+
+TEST_F(LevelSessionTest, EitherLossShowsItsBannerAndAnyKeyDealsANewCrowd) {
+    StartLevel(1);
+    for (const EndState loss : {EndState::Killed, EndState::TakenAway}) {
+        const int seed = LevelSession::GetRandomSeed();
+        loss == EndState::Killed ? Player()->Die() : Session().SetEndState(loss);
+        AwaitEndState(loss);
+        Session().SetEndState(loss);
+        Step(150);
+        EXPECT_EQ(Scene::FindComponents<LetterBanner>().size(), 1U);
+        Press(Key::Space);
+        AwaitNextRun();
+        EXPECT_NE(LevelSession::GetRandomSeed(), seed);
+        EXPECT_EQ(CountEvents("reason=" + NameOf(loss)), 1);
+    }
+}
+
+TEST_F(LevelSessionTest, TheRestartKeyWorksInAnyFrameOnceAndKeepsTheCrowd) {
+    StartLevel(1);
+    const std::vector<Vec3> dealt = Positions();
+    Session().OfferRestartOnKey();
+    Step(97);
+
+    // Return also chooses Resume in the pause menu.
+    Press(Key::Escape);
+    ASSERT_TRUE(Session().paused);
+    Press(Key::Return);
+    Step(30);
+    ASSERT_TRUE(Session().running && !Session().paused);
+
+    Session().SetEndState(EndState::TakenAway);
+    Step(150);
+    Press(Key::R);
+    AwaitNextRun();
+    Step(30);
+    EXPECT_EQ(CountEvents("level_started"), 2);
+    EXPECT_EQ(Positions(), dealt);
+}
+
+TEST_F(LevelSessionTest, NothingOfOneRunReachesTheNext) {
+    StartLevel(1);
+    const std::size_t objectives = ObjectiveManager::Instance().GetObjectives().size();
+    const std::size_t components = Scene::FindComponents<Component>().size();
+    bool calledLate = false;
+    Scheduler::CallAfterFrames(100, "late", [&] { calledLate = true; });
+    AudioManager::Instance().Play(sounds::kRoomSound, SoundCategory::Effects, Playback::Loop);
+    LevelSession::AddScoreFromObject(37, "pressed");
+    for (int kill = 0; kill < 3; ++kill) LevelSession::GetComboTracker().Report(ComboKind::Strike);
+    ObjectiveManager::Instance().Progress(objective_keys::kBodyDisposed);
+    Session().AddTarget(CharacterRegistry::GetAllCharacters().back());
+    LevelSession::SetAlertSource(Player());
+    CharacterRegistry::RaiseAlertLevel();
+    // The loss is still 60 frames away when the restart begins.
+    Player()->Die();
+    Session().Restart(Seed::Keep);
+    AwaitNextRun();
+    EXPECT_EQ(Scene::FindComponents<Component>().size(), components);
+
+    const float before = Session().levelTime;
+    Step(300);
+    EXPECT_NEAR(Session().levelTime - before, 5, 0.01);
+    EXPECT_FALSE(calledLate);
+    EXPECT_EQ(Session().GetEndState(), EndState::None);
+    EXPECT_EQ(CountEvents("level_lost"), 0);
+    EXPECT_EQ(LevelSession::GetTotalScore(), 0);
+    EXPECT_EQ(Session().alertLevel, LevelSession::kMinAlertLevel);
+    EXPECT_FALSE(Session().alertSource);
+    EXPECT_THAT(Session().GetTargets(), testing::IsEmpty());
+    EXPECT_EQ(CharacterRegistry::GetTargetsRemaining(), 3);
+    EXPECT_EQ(ObjectiveManager::Instance().GetObjectives().size(), objectives);
+    EXPECT_FALSE(ObjectiveManager::Instance().IsActionUsed(ScriptedActionId::Visitors));
+    EXPECT_FALSE(AudioManager::Instance().IsPlaying(sounds::kRoomSound));
+}
+
+TEST_F(LevelSessionTest, QuittingTheTutorialShowsTheMainMenuInsteadOfALockedList) {
+    StartLevel(0);
+    Profile() = PlayerProfile();
+    SaveManager::Instance().Save(SaveMode::LocalOnly);
+    Session().LeaveToMenu();
+    EXPECT_TRUE(Shows(ScreenType::MainMenu));
+}
+
+TEST_F(LevelSessionTest, APauseStopsTheClockButNotTheBonus) {
+    StartLevel(1);
+    Press(Key::Escape);
+    const float time = Session().levelTime;
+    const int bonus = Session().GetBonusScore();
+    Step(300);
+    EXPECT_EQ(Session().levelTime, time);
+    EXPECT_NEAR(bonus - Session().GetBonusScore(), 3, 1);
+}
+
+TEST_F(LevelSessionTest, UnmutingGoesBackToTheChosenVolume) {
+    StartLevel(1);
+    GameSettings::GetInstance().SetEffectsVolume("40");
+    AudioManager::Instance().Play(sounds::kDeathSound);
+    const Ref<AudioSource> source = AudioManager::Instance().FindEntry(sounds::kDeathSound)->source;
+    LevelSession::ToggleSoundMute();
+    EXPECT_EQ(source->Volume(), 0);
+    LevelSession::ToggleSoundMute();
+    EXPECT_FLOAT_EQ(source->Volume(), 0.04F);
+}
+
+TEST_F(LevelSessionTest, TheClocksEndTheirLevelsButNeverOverturnAnEnding) {
+    const auto runOut = [this] {
+        Time::SetTimeScale(50);
+        Step(400);
+    };
+    StartLevel(19);
+    Step();
+    EXPECT_EQ(TextOf(Hud("Clock/Digits/Minutes")), "04");
+    runOut();
+    EXPECT_EQ(Session().GetEndState(), EndState::Killed);
+
+    Relaunch();
+    StartLevel(19);
+    KillTargets();
+    runOut();
+    EXPECT_EQ(Session().GetEndState(), EndState::Won);
+
+    for (const bool lost : {true, false}) {
+        Relaunch();
+        StartLevel(18);
+        if (lost) Session().LoseLevel();
+        runOut();
+        EXPECT_EQ(Session().completed, !lost);
+    }
+}
+
+TEST_F(LevelSessionTest, TheCloseUpZoomsTheLevelAndNotTheHud) {
+    StartLevel(level_ids::kCloseUp);
+    EXPECT_EQ(Camera::ViewOf(*Player()->body.bodyObject).zoom, 2);
+    EXPECT_EQ(Camera::ViewOf(*Hud("Score")).zoom, 1);
+}
+
+TEST_F(LevelSessionTest, TheStandAloneSceneRunsPausesAndRestartsWithoutMenus) {
+    Scene::Load(scenes::kLevel);
+    Step(3);
+    ASSERT_TRUE(Session().running);
+    EXPECT_EQ(CharacterRegistry::GetTargetsRemaining(), 3);
+    for (const Key key : {Key::Escape, Key::Down, Key::Return}) Press(key);
+    AwaitNextRun();
+    EXPECT_EQ(Scene::CurrentName(), scenes::kLevel);
+}
+
+TEST_F(LevelSessionTest, TheEditionFollowsTheLaunchOptionAcrossScenes) {
+    for (const Edition edition : {Edition::Desktop, Edition::Touch}) {
+        options.edition = edition;
+        Relaunch();
+        StartLevel(1);
+        Session().Restart(Seed::Renew);
+        AwaitNextRun();
+        EXPECT_EQ(MobileSettings::IsMobile(), edition == Edition::Touch);
+    }
+}
+
+TEST_F(LevelSessionTest, ARandomLayoutIsOneThatALevelUses) {
+    std::set<std::string> used;
+    for (const LevelRecord& record : Profile().GetLevels()) {
+        used.insert(LevelScene::GetLayoutPrefab(record.GetSceneCode()));
+    }
+    EXPECT_EQ(used.size(), 21U);
+    std::set<std::string> picked;
+    for (int i = 0; i < 500; ++i, Step()) {
+        picked.insert(LevelScene::GetLayoutPrefab(LevelScene::PickSceneCode(SceneCode::Random)));
+    }
+    EXPECT_EQ(picked, used);
+}
+
+}  // namespace

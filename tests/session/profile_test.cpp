@@ -1,0 +1,199 @@
+#include "platform/input/input.h"
+#include "platform/render/text.h"
+#include "platform/scene/scene.h"
+#include "platform/services/dialogs.h"
+#include "platform/services/files.h"
+#include "session/profile/nrbf/format.h"
+#include "session/profile/profile_codec.h"
+#include "session/profile/save_manager.h"
+#include "support/game_test.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+std::string Int32(int value) {
+    return {static_cast<char>(value), 0, 0, 0};
+}
+
+std::string Replaced(std::string bytes, const std::string& from, const std::string& to) {
+    return bytes.replace(bytes.find(from), from.size(), to);
+}
+
+std::string WithStageAndVersion(const std::string& bytes, int stage, int version) {
+    return Replaced(bytes, Int32(2) + Int32(10), Int32(stage) + Int32(version));
+}
+
+PlayerProfile Played(int wins) {
+    PlayerProfile profile;
+    for (int level = 0; level < wins; ++level) {
+        LevelRecord& record = *profile.GetCurrentRecord();
+        record.SetBestScore(4000 + level);
+        record.SetBestTime(300 - level);
+        record.AddPlayMode(PlayMode::Phantom);
+        profile.AdvanceLevel();
+    }
+    return profile;
+}
+
+/// Fails from its n-th change to the disk on; a failing write leaves half of the bytes behind.
+class FailingDisk final : public DiskFileLayer {
+public:
+    explicit FailingDisk(int goodOperations) : left(goodOperations) {}
+
+    void Write(const std::filesystem::path& path, std::string_view bytes) override {
+        DiskFileLayer::Write(path, left > 0 ? bytes : bytes.substr(0, bytes.size() / 2));
+        Spend();
+    }
+    void Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        Spend();
+        DiskFileLayer::Rename(from, to);
+    }
+
+private:
+    void Spend() {
+        if (left-- <= 0) throw FileError("the disk is full");
+    }
+
+    int left;
+};
+
+class ProfileTest : public GameTest {
+protected:
+    static SaveManager& Saves() { return SaveManager::Instance(); }
+    static Files& Disk() { return Service<Files>(); }
+    static void Store(const std::string& bytes) { Disk().Replace(SaveManager::kFileName, bytes); }
+    static void FailAfter(int operations) { Disk().SetLayer(std::make_unique<FailingDisk>(operations)); }
+
+    PlayerProfile AfterRelaunch() {
+        Relaunch();
+        Saves().Load();
+        return Saves().GetProfile();
+    }
+};
+
+TEST_F(ProfileTest, RoundTripsThroughItsFile) {
+    Saves().Load();
+    EXPECT_FALSE(Saves().HasProfile());
+
+    Saves().GetProfile() = Played(5);
+    Saves().GetProfile().ApplyToAllEntries(ActionKind::Charge);
+    Saves().GetProfile().UnlockPlayMode(PlayMode::Wrecker);
+    const PlayerProfile saved = Saves().GetProfile();
+
+    const PlayerProfile loaded = AfterRelaunch();
+    EXPECT_EQ(loaded, saved);
+    EXPECT_TRUE(loaded.IsPlayModeUnlocked(PlayMode::Wrecker));
+    EXPECT_TRUE(loaded.IsActionUnlocked(ActionKind::Charge));
+    EXPECT_FALSE(loaded.IsActionUnlocked(ActionKind::Mallet));
+}
+
+TEST_F(ProfileTest, IsWrittenInThePublishedFormat) {
+    const std::string bytes = ProfileCodec::Encode({});
+    const std::string header = "\0"s + Int32(1) + "\xff\xff\xff\xff" + Int32(1) + Int32(0);
+    EXPECT_THAT(bytes, testing::StartsWith(header + "\x0c" + Int32(2)));
+    EXPECT_THAT(bytes, testing::HasSubstr("\x05" + Int32(1) + "\x0dPlayerProfile" + Int32(8) + "\x0dSelectedLevel"));
+    EXPECT_EQ(bytes.back(), '\x0b');
+}
+
+TEST_F(ProfileTest, StageOneGainsTheReturnVisitsAndIsSaved) {
+    // The list of levels is cut to its first 14, and its records lack the completed modes.
+    std::string bytes = WithStageAndVersion(ProfileCodec::Encode(Played(3)), 1, 10);
+    bytes = Replaced(bytes, Int32(21) + Int32(21), Int32(14) + Int32(14));
+    Store(Replaced(bytes, "CompletedModes", "SomethingOlder"));
+
+    const PlayerProfile upgraded = AfterRelaunch();
+    ASSERT_EQ(upgraded.GetLevels().size(), 21U);
+    EXPECT_EQ(upgraded.GetRecord(19).GetSceneCode(), SceneCode::CanteenRush);
+    EXPECT_EQ(upgraded.GetRecord(2).GetBestScore(), 4002);
+    EXPECT_EQ(ProfileCodec::Decode(*Disk().Read(SaveManager::kFileName)), upgraded);
+}
+
+TEST_F(ProfileTest, AFailedUpgradeSaveKeepsTheLoadedProfile) {
+    Store(WithStageAndVersion(ProfileCodec::Encode(Played(3)), 1, 10));
+    FailAfter(0);
+    Saves().Load();
+    EXPECT_EQ(Saves().GetProfile(), Played(3));
+}
+
+TEST_F(ProfileTest, AFailureAtAnyStepOfASaveLeavesAWholeProfile) {
+    constexpr int kOperationsOfASave = 2;
+    for (int good = 0; good <= kOperationsOfASave; ++good) {
+        SCOPED_TRACE(good);
+        const bool succeeds = good == kOperationsOfASave;
+        Store(ProfileCodec::Encode(Played(1)));
+        Saves().GetProfile() = Played(2);
+        FailAfter(good);
+        Saves().Save(SaveMode::UploadAndLoadMenu);
+        EXPECT_EQ(Scene::IsLoadPending(), succeeds);
+
+        // The next menu start reads the file again, which must not undo this sitting's progress.
+        Saves().Load();
+        EXPECT_EQ(Saves().GetProfile(), Played(2));
+        EXPECT_EQ(AfterRelaunch(), Played(succeeds ? 2 : 1));
+    }
+}
+
+TEST_F(ProfileTest, DamagedBytesDecodeOrAreRefused) {
+    const std::string bytes = ProfileCodec::Encode(Played(2));
+    // Past the first records the stream only repeats itself, so the tail is sampled.
+    constexpr std::size_t kEveryByteUpTo = 2600;
+    for (std::size_t i = 0; i < bytes.size(); i += i < kEveryByteUpTo ? 1 : 13) {
+        EXPECT_THROW(ProfileCodec::Decode(bytes.substr(0, i)), nrbf::FormatError) << i;
+        std::string changed = bytes;
+        changed[i] = static_cast<char>(changed[i] ^ (1 << i % 8));
+        try {
+            ProfileCodec::Decode(changed);
+        } catch (const nrbf::FormatError&) {
+        }
+    }
+}
+
+TEST_F(ProfileTest, RejectedFilesAreSetAsideWithAMessage) {
+    const std::string good = ProfileCodec::Encode(Played(4));
+    const std::string rejected[] = {"", good.substr(0, 900), WithStageAndVersion(good, 2, 9),
+                                    Replaced(good, "\x0dPlayerProfile", "\x0dProcessRunner")};
+    for (int i = 0; i < std::ssize(rejected); ++i) {
+        Store(rejected[i]);
+        EXPECT_EQ(AfterRelaunch(), PlayerProfile());
+        Step();
+        EXPECT_THAT(GameObject::Find("Message")->GetComponent<Text>()->GetText(),
+                    testing::EndsWith("profile.rejected" + std::to_string(i)));
+        Input::PushKeyPress(Key::Space);
+        Step();
+        EXPECT_FALSE(Service<Dialogs>().IsOpen());
+        Saves().Save(SaveMode::LocalOnly);
+    }
+    for (int i = 0; i < std::ssize(rejected); ++i) {
+        EXPECT_EQ(Disk().Read("profile.rejected" + std::to_string(i)), rejected[i]);
+    }
+}
+
+TEST_F(ProfileTest, ARejectedFileThatCannotBeMovedIsNotOverwritten) {
+    Store("damaged");
+    FailAfter(0);
+    Saves().Load();
+    Disk().SetLayer(std::make_unique<DiskFileLayer>());
+    Saves().Save(SaveMode::LocalOnly);
+    EXPECT_EQ(Disk().Read("profile.rejected0"), "damaged");
+}
+
+TEST_F(ProfileTest, RecordsKeepOnlyTheirBest) {
+    LevelRecord record;
+    for (const int seconds : {95, 0, 120, 80}) record.SetBestTime(seconds);
+    for (const int score : {500, 300}) record.SetBestScore(score);
+    for (const PlayMode mode : {PlayMode::Inspector, PlayMode::Phantom, PlayMode::Phantom}) record.AddPlayMode(mode);
+    EXPECT_EQ(record.GetBestTime(), 80);
+    EXPECT_EQ(record.GetBestScore(), 500);
+    EXPECT_EQ(record.GetCompletedModeList(), std::vector{PlayMode::Phantom});
+}
+
+TEST_F(ProfileTest, ReachingTheFinaleOpensTheBonusLevels) {
+    for (const int wins : {11, 12}) {
+        Saves().GetProfile() = Played(wins);
+        Saves().UnlockBonusLevels();
+        EXPECT_EQ(Saves().GetProfile().IsLevelUnlocked(14), wins == 12);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,186 @@
+#include "characters/actions/character_actions.h"
+#include "characters/character_registry.h"
+#include "foundation/game_object_util.h"
+#include "foundation/localized_text.h"
+#include "platform/render/sprite.h"
+#include "platform/render/text.h"
+#include "platform/scene/scene.h"
+#include "support/yard_test.h"
+#include "ui/hud/action_banner.h"
+#include "ui/hud/action_bar.h"
+#include "ui/hud/combo_tracker.h"
+#include "ui/hud/floating_score.h"
+#include "ui/hud/hint_popup.h"
+#include "ui/hud/hud_extras.h"
+#include "ui/hud/hud_message_panel.h"
+#include "ui/hud/speech_bubble.h"
+
+namespace {
+
+class HudTest : public YardTest {
+protected:
+    void SetUp() override {
+        YardTest::SetUp();
+        StartLevel(1);
+    }
+    static void Kill(ComboKind kind, int count = 1) {
+        for (int i = 0; i < count; ++i) LevelSession::GetComboTracker().Report(kind);
+    }
+    static std::string Odometer() {
+        std::string digits;
+        for (const char cell : std::string_view("01234")) {
+            digits += static_cast<char>(Hud(std::string("Score/Digit") + cell)->GetComponent<Sprite>()->FrameId());
+        }
+        return digits;
+    }
+};
+
+TEST_F(HudTest, ShowsTheScoreAndTheTargets) {
+    LevelSession::AddScoreFromCombo(1234);
+    CharacterRegistry::FindAliveCharacters(1).front()->Die();
+    EXPECT_EQ(Odometer(), "01234");
+    EXPECT_EQ(TextOf(Hud("Score/TargetsPanel/Value")), "01");
+    EXPECT_EQ(TextOf(Hud("Score/TargetsPanel/Total")), "03");
+
+    LevelSession::AddScoreFromCombo(100000);
+    EXPECT_EQ(Odometer(), "99999");
+    EXPECT_EQ(TextOf(Hud("Score/ScorePanel/Value")), "101234");
+}
+
+TEST_F(HudTest, ACombosWindowDecidesWhenItIsPaid) {
+    // A lone kill is not paid, and counts towards the next combo however late that comes.
+    Kill(ComboKind::Strike);
+    Step(500);
+    for (int kill = 0; kill < 2; ++kill) {
+        Kill(ComboKind::Strike);
+        Step(99);
+    }
+    EXPECT_EQ(Session().GetComboScore(), 0);
+    Step();
+    EXPECT_EQ(Session().GetComboScore(), 3 * 12);
+
+    for (const int window : {1980, 80}) {
+        const int before = Session().GetComboScore();
+        Kill(ComboKind::MultiKill, 2);
+        Step(window - 1);
+        EXPECT_EQ(Session().GetComboScore(), before);
+        Step();
+        EXPECT_EQ(Session().GetComboScore(), before + 2 * 50);
+    }
+}
+
+TEST_F(HudTest, AComboIsShownPraisedAndHiddenAgain) {
+    Kill(ComboKind::Strike, 6);
+    Step(105);
+    EXPECT_EQ(TextOf(Hud("Combo/Value")), "6×");
+    EXPECT_TRUE(Hud("ComboAnnouncer/Tier1")->ActiveInHierarchy());
+    Kill(ComboKind::Strike);
+    EXPECT_EQ(TextOf(Hud("Combo/Previous")), "6×");
+    EXPECT_EQ(TextOf(Hud("Combo/Value")), "1×");
+    Step(260);
+    EXPECT_FALSE(Hud("Combo")->ActiveSelf());
+    EXPECT_FALSE(Hud("ComboAnnouncer/Tier1")->ActiveSelf());
+}
+
+TEST_F(HudTest, ScorePopupsFollowEachOtherAndGo) {
+    const auto showing = [] { return Scene::FindComponents<ScorePopup>().size(); };
+    for (int i = 0; i < 3; ++i) LevelSession::AddScoreFromObject(37, "pressed");
+    ASSERT_EQ(showing(), 1U);
+    EXPECT_EQ(TextOf(Scene::FindComponent<ScorePopup>()->Object()), "+37 PRESSED");
+    Step(35);
+    EXPECT_EQ(showing(), 2U);
+    Step(100);
+    EXPECT_EQ(showing(), 0U);
+}
+
+TEST_F(HudTest, ABubbleTypesWholeCharactersAndDropsLinesWhileItIsUp) {
+    const Ref<SpeechBubble> bubble = Player()->GetSpeechBubble();
+    bubble->Show("öl für mich", 50);
+    Step();
+    EXPECT_EQ(TextOf(bubble->Object()), "ÖL");
+    bubble->Show("dropped", 50);
+    Step(50 + 4 * 11);
+    EXPECT_EQ(TextOf(bubble->Object()), "ÖL FÜR MICH");
+    Step(25);
+    EXPECT_FALSE(bubble->Object().ActiveSelf());
+
+    Player()->SetPosition(4, 100, Player()->GetPosition().z);
+    bubble->Show("a long line from the very edge", 50);
+    Step(30);
+    EXPECT_GE(bubble->Object().GetComponentInChildren<Text>()->WorldBounds().x, 0);
+}
+
+TEST(SpeechBubbleLayout, BreaksBetweenWordsAt45Characters) {
+    const std::string forty(40, 'a');
+    EXPECT_EQ(SpeechBubble::Layout("  " + forty + " four "), forty + " four");
+    EXPECT_EQ(SpeechBubble::Layout(forty + " fiver"), forty + "\nfiver");
+    EXPECT_EQ(SpeechBubble::Layout(forty + forty), "\n" + forty + forty);
+    EXPECT_EQ(SpeechBubble::Layout(" "), "");
+}
+
+TEST_F(HudTest, EveryNoticeHasATextThatFitsAndAnIcon) {
+    for (const HudMessageId id : EnumValues<HudMessageId>()) {
+        Session().ShowStatusMessage(id);
+        EXPECT_EQ(Hud("Message/Icon")->GetComponent<Sprite>()->FrameName(), NameOf(id));
+        EXPECT_THAT(TextOf(Hud("Message/Label")), testing::Not(testing::StartsWith("NOTICE.")));
+        EXPECT_LE(Hud("Message/Label")->GetComponent<Text>()->LineCount(), 3);
+    }
+    const HudMessagePanel& panel = LevelSession::GetMessagePanel();
+    EXPECT_FALSE(panel.IsShown());
+    Session().ShowMessagePanel();
+    Step(20);
+    Session().HideMessagePanel();
+    Step(10);
+    EXPECT_TRUE(panel.IsShown());
+    Step(4);
+    EXPECT_FALSE(panel.IsShown());
+}
+
+TEST_F(HudTest, EveryActionGetsASlotWhoseFlashEnds) {
+    ActionBar& bar = LevelSession::GetActionBar();
+    for (const ActionKind kind : EnumValues<ActionKind>()) {
+        if (kind == ActionKind::None) continue;
+        Player()->GetActions().AddAndShow(kind);
+        bool flashed = false;
+        bar.FlashSlotThen(kind, [&] { flashed = true; });
+        Step(16);
+        EXPECT_TRUE(flashed) << NameOf(kind);
+        EXPECT_EQ(Hud("ActionBar")->ChildCount(), 1);
+    }
+}
+
+TEST_F(HudTest, TheActionBannerTypesTheNameAndTidiesUp) {
+    const Ref<GameObject> banner = Hud("action_banner");
+    LevelSession::GetActionBanner().ShowAction(ActionKind::Mallet);
+    Step(15);
+    EXPECT_EQ(TextOf(banner->FindChild("Label")), "RUB");
+    Step(150);
+    EXPECT_FLOAT_EQ(banner->FindChild("IconHolder")->LocalPosition().y, 25);
+    Step(170);
+    EXPECT_FALSE(banner->ActiveSelf());
+    EXPECT_EQ(banner->FindChild("IconHolder")->ChildCount(), 0);
+}
+
+TEST_F(HudTest, TheHintTypesPulsesAndFades) {
+    const Ref<GameObject> object = GameObjectUtil::InstantiatePrefab("hud/hint_popup");
+    const Ref<HintPopup> hint = object->GetComponent<HintPopup>();
+    hint->Init();
+    hint->Show("quietly");
+    for (const char* shown : {"QUI", "QUIETL", "QUIETLY"}) {
+        Step();
+        EXPECT_EQ(TextOf(object), shown);
+    }
+    Step(118);
+    EXPECT_NEAR(object->GetComponentInChildren<Text>()->GetColor().a, 0.5, 0.03);
+    hint->Hide();
+    Step(125);
+    EXPECT_FALSE(object->ActiveSelf());
+}
+
+TEST_F(HudTest, LosingTheFocusPausesTheLevel) {
+    engine->SetFocused(false);
+    Step(3);
+    EXPECT_TRUE(Session().paused);
+}
+
+}  // namespace
