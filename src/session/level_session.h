@@ -194,6 +194,7 @@ private:
     /// Chooses the intro that follows the won level; false when none does.
     bool PickIntro();
     void EnterLost(EndState state);
+    void ShowLostTitle();
     void ReportLoss(EndState reason) const;
 
     /// False when the level is already being left.

@@ -44,9 +44,13 @@ constexpr int kLastTutorialStep = 3;
 // By the id of the level that was won.
 constexpr std::array kIntroAfterLevel = {1, 2, 3, 4, 5, 6, 9, 7, 8, 11, 15, 10, 14};
 
-PlayerProfile& Profile() { return SaveManager::Instance().GetProfile(); }
+PlayerProfile& Profile() {
+    return SaveManager::Instance().GetProfile();
+}
 
-void HideVictoryObject() { LevelSession::ShowVictoryObject(false); }
+void HideVictoryObject() {
+    LevelSession::ShowVictoryObject(false);
+}
 
 void OnRatePromptResult(RatePromptResult result) {
     if (result != RatePromptResult::Declined) RatePromptPrefs::SetAnswered(result == RatePromptResult::Rated);
@@ -137,7 +141,9 @@ void LevelSession::StartVictory() {
     Scheduler::CallAfterFrames(kVictorySealFrames, "victory seal", &HideVictoryObject);
 }
 
-int LevelSession::GetScoreWithBonus() const { return GetTotalScore() + std::max(GetBonusScore(), 0); }
+int LevelSession::GetScoreWithBonus() const {
+    return GetTotalScore() + std::max(GetBonusScore(), 0);
+}
 
 void LevelSession::ShowRatePrompt() {
     if (RatePromptPrefs::IsAnswered()) return;
@@ -224,11 +230,15 @@ void LevelSession::EnterLost(EndState state) {
     banner->ShowWord(word);
     banner->SetTitle(LocalizedText::GetUpper(kLostTitle));
     banner->SetContinueAction({this, &LevelSession::RestartWithNewSeed});
-    banner->SetCompletionAction({banner, [banner] {
-                                     banner->ShowTitle();
-                                     banner->CenterLetters();
-                                 }});
-    if (CharacterRegistry::GetTargetsRemaining() == 1) AchievementManager::Instance().Report(StatEvent::LostWithOneLeft);
+    banner->SetCompletionAction({this, &LevelSession::ShowLostTitle});
+    if (CharacterRegistry::GetTargetsRemaining() == 1)
+        AchievementManager::Instance().Report(StatEvent::LostWithOneLeft);
+}
+
+void LevelSession::ShowLostTitle() {
+    if (!stage->lostPanel) return;
+    stage->lostPanel->ShowTitle();
+    stage->lostPanel->CenterLetters();
 }
 
 void LevelSession::ReportLoss(EndState reason) const {
@@ -236,7 +246,9 @@ void LevelSession::ReportLoss(EndState reason) const {
                              NameOf(reason), score.eliminated, ScoreDigits::GetTargetTotal());
 }
 
-void LevelSession::ShowVictoryObject(bool show) { GameObjectUtil::SetActive(Instance().stage->victoryObject, show); }
+void LevelSession::ShowVictoryObject(bool show) {
+    GameObjectUtil::SetActive(Instance().stage->victoryObject, show);
+}
 
 void LevelSession::StopRecording() {
     TouchHudState::Get().recording = false;

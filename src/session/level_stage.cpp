@@ -100,5 +100,9 @@ void LevelStage::Flash() {
 void LevelStage::FadeFlashOut() {
     TweenColor(flashOverlay, kFlashColor.WithAlpha(0), kFlashFallSeconds)
         .With(Ease::InOutBounce)
-        .OnComplete({this, [this] { flashOverlay->Object().SetActive(false); }});
+        .OnComplete({this, &LevelStage::HideFlashOverlay});
+}
+
+void LevelStage::HideFlashOverlay() {
+    flashOverlay->Object().SetActive(false);
 }

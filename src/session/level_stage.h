@@ -34,6 +34,7 @@ struct LevelStage : Tracked {
 
 private:
     void FadeFlashOut();
+    void HideFlashOverlay();
 
     Ref<GameObject> fadeOverlay;
     Ref<Sprite> flashOverlay;

@@ -10,6 +10,7 @@
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
+#include "platform/services/files.h"
 #include "presentation/intro/intro_scene_boot.h"
 #include "session/level_scene.h"
 #include "session/objectives/objective_manager.h"
@@ -132,7 +133,10 @@ TEST_F(LevelSessionTest, TheRestartKeyWorksInAnyFrameOnceAndKeepsTheCrowd) {
 TEST_F(LevelSessionTest, NothingOfOneRunReachesTheNext) {
     StartLevel(1);
     const std::size_t objectives = ObjectiveManager::Instance().GetObjectives().size();
-    const std::size_t components = Scene::FindComponents<Component>().size();
+    const auto countComponents = [] {
+        return LevelSession::GetLevelRoot()->GetComponentsInChildren<Component>().size();
+    };
+    const std::size_t components = countComponents();
     bool calledLate = false;
     Scheduler::CallAfterFrames(100, "late", [&] { calledLate = true; });
     AudioManager::Instance().Play(sounds::kRoomSound, SoundCategory::Effects, Playback::Loop);
@@ -146,7 +150,7 @@ TEST_F(LevelSessionTest, NothingOfOneRunReachesTheNext) {
     Player()->Die();
     Session().Restart(Seed::Keep);
     AwaitNextRun();
-    EXPECT_EQ(Scene::FindComponents<Component>().size(), components);
+    EXPECT_EQ(countComponents(), components);
 
     const float before = Session().levelTime;
     Step(300);
@@ -170,6 +174,17 @@ TEST_F(LevelSessionTest, QuittingTheTutorialShowsTheMainMenuInsteadOfALockedList
     SaveManager::Instance().Save(SaveMode::LocalOnly);
     Session().LeaveToMenu();
     EXPECT_TRUE(Shows(ScreenType::MainMenu));
+}
+
+TEST_F(LevelSessionTest, ThePressThatClosesAMessageDoesNotReachTheTitle) {
+    Service<Files>().Replace(SaveManager::kFileName, "damaged");
+    StartAtTitle();
+    Step(300);
+    Press(Key::Return);
+    Step(100);
+    EXPECT_EQ(Scene::CurrentName(), scenes::kMenu);
+    Press(Key::Return);
+    EXPECT_TRUE(EntersIntro());
 }
 
 TEST_F(LevelSessionTest, APauseStopsTheClockButNotTheBonus) {

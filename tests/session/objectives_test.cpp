@@ -1,5 +1,4 @@
 #include "characters/character_registry.h"
-#include "objects/events/level_event_registry.h"
 #include "session/objectives/objective.h"
 #include "session/objectives/objective_manager.h"
 #include "session/objectives/scripted_actions.h"
@@ -60,11 +59,16 @@ TEST_F(ObjectivesTest, AUsedActionIsNotOfferedAgainOnLaterLevels) {
     EXPECT_EQ(Objectives().GetUnused().size(), 13U);
 }
 
-TEST_F(ObjectivesTest, EveryActionCopesWithALevelThatHasNoMeansForIt) {
+TEST_F(ObjectivesTest, OnlyTheActionThatTheLevelHasAnEventForBringsAnybody) {
     StartLevel(1);
-    for (int id = -1; id <= 31; ++id) ScriptedActions::Get(static_cast<ScriptedActionId>(id))();
-    Step(200);
+    for (int id = -1; id <= 31; ++id) {
+        if (id != ToInt(ScriptedActionId::Guests)) ScriptedActions::Get(static_cast<ScriptedActionId>(id))();
+    }
+    Step(900);
     EXPECT_EQ(CharacterRegistry::CountCharacters(), 4);
+
+    ScriptedActions::Get(ScriptedActionId::Guests)();
+    EXPECT_TRUE(StepUntil([] { return CharacterRegistry::GetTargetsRemaining() > 3; }, 900));
 }
 
 }  // namespace

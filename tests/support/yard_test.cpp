@@ -1,10 +1,10 @@
 #include "support/yard_test.h"
 
 #include "characters/character_registry.h"
+#include "platform/assets/resources.h"
 #include "platform/render/text.h"
 #include "platform/services/analytics.h"
 #include "platform/services/files.h"
-#include "session/level_scene.h"
 #include "session/profile/save_manager.h"
 #include "ui/framework/screen_manager.h"
 
@@ -16,16 +16,19 @@ constexpr int kLongestWait = 1200;
 
 void YardTest::OnLaunch() {
     PlayTest::OnLaunch();
-    const PlayerProfile defaults;
-    for (const LevelRecord& record : defaults.GetLevels()) {
-        SetContent(LevelScene::GetLayoutPrefab(record.GetSceneCode()), R"(
+    SetContent("levels/test_yard", R"(
+mood: bright
 rooms:
   street: {rect: [0, 0, 640, 360], floor: pavement}
 cast:
   player: [100, 100]
   crowd: {at: [500, 250], count: 3, spread: [40, 40], tree: Dummy}
+events:
+  taxi: [280, 16]
 )");
-    }
+    Resources& resources = Resources::GetInstance();
+    resources.AddPrefabSource(
+        "levels/", [yard = resources.PrefabDefinition("levels/test_yard")](std::string_view) { return yard; });
 }
 
 PlayerProfile& YardTest::Profile() {

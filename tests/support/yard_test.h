@@ -5,7 +5,8 @@
 #include "session/profile/player_profile.h"
 #include "support/play_test.h"
 
-/// The real game with every level's layout replaced by one small yard: a player, and three targets who stand still.
+/// The real game with every level's layout replaced by one small yard: a player, three targets who stand still,
+/// and a taxi to call.
 class YardTest : public PlayTest {
 protected:
     void OnLaunch() override;

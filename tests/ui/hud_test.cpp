@@ -1,7 +1,6 @@
 #include "characters/actions/character_actions.h"
 #include "characters/character_registry.h"
 #include "foundation/game_object_util.h"
-#include "foundation/localized_text.h"
 #include "platform/render/sprite.h"
 #include "platform/render/text.h"
 #include "platform/scene/scene.h"
@@ -11,7 +10,6 @@
 #include "ui/hud/combo_tracker.h"
 #include "ui/hud/floating_score.h"
 #include "ui/hud/hint_popup.h"
-#include "ui/hud/hud_extras.h"
 #include "ui/hud/hud_message_panel.h"
 #include "ui/hud/speech_bubble.h"
 
@@ -175,6 +173,14 @@ TEST_F(HudTest, TheHintTypesPulsesAndFades) {
     hint->Hide();
     Step(125);
     EXPECT_FALSE(object->ActiveSelf());
+}
+
+TEST_F(HudTest, AScrollRollLeavesTheLevelWhenItHasRolled) {
+    const Ref<GameObject> roll = Spawn("{ScrollRoll: {}, children: {Panel: {children: {Content: {}}}}}");
+    Step(54 * 60);
+    EXPECT_NEAR(roll->FindPath("Panel/Content")->Position().y, 1375, 2);
+    Step(120);
+    EXPECT_FALSE(LevelSession::GetLayout());
 }
 
 TEST_F(HudTest, LosingTheFocusPausesTheLevel) {

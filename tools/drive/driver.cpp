@@ -14,6 +14,7 @@
 
 namespace {
 
+constexpr int kFramesToStartMenu = 2;
 /// A level that begins this soon after a scene load was the reason for it.
 constexpr int kLoadingFrames = 120;
 
@@ -41,8 +42,11 @@ void Driver::ChooseLevel(int id, PlayMode mode) {
 
 void Driver::ChooseIntro(int index) {
     IntroSceneBoot::SetIntroIndex(index);
-    GameBootstrap::SetStartMode(StartMode::Extras);
-    Scene::Load(scenes::kIntro);
+    // An intro relies on the menu scene having loaded the settings, texts and audio before it.
+    GameBootstrap::SetStartMode(StartMode::None);
+    for (int frame = 0; frame < kFramesToStartMenu; ++frame) Engine::Current().Step();
+    LevelSession::LoadCutsceneScene();
+    Engine::Current().Step();
 }
 
 void Driver::ChooseLanguage(int index) {

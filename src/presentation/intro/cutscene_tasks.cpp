@@ -8,13 +8,21 @@ void CutsceneTask::OnStart() {
     if (!std::exchange(started, true)) Begin();
 }
 
-void CutsceneWaitTask::Declare(Settings& settings) { settings.Add("steps", steps); }
+void CutsceneWaitTask::Declare(Settings& settings) {
+    settings.Add("steps", steps);
+}
 
-void CutsceneWaitTask::Begin() { LevelIntro::ClearWaitFlag(steps); }
+void CutsceneWaitTask::Begin() {
+    LevelIntro::ClearWaitFlag(steps);
+}
 
-bool CutsceneWaitTask::IsDone() const { return LevelIntro::IsWaitFlagSet(); }
+bool CutsceneWaitTask::IsDone() const {
+    return LevelIntro::WaitFlag();
+}
 
-void CutsceneExitTask::Declare(Settings& settings) { settings.Add("scene", scene); }
+void CutsceneExitTask::Declare(Settings& settings) {
+    settings.Add("scene", scene);
+}
 
 void CutsceneExitTask::Begin() {
     if (scene.empty()) return;
@@ -22,7 +30,9 @@ void CutsceneExitTask::Begin() {
     Scene::Load(scene);
 }
 
-bool CutsceneExitTask::IsDone() const { return LevelIntro::HasEnded(); }
+bool CutsceneExitTask::IsDone() const {
+    return LevelIntro::Ended();
+}
 
 void CutsceneObjectsTask::Declare(Settings& settings) {
     settings.Add("names", names);

@@ -54,13 +54,21 @@ struct IntroState {
     bool skipped = false;
 };
 
-IntroState& State() { return Service<IntroState>(); }
+IntroState& State() {
+    return Service<IntroState>();
+}
 
-int KnownIndex(int index) { return index >= 0 && index < std::ssize(kDurations) ? index : 0; }
+int KnownIndex(int index) {
+    return index >= 0 && index < std::ssize(kDurations) ? index : 0;
+}
 
 std::string PrefabOf(int index) {
     const std::string own = fmt::format("intros/intro{}", KnownIndex(index));
     return Resources::GetInstance().HasPrefab(own) ? own : kTitleCard;  // TODO: give every intro its own prefab.
+}
+
+void SetWaitFlag() {
+    State().waitFlag = true;
 }
 
 void ShowLoadingMarker() {
@@ -132,7 +140,8 @@ void LevelIntro::Setup(int index) {
         placeholder->SetActive(false);
     }
 
-    const Ref<GameObject> introRoot = GameObjectUtil::InstantiatePrefab(PrefabOf(index), GameObject::Find(kIntroParent));
+    const Ref<GameObject> introRoot =
+        GameObjectUtil::InstantiatePrefab(PrefabOf(index), GameObject::Find(kIntroParent));
     introRoot->SetName(kIntroRoot);
     state.treeRunner = introRoot->GetComponent<IntroTreeRunner>();
     InitModules(introRoot, uiCamera);
@@ -140,7 +149,9 @@ void LevelIntro::Setup(int index) {
     After(kOpeningTicks, {introRoot, [index] { StartProgressBar(GetDuration(index)); }});
 }
 
-float LevelIntro::GetDuration(int index) { return kDurations[KnownIndex(index)]; }
+float LevelIntro::GetDuration(int index) {
+    return kDurations[KnownIndex(index)];
+}
 
 void LevelIntro::After(int ticks, Callback action) {
     ticks == 0 ? action() : State().timers.Add(ticks, std::move(action));
@@ -148,10 +159,12 @@ void LevelIntro::After(int ticks, Callback action) {
 
 void LevelIntro::ClearWaitFlag(int ticks) {
     State().waitFlag = false;
-    After(ticks, [] { State().waitFlag = true; });
+    After(ticks, &SetWaitFlag);
 }
 
-bool LevelIntro::IsWaitFlagSet() { return State().waitFlag; }
+bool LevelIntro::WaitFlag() {
+    return State().waitFlag;
+}
 
 void LevelIntro::End() {
     IntroState& state = State();
@@ -165,9 +178,13 @@ void LevelIntro::End() {
     ResetModules();
 }
 
-bool LevelIntro::HasEnded() { return State().ended; }
+bool LevelIntro::Ended() {
+    return State().ended;
+}
 
-bool LevelIntro::IsActive() { return State().active; }
+bool LevelIntro::IsActive() {
+    return State().active;
+}
 
 void LevelIntro::LoadNextScene() {
     if (State().treeRunner) State().treeRunner->StopTree();

@@ -15,11 +15,11 @@ public:
     static void After(int ticks, Callback action);
     /// Lowers the wait flag for that many ticks.
     static void ClearWaitFlag(int ticks);
-    static bool IsWaitFlagSet();
+    static bool WaitFlag();
 
     /// Stops the intro and resets its modules, without leaving the scene.
     static void End();
-    static bool HasEnded();
+    static bool Ended();
     /// From Setup to End.
     static bool IsActive();
     /// Ends the intro and loads the menu scene, with whatever start mode was left for it.

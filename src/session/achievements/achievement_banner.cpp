@@ -16,7 +16,7 @@ constexpr std::string_view kDescription = "Description";
 
 constexpr int kSlideFrames = 15;
 constexpr int kShownFrames = 270;
-constexpr float kSlideDistance = 76;
+constexpr float kSlideDistance = 48;
 
 struct Banner {
     Ref<AchievementBanner> instance;

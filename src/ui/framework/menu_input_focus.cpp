@@ -7,6 +7,7 @@
 #include "menus/popups/popup_list.h"
 #include "platform/core/service.h"
 #include "platform/input/input.h"
+#include "platform/services/dialogs.h"
 #include "session/level_session.h"
 #include "ui/framework/menu_page.h"
 
@@ -15,7 +16,9 @@ namespace {
 constexpr float kStickPush = 0.5F;
 constexpr float kStickRest = 0.2F;
 
-bool PadPressed(PadControl control) { return Input::ActivePad().WasPressed(control); }
+bool PadPressed(PadControl control) {
+    return Input::ActivePad().WasPressed(control);
+}
 
 bool EnterPressed() {
     return Input::GetKeyDown(Key::Return) || Input::GetKeyDown(Key::KeypadEnter) || PadPressed(PadControl::Action1);
@@ -46,9 +49,13 @@ void PressIfAny(const Ref<MenuItem>& item) {
 
 }  // namespace
 
-MenuInputFocus& MenuInputFocus::Instance() { return Service<MenuInputFocus>(); }
+MenuInputFocus& MenuInputFocus::Instance() {
+    return Service<MenuInputFocus>();
+}
 
-bool MenuInputFocus::IsPadActive() { return Input::ActivePad().IsAttached(); }
+bool MenuInputFocus::IsPadActive() {
+    return Input::ActivePad().IsAttached();
+}
 
 void MenuInputFocus::Init() {
     Scheduler::AddTick({this, &MenuInputFocus::Update});
@@ -56,7 +63,7 @@ void MenuInputFocus::Init() {
 }
 
 void MenuInputFocus::Update() {
-    if (!target || std::exchange(skipNextFrame, false)) return;
+    if (!target || std::exchange(skipNextFrame, false) || Service<Dialogs>().IsOpen()) return;
     if (Input::MousePosition() != lastMousePosition) {
         lastMousePosition = Input::MousePosition();
         mouseMode = true;

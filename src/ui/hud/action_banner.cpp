@@ -16,7 +16,7 @@ namespace {
 const PrefabName kPrefab{"hud/action_banner"};
 constexpr std::string_view kIconHolder = "IconHolder";
 
-const Vec3 kPosition{340, 40, 0};
+const Vec3 kPosition{340, 20, 0};
 const Vec3 kIconRest{-112, 65, 0};
 const Vec3 kIconInHolder{0, 0, -0.0001F};
 constexpr int kFramesPerLetter = 5;

@@ -46,7 +46,7 @@ void ComboCounter::Increment() {
     ++count;
     if (kind == ComboKind::Strike) CheckMilestones();
     framesLeft = window;
-    window = std::max(window - decrement, kShortestWindow);
+    ShrinkWindow();
     LevelSession::GetLevelHud().ShowCombo(count);
 }
 
@@ -61,6 +61,10 @@ void ComboCounter::End() {
 void ComboCounter::Stop() {
     Scheduler::RemoveSecondaryTick({this, &ComboCounter::Tick});
     framesLeft = 0;
+}
+
+void ComboCounter::ShrinkWindow() {
+    window = std::max(window - decrement, kShortestWindow);
 }
 
 void ComboCounter::Tick() {

@@ -31,6 +31,7 @@ protected:
 
 private:
     void Tick();
+    void ShrinkWindow();
     void CheckMilestones() const;
 
     ComboKind kind = ComboKind::Strike;

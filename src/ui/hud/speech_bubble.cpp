@@ -4,11 +4,11 @@
 #include "foundation/game_object_util.h"
 #include "platform/core/log.h"
 #include "platform/core/unicode.h"
-#include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_animator.h"
 #include "platform/render/text.h"
 #include "ui/hud/hud_names.h"
+#include "ui/hud/keep_in_view.h"
 #include "ui/hud/typewriter.h"
 
 namespace {
@@ -77,16 +77,14 @@ void SpeechBubble::Hide() {
     Object().Destroy();
 }
 
-void SpeechBubble::Update() { timers.Tick(); }
+void SpeechBubble::Update() {
+    timers.Tick();
+}
 
 /// Slides the text and its frame, but not the tail, so that a speaker near an edge of the view can still be read.
 void SpeechBubble::LateUpdate() {
     if (!frame) return;
-    const View view = Camera::ViewOf(Object());
-    const float left = view.ToWorld({0, 0}).x;
-    const float right = view.ToWorld({kViewWidth, 0}).x;
-    const float halfWidth = frame->Size().x / 2;
-    const float x = std::min(std::max(Object().Position().x, left + halfWidth), right - halfWidth);
+    const float x = KeepInView(Object(), Object().Position().x, frame->Size().x);
     GameObjectUtil::SetX(frame->Object(), Space::World, x);
     GameObjectUtil::SetX(label.GetGameObject(), Space::World, x);
 }
@@ -97,7 +95,9 @@ void SpeechBubble::SetText(std::string_view text) {
     frame->SetSize(label.GetTextMesh()->LocalBounds().Size() + kPadding);
 }
 
-void SpeechBubble::FadeOut() { FadeOutAndHide(Object(), {.steps = kFadeSteps}, {this, &SpeechBubble::Finish}); }
+void SpeechBubble::FadeOut() {
+    FadeOutAndHide(Object(), {.steps = kFadeSteps}, {this, &SpeechBubble::Finish});
+}
 
 void SpeechBubble::Finish() {
     SetText({});
