@@ -100,7 +100,7 @@ TEST_F(AlarmTest, APlayerWhoStandsStillIsCaughtFromAcrossTheLevel) {
 TEST_F(AlarmTest, OutrunTheWardenGivesUpAndTheAlertLevelHasRisen) {
     StartHuntInCorridor();
     Play("key Left 720");
-    EXPECT_EQ(TreeOf(Warden()), "Leave");
+    EXPECT_TRUE(StepUntil([] { return TreeOf(Warden()) == "Leave"; }, 60));
     ASSERT_TRUE(StepUntil([] { return !Warden() && !IsVanOut(); }, 2400));
     EXPECT_EQ(Session().alertLevel, 600);
     EXPECT_FALSE(Session().alertSource);

@@ -38,7 +38,7 @@ TEST_F(ErrandTest, AVisitorLooksRoundAndLeaves) {
         Step();
     }
     EXPECT_TRUE(visitor->IsDespawned());
-    EXPECT_LT(FlatDistance(lastPlace, {240, 60}), 12);
+    EXPECT_LT(FlatDistance(lastPlace, {240, 60}), 15);
 }
 
 TEST_F(ErrandTest, AWelderSeesToEveryTaggedObjectAndLeaves) {

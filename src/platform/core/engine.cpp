@@ -20,7 +20,9 @@ Engine::~Engine() {
     for (auto& phase : phases) phase.clear();
 }
 
-Engine& Engine::Current() { return Service<Engine>(); }
+Engine& Engine::Current() {
+    return Service<Engine>();
+}
 
 void Engine::Step() {
     FrameClock& clock = Service<FrameClock>();
@@ -37,7 +39,6 @@ void Engine::Step() {
     Run(Phase::Pointer);
     Run(Phase::Services);
     world.Update();
-    Run(Phase::Behaviour);
     Run(Phase::Tweens);
     Run(Phase::Animation);
     world.LateUpdate();
@@ -50,7 +51,9 @@ void Engine::EveryFrame(Phase phase, Callback work) {
     phases[static_cast<std::size_t>(phase)].push_back(std::move(work));
 }
 
-void Engine::SetFocused(bool focused) { Service<World>().SendFocus(focused); }
+void Engine::SetFocused(bool focused) {
+    Service<World>().SendFocus(focused);
+}
 
 void Engine::Run(Phase phase) {
     std::vector<Callback>& list = phases[static_cast<std::size_t>(phase)];

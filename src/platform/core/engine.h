@@ -23,7 +23,7 @@ struct EngineConfig {
 
 /// The engine's own work within a frame, in order. Components get Start and FixedUpdate after Input, Update after
 /// Services, and LateUpdate after Animation; destruction and scene loads follow EndOfFrame.
-enum class Phase { Input, Pointer, Services, Behaviour, Tweens, Animation, Audio, EndOfFrame, Count };
+enum class Phase { Input, Pointer, Services, Tweens, Animation, Audio, EndOfFrame, Count };
 
 /// Owns every service and the scene, and steps them. One runs at a time; a fresh engine is a fresh world.
 class Engine {
