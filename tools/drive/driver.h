@@ -33,6 +33,10 @@ public:
     void SaveScreenshot(const std::filesystem::path& file);
 
     int Errors() const { return errors; }
+    /// Of the latest start-up, scene change or level start.
+    double LoadMs() const { return loadMs; }
+    const Timings& PlaySteps() const { return playSteps; }
+    const Timings& PlayDraws() const { return playDraws; }
     std::string ReportJson() const;
 
     int frameLimit = kDefaultFrameLimit;

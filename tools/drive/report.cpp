@@ -84,12 +84,18 @@ constexpr std::array kFields{
 
 }  // namespace
 
-std::string Timings::ToJson() const {
-    std::vector<float> sorted = samples.empty() ? std::vector<float>{0} : samples;
+double Timings::Mean() const {
+    return Empty() ? 0 : std::accumulate(samples.begin(), samples.end(), 0.0) / static_cast<double>(samples.size());
+}
+
+double Timings::Percentile(std::size_t percent) const {
+    std::vector<float> sorted = samples;
     std::ranges::sort(sorted);
-    const double mean = std::accumulate(sorted.begin(), sorted.end(), 0.0) / static_cast<double>(sorted.size());
-    return fmt::format(R"({{"mean":{:.4f},"p99":{:.4f},"max":{:.4f}}})", mean, sorted[sorted.size() * 99 / 100],
-                       sorted.back());
+    return Empty() ? 0 : sorted[(sorted.size() - 1) * percent / 100];
+}
+
+std::string Timings::ToJson() const {
+    return fmt::format(R"({{"mean":{:.4f},"p99":{:.4f},"max":{:.4f}}})", Mean(), Percentile(99), Percentile(100));
 }
 
 std::vector<std::string_view> Report::FieldNames() {

@@ -10,6 +10,9 @@ class Timings {
 public:
     void Add(double ms) { samples.push_back(static_cast<float>(ms)); }
     bool Empty() const { return samples.empty(); }
+    double Mean() const;
+    /// The time that this many frames in a hundred stay within.
+    double Percentile(std::size_t percent) const;
     /// {"mean", "p99", "max"}
     std::string ToJson() const;
 

@@ -1,0 +1,142 @@
+#include "characters/character_registry.h"
+#include "drive/script.h"
+#include "platform/core/time.h"
+#include "platform/scene/scene.h"
+#include "session/level_session.h"
+#include "session/profile/save_manager.h"
+#include "session/scenes.h"
+#include "support/menu_test.h"
+#include "support/test_paths.h"
+
+namespace {
+
+constexpr int kSeedsToTry = 10;
+constexpr int kTraineeLevel = 6;
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kSlowBuild = true;
+#else
+constexpr bool kSlowBuild = false;
+#endif
+
+class CampaignTest : public MenuTest {
+protected:
+    static EndState Outcome() { return LevelSession::Instance().GetEndState(); }
+    static PlayerProfile& Profile() { return SaveManager::Instance().GetProfile(); }
+    static PlayMode FirstModeOf(int level) { return level == kTraineeLevel ? PlayMode::Trainee : PlayMode::Inspector; }
+
+    EndState PlayOnce(int level, PlayMode mode, BotKind bot, int seed) {
+        Relaunch(seed);
+        StartLevel(level, mode);
+        PlayAs(bot);
+        return Outcome();
+    }
+    bool WinsOnSomeSeed(int level, PlayMode mode) {
+        for (int seed = 1; seed <= kSeedsToTry; ++seed) {
+            if (PlayOnce(level, mode, BotKind::careful, seed) == EndState::Won) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(CampaignTest, ANewPlayerLearnsLosesWinsAndQuitsAndFindsTheProgressLater) {
+    StartAtTitle();
+    ASSERT_EQ(Script::FromFile(SourceDir() / "tests/play/new_player.txt").Run(*driver), "");
+    EXPECT_TRUE(engine->QuitRequested());
+
+    Relaunch();
+    StartAtTitle();
+    Play("wait 120\nkey Return\nuntil screen 4");
+    EXPECT_TRUE(Profile().IsLevelUnlocked(2));
+    EXPECT_FALSE(Profile().IsLevelUnlocked(3));
+    EXPECT_GT(Profile().GetRecord(1).GetBestScore(), 0);
+}
+
+TEST_F(CampaignTest, CarePaysInTheCanteen) {
+    if (kSlowBuild) GTEST_SKIP() << "twenty whole games";
+    constexpr int kFramesPerMinute = 60 * Time::kFramesPerSecond;
+    int carefulWins = 0;
+    int recklessWins = 0;
+    for (int seed = 1; seed <= kSeedsToTry; ++seed) {
+        const bool won = PlayOnce(1, PlayMode::Inspector, BotKind::careful, seed) == EndState::Won;
+        carefulWins += won && Time::FrameCount() > 2 * kFramesPerMinute && Time::FrameCount() < 15 * kFramesPerMinute;
+        recklessWins += PlayOnce(1, PlayMode::Inspector, BotKind::reckless, seed) == EndState::Won;
+    }
+    EXPECT_GE(carefulWins, 5);
+    EXPECT_LE(recklessWins, 3);
+}
+
+TEST_F(CampaignTest, AnIdlePlayerNeitherWinsNorLoses) {
+    StartLevel(1);
+    EXPECT_FALSE(PlayAs(BotKind::idle, 36000));
+}
+
+TEST_F(CampaignTest, TheSameSeedGivesTheSameRunWhetherOrNotItIsDrawn) {
+    const auto hashAfterPlay = [this](int seed, bool drawn) {
+        Relaunch(seed);
+        StartLevel(1);
+        PlayAs(BotKind::reckless, 700);
+        driver->drawEveryFrame = drawn;
+        PlayAs(BotKind::reckless, 100);
+        return Report::Field("state_hash");
+    };
+    const auto first = hashAfterPlay(7, false);
+    EXPECT_EQ(hashAfterPlay(7, true), first);
+    EXPECT_NE(hashAfterPlay(8, false), first);
+}
+
+TEST_F(CampaignTest, OneRunLeadsFromANewGameToTheEndOfTheLastLevel) {
+    if (kSlowBuild) GTEST_SKIP() << "the whole campaign";
+    constexpr int kLongestInterlude = 12000;
+    const auto running = [] { return LevelSession::Instance().running; };
+    const auto onMap = [] { return PageName() == "level_list" && !ScreenManager::IsOverlayVisible(); };
+    StartAtTitle();
+    Play("wait 120\nkey Return");
+    for (int level = 0; level <= level_ids::kLast; ++level) {
+        SCOPED_TRACE(level);
+        ASSERT_TRUE(StepUntil([&] { return running() || onMap(); }, kLongestInterlude));
+        if (!running()) {
+            for (int presses = 0; Highlighted() != level - 1 && presses < level_ids::kLast; ++presses)
+                Press(Key::Right);
+            Press(Key::Return, 3);
+            ASSERT_TRUE(StepUntil(running, kLongestInterlude));
+        }
+        ASSERT_EQ(LevelSession::Instance().levelId, level);
+        ASSERT_EQ(LevelSession::GetPlayMode() == PlayMode::Trainee, level == kTraineeLevel);
+        for (int attempt = 0; PlayAs(BotKind::careful) && Outcome() != EndState::Won && attempt < 2 * kSeedsToTry;
+             ++attempt) {
+            Play("wait 300\nkey Space\nuntil running 1");
+        }
+        ASSERT_EQ(Outcome(), EndState::Won);
+        const bool reported =
+            level != level_ids::kTutorial && level != level_ids::kFinale && level != level_ids::kEpilogue;
+        if (reported) Play("until screen 6\nwait 700\nkey Return");
+        EXPECT_GT(Profile().GetRecord(level).GetBestScore(), 0);
+    }
+    EXPECT_TRUE(StepUntil(onMap, kLongestInterlude));
+}
+
+class EachLevel : public CampaignTest, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(Campaign, EachLevel, testing::Range(0, level_ids::kLast + 1));
+
+TEST_P(EachLevel, CanBeWon) {
+    if (kSlowBuild && GetParam() % 4 != 0) GTEST_SKIP() << "every fourth level is enough here";
+    EXPECT_TRUE(WinsOnSomeSeed(GetParam(), FirstModeOf(GetParam())));
+}
+
+TEST_P(EachLevel, SurvivesTheMonkeyInBothEditions) {
+    for (const Edition edition : {Edition::Desktop, Edition::Touch}) {
+        options.edition = edition;
+        Relaunch(GetParam());
+        StartLevel(GetParam());
+        PlayAs(BotKind::monkey, 2500);
+    }
+}
+
+class EachMode : public CampaignTest, public testing::WithParamInterface<PlayMode> {};
+INSTANTIATE_TEST_SUITE_P(Campaign, EachMode, testing::ValuesIn(EnumValues<PlayMode>()));
+
+TEST_P(EachMode, WinsInTheCanteen) {
+    EXPECT_TRUE(WinsOnSomeSeed(1, GetParam()));
+}
+
+}  // namespace
