@@ -1,0 +1,129 @@
+#include "objects/kinds/close_kills.h"
+
+#include "audio/sounds.h"
+#include "characters/character.h"
+#include "characters/character_conditions.h"
+#include "characters/character_registry.h"
+#include "foundation/scheduler.h"
+#include "npc/brain/npc_brain.h"
+#include "npc/stimuli/stimulus.h"
+
+namespace {
+
+const TextKey kStashTitle{"object.stash"};
+const TextKey kPackTitle{"object.vacuum_packer"};
+const TextKey kToastTitle{"object.waffle_iron"};
+const TextKey kStashedPopup{"score.tidied_away"};
+const TextKey kPackedPopup{"score.kept_fresh"};
+const TextKey kToastedPopup{"score.waffled"};
+const TextKey kNothingCarried{"player.nothing_to_stash"};
+const TextKey kStillAlive{"player.still_ticking"};
+
+constexpr int kStashScore = 30;
+constexpr int kStashVanishFrames = 66;
+constexpr int kReloadFrames = 200;
+constexpr int kKillRadius = 25;
+constexpr int kVictimVanishFrames = 20;
+
+void Vanish(const CharacterPtr& character) {
+    if (character && character->brain) character->brain->Vanish();
+}
+
+}  // namespace
+
+void CorpseStash::Init(GameObject& object) {
+    UsableObject::Init(object);
+    SetStimulus(StimulusType::Tripwire);
+    AddStimulusListener(kStashScore, kStashedPopup);
+    scanLayerMask = layers::kSightMask;
+    ScheduleRefresh();
+    FormatTitle(kStashTitle);
+}
+
+void CorpseStash::Use() {
+    UsableObject::Use();
+    const CharacterPtr player = CharacterRegistry::GetPlayer();
+    const CharacterPtr body = player ? player->state.GetLinkedCharacter() : nullptr;
+    if (!body || !CharacterConditions::Check(body, ConditionCode::Killed)) {
+        Say(body ? kStillAlive : kNothingCarried);
+        Rearm();
+        return;
+    }
+    ExcludePlayer(*ownStimulus);
+    player->brain->StashCarried(body, {this, &CorpseStash::OnStashed});
+    EmitAt(GetPosition());
+    Schedule(kReloadFrames, {this, &UsableObject::Rearm}, Repeat::No);
+    Scheduler::CallAfterFrames(kStashVanishFrames, "stashed body", {this, [body] { VanishBody(body); }});
+}
+
+void CorpseStash::OnStashed() {
+    Hide(idleChild);
+    Show(usedChild);
+}
+
+void CorpseStash::VanishBody(const CharacterPtr& body) {
+    Vanish(body);
+}
+
+void CloseKillBase::InitKill(const TextKey& title, const TextKey& popup) {
+    SetStimulus(StimulusType::Dispose, kKillRadius);
+    AddStimulusListener(kVictimScore, popup);
+    scanLayerMask = layers::kSightMask;
+    SetHintClip(HintClip::Usable);
+    FormatTitle(title);
+}
+
+bool CloseKillBase::TakeVictim() {
+    ExcludePlayer(*ownStimulus);
+    Hide(focusChild, idleChild);
+    Show(usedChild);
+    return EmitForPlayer();
+}
+
+void ReusableCloseKill::Init(GameObject& object) {
+    UsableObject::Init(object);
+    InitKill(kPackTitle, kPackedPopup);
+}
+
+void ReusableCloseKill::Use() {
+    UsableObject::Use();
+    Fire();
+    Schedule(kReloadFrames, {this, &ReusableCloseKill::Ready}, Repeat::No);
+}
+
+void ReusableCloseKill::Fire() {
+    if (!TakeVictim()) return;
+    victim = ownStimulus->LastReached;
+    Scheduler::CallAfterFrames(kVictimVanishFrames, "close kill victim", {this, &ReusableCloseKill::VanishVictim});
+    if (victim) PlaySound(victim->GetTrapSounds(), {.follows = false});
+}
+
+void ReusableCloseKill::VanishVictim() {
+    Vanish(victim);
+}
+
+void CloseKill::Init(GameObject& object) {
+    UsableObject::Init(object);
+    InitKill(kToastTitle, kToastedPopup);
+    ownStimulus->Sounds = sounds::kSound084;
+}
+
+void CloseKill::Use() {
+    UsableObject::Use();
+    Fire();
+}
+
+void CloseKill::Fire() {
+    if (!TakeVictim()) return;
+    ClearTimers();
+    Schedule(kVictimVanishFrames, {this, &CloseKill::VanishVictim}, Repeat::No);
+    if (ownStimulus->LastReached) return;
+    Rearm();
+    SayNoTarget();
+}
+
+void CloseKill::VanishVictim() {
+    Vanish(ownStimulus->LastReached);
+    Hide(idleChild);
+    Show(usedChild);
+}
