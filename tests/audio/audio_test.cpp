@@ -5,6 +5,7 @@
 #include "foundation/game_settings.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
+#include "platform/services/files.h"
 #include "support/game_test.h"
 
 using namespace sounds;
@@ -151,6 +152,38 @@ TEST_F(AudioTest, LevelsGetTheirTrackOrItsAlternate) {
         EXPECT_EQ(Manager().GetLevelMusic(level), music) << level;
     }
     EXPECT_EQ(Manager().ResolveAlternate(kSound009), kSound009) << "it only shares the clip";
+}
+
+TEST_F(AudioTest, EveryClipExistsIsItsOwnAndIsNeitherSilentNorClippedAndLoopsJoinUp) {
+    std::set<std::string_view> seen;
+    std::set<std::size_t> contents;
+    std::vector<double> musicLevels;
+    for (const SoundDefinition* sound : All()) {
+        const std::string_view path = sound->clipPath;
+        if (path.empty() || !seen.insert(path).second) continue;
+        SCOPED_TRACE(path);
+        const std::string bytes = DiskFileLayer().Read((engine->Config().bakedDir / path) += ".wav");
+        EXPECT_TRUE(contents.insert(std::hash<std::string>()(bytes)).second);
+
+        const AudioClip clip = AudioClip::FromWav(bytes);
+        const std::int16_t* samples = clip.samples.data();
+        const std::size_t count = clip.samples.size();
+        int peak = 0;
+        int steepest = 0;
+        double energy = 0;
+        for (std::size_t i = clip.channels; i < count; ++i) {
+            peak = std::max(peak, std::abs(samples[i]));
+            steepest = std::max(steepest, std::abs(samples[i] - samples[i - clip.channels]));
+            energy += samples[i] * samples[i];
+        }
+        EXPECT_THAT(peak, testing::AllOf(testing::Gt(1000), testing::Lt(32767)));
+        const bool music = path.starts_with("music/");
+        if (music) musicLevels.push_back(10 * std::log10(energy / static_cast<double>(count)));
+        if (music || path.ends_with("_loop") || path.starts_with("sounds/ambience/")) {
+            EXPECT_LE(std::abs(samples[0] - samples[count - clip.channels]), steepest);
+        }
+    }
+    EXPECT_LT(std::ranges::max(musicLevels) - std::ranges::min(musicLevels), 3);
 }
 
 TEST_F(AudioTest, DefinitionsAreDistinctAndEveryBakedClipHasOne) {

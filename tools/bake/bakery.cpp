@@ -27,18 +27,21 @@ fs::path BakeJob::Output(const fs::path& relative) {
 Bakery::Bakery(fs::path contentFolder, fs::path bakedFolder, fs::path tool)
     : contentFolder(std::move(contentFolder)), bakedFolder(std::move(bakedFolder)), tool(std::move(tool)) {}
 
-void Bakery::BakeAll(const std::string& folder, const std::string& extension, const Recipe& recipe) {
-    for (const fs::path& source : FilesBelow(contentFolder / folder, extension)) Bake(source, recipe);
+void Bakery::BakeAll(const std::string& folder, const std::string& extension, const Recipe& recipe,
+                     const fs::path& maker) {
+    for (const fs::path& source : FilesBelow(contentFolder / folder, extension)) {
+        Bake(source, recipe, maker.empty() ? tool : maker);
+    }
 }
 
-void Bakery::Bake(const fs::path& source, const Recipe& recipe) {
+void Bakery::Bake(const fs::path& source, const Recipe& recipe, const fs::path& maker) {
     const fs::path record = bakedFolder / kRecordFolder / (source.lexically_relative(contentFolder) += ".record");
     wanted.insert(record);
     if (IsFresh(record)) return;
 
     RemoveOutputs(record);
     BakeJob job(source, bakedFolder);
-    job.DependOn(tool);
+    job.DependOn(maker);
     // Taken first, so that an edit made while the recipe runs is not mistaken for baked.
     Fingerprint(source);
     try {

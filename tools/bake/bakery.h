@@ -37,14 +37,16 @@ public:
     const std::filesystem::path& ContentFolder() const { return contentFolder; }
 
     /// Bakes every file with an extension below a content folder. A recipe that throws is reported, and the rest go on.
-    void BakeAll(const std::string& folder, const std::string& extension, const Recipe& recipe);
+    /// `maker`, when given, is the file whose change calls for baking these again, in place of the whole program.
+    void BakeAll(const std::string& folder, const std::string& extension, const Recipe& recipe,
+                 const std::filesystem::path& maker = {});
     void RemoveLeftovers();
 
     const std::vector<std::string>& Errors() const { return errors; }
     int BakedCount() const { return bakedCount; }
 
 private:
-    void Bake(const std::filesystem::path& source, const Recipe& recipe);
+    void Bake(const std::filesystem::path& source, const Recipe& recipe, const std::filesystem::path& maker);
     bool IsFresh(const std::filesystem::path& record);
     void RemoveOutputs(const std::filesystem::path& record);
     const std::string& Fingerprint(const std::filesystem::path& file);

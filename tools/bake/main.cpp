@@ -29,7 +29,10 @@ int BakeContent(const fs::path& content, const fs::path& baked) {
     bakery.BakeAll("sprites", ".yaml", [&](BakeJob& job) { BakeSpriteFile(sprites, job); });
     bakery.BakeAll("levels", ".yaml", [&](BakeJob& job) { LevelBaker::Bake(content, sprites, job); });
     bakery.BakeAll("sounds", ".yaml", [&](BakeJob& job) { BakeSoundFile(content, job); });
-    bakery.BakeAll("music", ".abc", [&](BakeJob& job) { BakeMusicFile(content, job); });
+    // Music takes most of a minute, and this program changes with every edit to the engine.
+    bakery.BakeAll(
+        "music", ".abc", [&](BakeJob& job) { BakeMusicFile(content, job); },
+        content / "../tools/bake/audio/music_baker.cpp");
     bakery.RemoveLeftovers();
 
     for (const std::string& error : bakery.Errors()) fmt::print(stderr, "{}\n", error);

@@ -22,9 +22,9 @@ namespace {
 constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 constexpr int kChannels = 2;
 /// In decibels. Music plays five times louder than effects and still has to lie under them.
-constexpr float kLoudness = -32;
+constexpr float kLoudness = -31;
 /// The ear hears little below this, so it is left out of the measure.
-constexpr float kLowestHeard = 120;
+constexpr float kLowestHeard = 70;
 
 /// Runs a program without a shell, and returns all that it printed.
 std::string Run(std::vector<std::string> words, const TempDir& work) {
