@@ -9,6 +9,16 @@
 #include "objects/kinds/periodic_sweepers.h"
 #include "objects/kinds/repeating_emitters.h"
 #include "objects/kinds/strike_devices.h"
+#include "objects/kinds/area_emitters.h"
+#include "objects/kinds/carried_body_disposal.h"
+#include "objects/kinds/control_hint_sign.h"
+#include "objects/kinds/lethal_traps.h"
+#include "objects/kinds/level_switches.h"
+#include "objects/kinds/moving_hazards.h"
+#include "objects/kinds/presence_traps.h"
+#include "objects/kinds/reveal_props.h"
+#include "objects/kinds/scenery_props.h"
+#include "objects/kinds/sentry_gun.h"
 #include "platform/scene/component_registry.h"
 
 void RegisterObjects(ComponentRegistry& components) {
@@ -21,6 +31,7 @@ void RegisterObjects(ComponentRegistry& components) {
         .Add<SelfArmingTrap, DelayedArmTrap, NarrowDelayedArmTrap, WideDelayedArmTrap, ArmOnUseTrap, CooldownTrap>();
     components.Add<InstantLethalTrap, EffectPointBlast, AnimatedStrikeTrap, RearmingStrikeTrap, ScatterCrusher,
                    MarkingTrap>();
+    components.Add<ProximityTrap, HiddenTargetTrap, RearmableMine, PopUpAmbush, LurkerAmbush, SentryGun>();
 
     // Devices and emitters.
     components.Add<InstantLethalDevice, FusedLethalDevice, SingleShotDevice, RetryLethalDevice>();
@@ -33,9 +44,20 @@ void RegisterObjects(ComponentRegistry& components) {
 
     // Disposers, pickups and passages.
     components.Add<CorpseStash, ReusableCloseKill, CloseKill>();
+    components.Add<TimedStatusCloud, DelayedKnockoutBlast, ShakingCloudMachine, LeakEmitter>();
+
+    // Crushers and moving hazards.
+    components.Add<PathSweeper, ChainRoller, DropOffVehicle>();
+
+    // Disposers, pickups and passages.
+    components.Add<SwallowTrap, BodyDisposal, WatchedBodyDisposal>();
 
     // Doors and switches.
+    components.Add<CrowdSummoner, RoomSwitch, ObjectiveSwitch, FinaleStarter>();
 
     // Props and signs.
     components.Add<ShuttleProp, PlainProp, IdleClipProp, MessageSign, ExtraPrefabProp, HighlightSoundProp>();
+    components.Add<RevealProp, SilentRevealProp, BodyDetector, InertProp, InertSoundProp, ControlHintSign>();
+    components.Add<PendulumProp, CounterPendulumProp, StaticProp, AmbientAnimatedProp, FadingTemporaryProp,
+                   DriftingBackdrop>();
 }

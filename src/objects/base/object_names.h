@@ -21,6 +21,9 @@ constexpr std::string_view kOffVisual = "Off";  // Under the HUD anchor.
 constexpr std::string_view kTrail = "Trail";
 constexpr std::string_view kFloor = "Floor";
 
+/// An animation that some kinds show in addition to their looks.
+constexpr std::string_view kSequence = "Sequence";
+
 constexpr std::string_view kUseMessage = "Use";
 
 /// The prefab of a puddle of solvent, which the cleanup tanker washes away.

@@ -3,6 +3,8 @@
 #include "audio/audio_manager.h"
 #include "characters/character.h"
 #include "characters/character_registry.h"
+#include "npc/brain/npc_brain.h"
+#include "platform/core/random.h"
 #include "platform/physics/physics.h"
 
 namespace victims {
@@ -28,6 +30,15 @@ void Kill(const CharacterPtr& character) {
     character->state.SetDiscovered(true);
     character->state.SetHandled(true);
     CharacterRegistry::KillCharacter(character);
+}
+
+void ScrapOrVanish(const CharacterPtr& victim) {
+    constexpr float kScrapShare = 0.5F;
+    if (Random::Value() < kScrapShare) {
+        victim->SpawnKillEffect();
+    } else {
+        victim->brain->Vanish();
+    }
 }
 
 void PlayStrikeSounds(const CharacterPtr& character) {

@@ -14,6 +14,8 @@ CharacterList LivingNear(Vec2 centre, float radius);
 
 /// Kills the character as an accident, which leaves witnesses and Wardens nothing to look into.
 void Kill(const CharacterPtr& character);
+/// What a roller leaves of somebody it has killed: a heap of scrap or, as often, nothing.
+void ScrapOrVanish(const CharacterPtr& victim);
 /// The cry of a character who is struck, from where it stands.
 void PlayStrikeSounds(const CharacterPtr& character);
 

@@ -1,0 +1,163 @@
+#include "objects/kinds/area_emitters.h"
+
+#include "audio/audio_manager.h"
+#include "audio/sounds.h"
+#include "foundation/effects/sprite_emitter.h"
+#include "npc/stimuli/stimulus_system.h"
+#include "objects/kinds/shared_texts.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/sprite_animator.h"
+
+namespace {
+
+const TextKey kLeakPopup{"score.cold_snap"};
+
+constexpr std::string_view kCloud = "Cloud";
+constexpr std::string_view kBlast = "Blast";
+constexpr std::string_view kValve = "Valve";
+
+constexpr int kCloudFrames = 1200;
+constexpr int kFuseFrames = 360;
+
+constexpr int kShakeInterval = 3;
+constexpr int kMachineFrames = 2000;
+constexpr int kLoopSoundDelay = 60;
+
+constexpr int kLeakRadius = 15;
+constexpr int kLeakInterval = 2;
+constexpr int kLeakFrames = 1000;
+
+void EmitStatusPulse(Vec3 point) {
+    Stimulus pulse(StimulusType::SmokePulse);
+    StimulusSystem::Emit(pulse, nullptr, point);
+}
+
+Ref<SpriteEmitter> CloudUnder(const Ref<GameObject>& parent) {
+    return parent ? parent->FindChild(kCloud)->GetComponent<SpriteEmitter>() : nullptr;
+}
+
+}  // namespace
+
+void TimedStatusCloud::Init(GameObject& object) {
+    UsableObject::Init(object);
+    cloudParticles = FindChild(kCloud)->GetComponent<ParticleSystem>();
+    Use();
+}
+
+void TimedStatusCloud::Use() {
+    UsableObject::Use();
+    Hide(usedChild, focusChild, idleChild, activeChild);
+    if (cloudParticles) cloudParticles->Play();
+    PlaySound(sounds::kSound078);
+    Schedule(1, {this, &TimedStatusCloud::Pulse}, Repeat::Yes);
+    Schedule(kCloudFrames, {this, &TimedStatusCloud::End}, Repeat::No);
+}
+
+void TimedStatusCloud::Pulse() {
+    EmitStatusPulse(GetEmitPoint());
+}
+
+void TimedStatusCloud::End() {
+    ClearTimers();
+    if (cloudParticles) cloudParticles->Stop();
+}
+
+void DelayedKnockoutBlast::Init(GameObject& object) {
+    UsableObject::Init(object);
+    SetStimulus(StimulusType::SleepPulse);
+    blastEmitter = CloudUnder(FindChild(kBlast));
+    Use();
+}
+
+void DelayedKnockoutBlast::Use() {
+    UsableObject::Use();
+    Hide(focusChild, idleChild);
+    Show(activeChild);
+    Schedule(kFuseFrames, {this, &DelayedKnockoutBlast::Blast}, Repeat::No);
+    ForceHint(HintClip::Armed);
+}
+
+void DelayedKnockoutBlast::Blast() {
+    Show(usedChild);
+    Hide(focusChild, idleChild, activeChild);
+    ClearTimers();
+    Emit();
+    ReleaseHint();
+    if (blastEmitter) blastEmitter->RestartTree();
+}
+
+void ShakingCloudMachine::Init(GameObject& object) {
+    UsableObject::Init(object);
+    FormatTitle(object_texts::kLetLoose);
+    SetHintClip(HintClip::Usable);
+    cloudEmitter = CloudUnder(activeChild);
+}
+
+void ShakingCloudMachine::Use() {
+    UsableObject::Use();
+    Hide(focusChild);
+    cloudEmitter->RestartTree();
+    Schedule(kShakeInterval, {this, &ShakingCloudMachine::ShakeAndPulse}, Repeat::Yes);
+    Schedule(kMachineFrames, {this, &ShakingCloudMachine::End}, Repeat::No);
+    FadeInSound(sounds::kSound092, {});
+    Schedule(kLoopSoundDelay, {this, &ShakingCloudMachine::StartLoopSound}, Repeat::No);
+}
+
+void ShakingCloudMachine::ShakeAndPulse() {
+    idleChild->SetPosition(idleChild->Position() + Vec3(0, shakeStep, 0));
+    shakeStep = -shakeStep;
+    EmitStatusPulse(GetEmitPoint());
+}
+
+void ShakingCloudMachine::StartLoopSound() {
+    FadeInSound(sounds::kSound172, {.loop = true});
+}
+
+void ShakingCloudMachine::End() {
+    ClearTimers();
+    AudioManager::Instance().Stop(sounds::kSound172);
+    cloudEmitter->ResetTree();
+    Show(usedChild);
+}
+
+void ShakingCloudMachine::FadeInSound(const SoundDefinition& sound, const ObjectSound& how) const {
+    AudioManager& audio = AudioManager::Instance();
+    audio.Play(sound, SoundCategory::Effects, how.loop ? Playback::Loop : Playback::Once, Onset::FadeIn);
+    audio.PlayAt(sound, levelObject, GetPosition());
+}
+
+void LeakEmitter::Init(GameObject& object) {
+    UsableObject::Init(object);
+    SetStimulus(StimulusType::Crush, kLeakRadius);
+    AddStimulusListener(kVictimScore, kLeakPopup);
+    SetHintClip(HintClip::Usable);
+    FormatTitle(object_texts::kDischarge);
+    leakEmitter = CloudUnder(idleChild);
+    leakAnimator = AnimatorOf(activeChild->FindChild(kValve));
+}
+
+void LeakEmitter::Use() {
+    UsableObject::Use();
+    // Not in Init: a level's objects may be spawned before its player.
+    ExcludePlayer(*ownStimulus);
+    Show(activeChild);
+    leakAnimator->onEvent = {this, [this](int /*number*/) { StartLeak(); }};
+}
+
+void LeakEmitter::StartLeak() {
+    leakEmitter->SetMirrorTree(IsMirrored());
+    leakEmitter->RestartTree();
+    Schedule(kLeakInterval, {this, &LeakEmitter::Leak}, Repeat::Yes);
+    Schedule(kLeakFrames, {this, &LeakEmitter::End}, Repeat::No);
+}
+
+void LeakEmitter::Leak() {
+    Emit();
+}
+
+void LeakEmitter::End() {
+    ClearTimers();
+    Hide(activeChild);
+    Show(usedChild);
+    leakEmitter->ResetTree();
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "objects/base/usable_object.h"
+#include "ui/widgets/text_label.h"
+
+/// Explains the strike, in the words of the control scheme in use, while the player stands at it.
+class ControlHintSign final : public UsableObject {
+public:
+    void Init(GameObject& object) override;
+
+private:
+    void ShowHint();
+    void HideHint();
+    void Write();
+
+    Ref<GameObject> iconHolder;
+    TextLabel label;
+};

@@ -1,0 +1,273 @@
+#include "objects/kinds/presence_traps.h"
+
+#include "audio/audio_manager.h"
+#include "audio/sounds.h"
+#include "characters/character.h"
+#include "characters/character_registry.h"
+#include "npc/stimuli/stimulus_system.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/sprite_animator.h"
+#include "platform/tween/tween.h"
+
+namespace {
+
+const TextKey kSetTitle{"object.set_trap"};
+const TextKey kScreenTitle{"object.hygiene_arch"};
+const TextKey kLurkerTitle{"object.pool_shark"};
+
+constexpr float kFloorTrapReach = 12;
+constexpr int kFloorTrapRadius = 15;
+constexpr int kArmFrames = 2;
+constexpr int kScreenRearmFrames = 100;
+constexpr int kMineArmFrames = 50;
+
+constexpr std::string_view kParticles = "Particles";
+constexpr std::string_view kHit = "Hit";
+constexpr std::string_view kIdleClip = "idle";
+constexpr std::string_view kAttackClip = "attack";
+constexpr std::string_view kCloseClip = "close";
+
+constexpr float kPopUpReach = 15;
+constexpr int kPopUpWatchFrames = 600;
+constexpr float kPopUpSeconds = 1;
+constexpr Vec3 kSeedlingScale{0.3F, 0.3F, 1};
+constexpr int kTurnDie = 10;
+
+constexpr int kLurkerReach = 10;
+constexpr int kMinLurkFrames = 5000;
+constexpr int kMaxLurkFrames = 10000;
+constexpr float kSwimSeconds = 2;
+
+}  // namespace
+
+void PresenceTrap::InitPresence(float reach) {
+    scanRadius = reach;
+    scanLayerMask = layers::kSightMask;
+}
+
+void PresenceTrap::Watch(const Callback& fire, const Callback& scan) {
+    if (!onLivingNear.Contains(fire)) onLivingNear.Add(fire);
+    Schedule(refreshInterval, scan, Repeat::Yes);
+}
+
+void PresenceTrap::WatchForLiving(const Callback& fire) {
+    Watch(fire, {this, &PresenceTrap::ScanForLiving});
+}
+
+void PresenceTrap::OverlookPlayer() {
+    const CharacterPtr& player = CharacterRegistry::GetPlayer();
+    if (player && !IsExcludedBody(player->GetBodyId())) excludedBodyIds.push_back(player->GetBodyId());
+}
+
+void PresenceTrap::StandDown() {
+    ClearTimers();
+    ReleaseHint();
+}
+
+void FloorTrap::InitFloorTrap(const TextKey& title) {
+    InitPresence(kFloorTrapReach);
+    AddStimulusListener(kVictimScore);
+    FormatTitle(title);
+}
+
+void FloorTrap::ShowSet() {
+    Hide(focusChild, idleChild, usedChild);
+    Show(activeChild);
+    ForceHint(HintClip::Working);
+}
+
+bool FloorTrap::Spring(Stimulus& stimulus) {
+    StimulusSystem::Emit(stimulus, nullptr, GetEmitPoint());
+    if (!stimulus.LastReached) return false;
+    Hide(focusChild, idleChild, activeChild);
+    Show(usedChild);
+    StandDown();
+    SetHintClip(HintClip::Usable);
+    return true;
+}
+
+void FloorTrap::PlayPop() const {
+    AudioManager::Instance().Play(sounds::kSound167, SoundCategory::Noise);
+    AudioManager::Instance().PlayAt(sounds::kSound167, levelObject, GetPosition());
+}
+
+void PlayerSetTrap::InitPlayerSet(const TextKey& title) {
+    SetStimulus(StimulusType::Swallow, kFloorTrapRadius);
+    InitFloorTrap(title);
+    ScheduleRefresh();
+    Show(idleChild);
+    SetHintClip(HintClip::Usable);
+}
+
+void PlayerSetTrap::Use() {
+    UsableObject::Use();
+    ShowSet();
+    Schedule(kArmFrames, {this, &PlayerSetTrap::Arm}, Repeat::No);
+}
+
+void PlayerSetTrap::Arm() {
+    ClearTimers();
+    OverlookPlayer();
+    Watch({this, &PlayerSetTrap::Detonate}, {this, &PlayerSetTrap::Scan});
+}
+
+void ProximityTrap::Init(GameObject& object) {
+    UsableObject::Init(object);
+    InitPlayerSet(kSetTitle);
+}
+
+void ProximityTrap::Detonate() {
+    if (Spring(*ownStimulus)) PlayPop();
+}
+
+void HiddenTargetTrap::Init(GameObject& object) {
+    UsableObject::Init(object);
+    InitPlayerSet(kScreenTitle);
+}
+
+void HiddenTargetTrap::Detonate() {
+    if (Spring(*ownStimulus)) Schedule(kScreenRearmFrames, {this, &HiddenTargetTrap::Rearm}, Repeat::No);
+}
+
+void RearmableMine::Init(GameObject& object) {
+    UsableObject::Init(object);
+    // The score listener is on the own stimulus, so the mine's victims earn nothing.
+    mineStimulus = std::make_shared<Stimulus>(StimulusType::Swallow);
+    mineStimulus->Radius = kFloorTrapRadius;
+    InitFloorTrap(kSetTitle);
+    ShowSet();
+    Arm();
+    MarkUsedUp();
+}
+
+void RearmableMine::Use() {
+    UsableObject::Use();
+    UsableObjectFactory::GetInstance().Unregister(this);
+    ShowSet();
+    Schedule(kMineArmFrames, {this, &RearmableMine::Arm}, Repeat::No);
+}
+
+void RearmableMine::Arm() {
+    WatchForLiving({this, &RearmableMine::Detonate});
+}
+
+void RearmableMine::Detonate() {
+    if (!Spring(*mineStimulus)) return;
+    PlayPop();
+    ClearUsedUp();
+    SetUsable(true);
+    UsableObjectFactory::GetInstance().Track(this);
+}
+
+void Ambush::InitAmbush(float reach) {
+    InitPresence(reach);
+    SetHintClip(HintClip::Usable);
+    creatureAnimator = AnimatorOf(idleChild);
+    creatureParticles = idleChild->FindChild(kParticles)->GetComponent<ParticleSystem>();
+}
+
+void Ambush::Arm(HintClip hint) {
+    ForceHint(hint);
+    OverlookPlayer();
+    WatchForLiving({this, &Ambush::Attack});
+}
+
+void Ambush::Bite() {
+    creatureAnimator->onCompleted = {this, &Ambush::OnAttackDone};
+    creatureAnimator->Play(kAttackClip);
+    Emit();
+}
+
+void PopUpAmbush::Init(GameObject& object) {
+    UsableObject::Init(object);
+    SetStimulus(StimulusType::Swallow);
+    InitAmbush(kPopUpReach);
+    hitChild = FindChild(kHit);
+    if (Random::Range(0, kTurnDie) >= kTurnDie / 2) TurnRound();
+    Schedule(1, {this, &PopUpAmbush::Appear}, Repeat::No);
+}
+
+void PopUpAmbush::TurnRound() {
+    // The hint must stay in front, and the right way round.
+    const Vec3 hintPosition = hudAnchor->Position();
+    levelObject->SetEulerAngles({0, 180, 0});
+    hudAnchor->SetPosition(hintPosition);
+    hudAnchor->SetEulerAngles({});
+}
+
+void PopUpAmbush::Appear() {
+    creatureAnimator->Play(kIdleClip);
+    Tween::From(Tweened::LocalScale(idleChild), kSeedlingScale, kPopUpSeconds).With(Ease::OutQuad);
+    Tween::To(Tweened::LocalPosition(idleChild), activeChild->LocalPosition(), kPopUpSeconds)
+        .With(Ease::InQuad)
+        .OnComplete({this, &PopUpAmbush::Use});
+}
+
+void PopUpAmbush::Use() {
+    UsableObject::Use();
+    Arm(HintClip::Working);
+    Schedule(kPopUpWatchFrames, {this, &PopUpAmbush::StopWatching}, Repeat::No);
+}
+
+void PopUpAmbush::Attack() {
+    Bite();
+    if (ownStimulus->ReactionCount == 0) return;
+    Show(hitChild);
+    creatureParticles->Play();
+}
+
+void PopUpAmbush::OnAttackDone() {
+    if (creatureAnimator->CurrentClipName() == kAttackClip) creatureAnimator->Play(kIdleClip);
+}
+
+void PopUpAmbush::StopWatching() {
+    StandDown();
+    creatureAnimator->Play(kCloseClip);
+}
+
+void LurkerAmbush::Init(GameObject& object) {
+    UsableObject::Init(object);
+    SetStimulus(StimulusType::Swallow, kLurkerReach).Sounds = sounds::kSound086;
+    InitAmbush(kLurkerReach);
+    ScheduleRefresh();
+    FormatTitle(kLurkerTitle);
+    homePosition = idleChild->LocalPosition();
+    Schedule(Random::Range(kMinLurkFrames, kMaxLurkFrames), {this, &LurkerAmbush::Emerge}, Repeat::No);
+}
+
+void LurkerAmbush::Emerge() {
+    Log::Info("A lurker comes out");
+    Show(idleChild);
+    Approach();
+}
+
+void LurkerAmbush::Approach() {
+    creatureAnimator->Play(kIdleClip);
+    Tween::To(Tweened::LocalPosition(idleChild), activeChild->LocalPosition(), kSwimSeconds)
+        .With(Ease::InOutSine)
+        .OnComplete({this, &LurkerAmbush::Use});
+}
+
+void LurkerAmbush::Use() {
+    UsableObject::Use();
+    Arm(HintClip::Armed);
+}
+
+void LurkerAmbush::Attack() {
+    StandDown();
+    Bite();
+    creatureParticles->Play();
+}
+
+void LurkerAmbush::OnAttackDone() {
+    if (creatureAnimator->CurrentClipName() == kAttackClip) Retreat();
+    creatureAnimator->Play(kIdleClip);
+}
+
+void LurkerAmbush::Retreat() {
+    Tween::To(Tweened::LocalPosition(idleChild), homePosition, kSwimSeconds)
+        .With(Ease::InOutSine)
+        .OnComplete({this, [this] { Hide(idleChild); }});
+}
