@@ -33,7 +33,8 @@ void Vanish(const CharacterPtr& character) {
 
 void CorpseStash::Init(GameObject& object) {
     UsableObject::Init(object);
-    SetStimulus(StimulusType::Tripwire);
+    // The carrier would often hide the wreck from it, and lose the score.
+    SetStimulus(StimulusType::Tripwire).NeedsLineOfSight = false;
     AddStimulusListener(kStashScore, kStashedPopup);
     scanLayerMask = layers::kSightMask;
     ScheduleRefresh();
