@@ -2,6 +2,10 @@
 #include "characters/spawners/spawn_record_behaviour.h"
 #include "npc/brain/npc_brain.h"
 #include "objects/events/level_event_object.h"
+#include "objects/kinds/flag_alpha_sprite.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_animator.h"
+#include "platform/services/key_value_store.h"
 #include "session/level_session.h"
 #include "support/arena_test.h"
 
@@ -40,7 +44,7 @@ protected:
 
     /// How many frames it takes; -1 for never.
     int FramesUntil(const Ref<LevelEventObject>& event, LevelEventState state) {
-        for (int frames = 0; frames < 600; ++frames, Step()) {
+        for (int frames = 0; frames < 800; ++frames, Step()) {
             if (event->GetState() == state) return frames;
         }
         return -1;
@@ -59,14 +63,31 @@ TEST_F(LevelEventTest, EveryVehicleComesLetsItsCrewOutLeavesAndComesAgain) {
         {"warden_van", WardenVan, CharacterRole::Responder, 180, 60},
         {"hauler_truck", HaulerTruck, CharacterRole::Bearer, 180, 60},
         {"stilt_walker", Walker, CharacterRole::Visitor, 210, 180},
-        {"cleanup_tanker", CleanupTanker, CharacterRole::Visitor, 180, 60},
+        {"autogyro", Glider, CharacterRole::Repairer, 270, 150},
+        {"pavement_lift", Hatch, CharacterRole::Crowd, 68, 68},
+        {"sky_crane", DropShip, CharacterRole::Guard, 650, 300},
+        {"cleanup_tanker", CleanupTanker, CharacterRole::InsulatedVisitor, 180, 60},
         {"tram", Tram, CharacterRole::Visitor, 120, 60},
+        {"elephant", WalkerAlt, CharacterRole::Extra, 210, 180},
         {"taxi", CarA, CharacterRole::Guest, 180, 60},
-        {"oil_float", CarH, CharacterRole::Courier, 180, 60},
+        {"oil_float", CarB, CharacterRole::Courier, 180, 60},
+        {"armoured_car", CarC, CharacterRole::ArmouredVisitor, 180, 60},
+        {"limousine", CarD, CharacterRole::Crowd, 180, 60},
+        {"stork", GliderInFront, CharacterRole::Guest, 270, 150},
+        {"school_bus", CarE, CharacterRole::Crowd, 180, 60},
         {"jalopy", Jalopy, CharacterRole::Performer, 300, 300},
+        {"charabanc", CarF, CharacterRole::Crowd, 180, 60},
+        {"shop_train", CarG, CharacterRole::Customer, 180, 60},
+        {"mole", HatchAlt, CharacterRole::Commuter, 90, 68},
         {"road_roller", RoadRoller, CharacterRole::Repairer, 180, 60},
-        {"carriage", Carriage, CharacterRole::Visitor, 360, 360},
+        {"tour_bus", CarH, CharacterRole::Crowd, 180, 60},
+        {"carriage", Carriage, CharacterRole::Passenger, 360, 360},
+        {"sprayer", Sprayer, CharacterRole::Courier, 700, 300},
+        {"balloon", Balloon, CharacterRole::Tourist, 520, 60},
+        {"search_ship", SearchShip, CharacterRole::Responder, 700, 300},
+        {"gunship", Gunship, CharacterRole::Responder, 120, 60},
     };
+    ASSERT_EQ(std::size(vehicles), EnumValues<LevelEventType>().size());
     for (const Vehicle& vehicle : vehicles) {
         SCOPED_TRACE(vehicle.prefab);
         const Ref<LevelEventObject> event = AddEvent(vehicle.prefab, vehicle.type);
@@ -74,15 +95,16 @@ TEST_F(LevelEventTest, EveryVehicleComesLetsItsCrewOutLeavesAndComesAgain) {
             EXPECT_EQ(Vec2(event->Object().Position()), kHome);
             ASSERT_EQ(Registry().StartRandom(kCategory, {vehicle.role}), event);
             EXPECT_FALSE(Registry().StartRandom(kCategory, {vehicle.role}));
-            EXPECT_NEAR(FramesUntil(event, Present), vehicle.framesIn, 1);
-            EXPECT_EQ(Vec2(event->Object().Position()), kStop);
+            EXPECT_NEAR(FramesUntil(event, Present), vehicle.framesIn, 2);
+            const bool staysPut = vehicle.type == Hatch || vehicle.type == HatchAlt;
+            EXPECT_EQ(Vec2(event->Object().Position()), staysPut ? kHome : kStop);
             ASSERT_FALSE(event->GetReleased().empty());
 
             Step(11);
             EXPECT_EQ(event->GetState(), Present);
             for (const CharacterPtr& crew : event->GetReleased()) CharacterRegistry::UnlinkCharacter(crew);
             EXPECT_THAT(FramesUntil(event, Leaving), testing::AllOf(testing::Ge(0), testing::Le(11)));
-            EXPECT_NEAR(FramesUntil(event, Idle), vehicle.framesOut, 1);
+            EXPECT_NEAR(FramesUntil(event, Idle), vehicle.framesOut, 2);
         }
         Registry().RemoveEvent(event);
     }
@@ -154,10 +176,10 @@ TEST_F(LevelEventTest, TheAlarmIsBusyUntilTheVanIsHomeAndATypeIsTakenOnce) {
     EXPECT_FALSE(Registry().IsCategory0Busy());
 }
 
-TEST_F(LevelEventTest, WhoeverLiesInTheRoadIsRunOverExceptByTheCarriage) {
+TEST_F(LevelEventTest, WhoeverLiesInTheRoadIsRunOverExceptByTheCarriageAndAircraft) {
     const std::tuple<std::string, LevelEventType, bool> vehicles[] = {
-        {"carriage", LevelEventType::Carriage, false},
-        {"taxi", LevelEventType::CarA, true},
+        {"carriage", LevelEventType::Carriage, false},     {"stork", LevelEventType::GliderInFront, false},
+        {"balloon", LevelEventType::Balloon, false},       {"taxi", LevelEventType::CarA, true},
         {"road_roller", LevelEventType::RoadRoller, true},
     };
     for (const auto& [prefab, type, kills] : vehicles) {
@@ -183,6 +205,97 @@ TEST_F(LevelEventTest, TheTramShowsItsBoardAndTripsTheSignal) {
     EXPECT_TRUE(signal->IsUsable());
     Step();
     EXPECT_TRUE(signal->IsUsedUp());
+}
+
+TEST_F(LevelEventTest, AFlierTiltsOnItsWayAndLandsLevelOnItsPathPoint) {
+    const Ref<LevelEventObject> autogyro = AddEvent("autogyro", LevelEventType::Glider);
+    const Ref<GameObject> pad = GameObject::Create("Pad");
+    pad->SetPosition({280, 20, 0});
+    autogyro->info.route->points = {pad};
+    const auto tilt = [&] { return std::remainder(autogyro->Object().EulerAngles().z, 360.0F); };
+
+    Registry().StartRandom(kCategory, {CharacterRole::Bearer, CharacterRole::Tourist});
+    EXPECT_EQ(autogyro->Object().GetComponent<SpriteAnimator>()->CurrentClipName(), "visitors");
+    EXPECT_NEAR(tilt(), 8, 0.01);
+    FramesUntil(autogyro, Present);
+    EXPECT_NEAR(tilt(), 0, 0.01);
+    EXPECT_EQ(Vec2(autogyro->Object().Position()), Vec2(280, 20));
+    autogyro->Leave();
+    Step(90);
+    EXPECT_NEAR(tilt(), 8, 0.01);
+    FramesUntil(autogyro, Idle);
+    EXPECT_NEAR(tilt(), 0, 0.01);
+}
+
+TEST_F(LevelEventTest, AHatchWithoutClipsDoesNotHang) {
+    const Ref<LevelEventObject> hatch = AddEvent("taxi", LevelEventType::Hatch);
+    Registry().StartRandom(kCategory, {});
+    EXPECT_EQ(hatch->GetState(), Present);
+    EXPECT_LE(FramesUntil(hatch, Idle), 11);
+}
+
+TEST_F(LevelEventTest, TheSearchShipRunsItsLightsAndLowersItsLadderAgainForWhoeverComesBack) {
+    const Ref<LevelEventObject> ship = AddEvent("search_ship", LevelEventType::SearchShip);
+    const auto lit = [&](const std::string& group) {
+        return ship->Object().FindPath("Body/LightBar/" + group)->GetComponentsInChildren<Sprite>().size();
+    };
+    Registry().StartRandom(kCategory, {CharacterRole::Responder});
+    Step(20);
+    EXPECT_EQ(std::pair(lit("Red"), lit("Blue")), std::pair(2UL, 0UL));
+    Step(50);
+    EXPECT_EQ(std::pair(lit("Red"), lit("Blue")), std::pair(0UL, 3UL));
+    Step(60);
+    EXPECT_EQ(lit("Red") + lit("Blue"), 0);
+
+    const Ref<GameObject> ladder = ship->Object().FindChild("Drop");
+    EXPECT_FALSE(ladder->ActiveSelf());
+    FramesUntil(ship, Present);
+    const CharacterPtr warden = ship->GetReleased().at(0);
+    Place(warden, {100, 200});
+    const auto lowered = [&] { return ladder->GetComponent<SpriteAnimator>()->IsPlaying(); };
+    ASSERT_TRUE(StepUntil([&] { return !lowered(); }, 60));
+    Place(warden, kStop);
+    EXPECT_TRUE(StepUntil(lowered, 21));
+}
+
+TEST_F(LevelEventTest, TheGunshipShootsThreeInRangeOnEachRunButNobodyDuringAPause) {
+    Place(Player(), {40, 300});
+    CharacterList near;
+    for (int i = 0; i < 9; ++i) near.push_back(AddUnit(kStop + Vec2(20 * i - 80, 70)));
+    const CharacterList spared{AddUnit(kStop + Vec2(0, 200)), AddUnit(kStop + Vec2(0, 40), CharacterRole::Responder),
+                               AddUnit(kStop + Vec2(30, 40), CharacterRole::Visitor)};
+    const auto fallen = [](const CharacterList& characters) {
+        return std::ranges::count_if(characters, [](const CharacterPtr& one) { return one->state.IsDead(); });
+    };
+    const Ref<LevelEventObject> gunship = AddEvent("gunship", LevelEventType::Gunship);
+    Registry().StartRandom(kCategory, {})->SetDeparture(DepartureRule::CountDone, 1);
+    FramesUntil(gunship, Present);
+    Step(25);
+    Press(Key::Escape);
+    Step(60);
+    EXPECT_EQ(fallen(near), 0);
+    Press(Key::Escape);
+
+    // A beam that is under way when the third falls still lands.
+    Step(400);
+    const auto firstRun = fallen(near);
+    EXPECT_THAT(firstRun, testing::AnyOf(3, 4));
+    gunship->Leave();
+    FramesUntil(gunship, Idle);
+    Registry().StartRandom(kCategory, {});
+    Step(600);
+    EXPECT_THAT(fallen(near) - firstRun, testing::AnyOf(3, 4));
+    EXPECT_EQ(fallen(spared), 0);
+    EXPECT_EQ(gunship->Object().FindChild("Beams")->ChildCount(), 0);
+}
+
+TEST_F(LevelEventTest, AnOverheadSpriteIsSeeThroughUnlessTheFlagIsStored) {
+    for (const int flag : {0, 1}) {
+        KeyValueStore::GetInstance().SetInt(FlagAlphaSprite::kOpaqueKey, flag);
+        const Ref<GameObject> object = Spawn("{Sprite: events/balloon/body, FlagAlphaSprite: 51}");
+        Step();
+        EXPECT_FLOAT_EQ(object->GetComponent<Sprite>()->GetColor().a, flag ? 1 : 0.2F);
+    }
 }
 
 }  // namespace

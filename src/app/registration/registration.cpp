@@ -12,6 +12,7 @@ void RegisterGame(const LaunchOptions& options) {
     RegisterFoundation(components);
     RegisterAudio(components);
     RegisterSession(components);
+    RegisterSetPieces(components);
     RegisterCharacters(components);
     RegisterLevels(components);
     RegisterNpc(components);

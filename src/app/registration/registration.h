@@ -10,6 +10,7 @@ void RegisterGame(const LaunchOptions& options);
 void RegisterFoundation(ComponentRegistry& components);
 void RegisterAudio(ComponentRegistry& components);
 void RegisterSession(ComponentRegistry& components);
+void RegisterSetPieces(ComponentRegistry& components);
 void RegisterCharacters(ComponentRegistry& components);
 void RegisterLevels(ComponentRegistry& components);
 void RegisterNpc(ComponentRegistry& components);

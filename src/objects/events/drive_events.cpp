@@ -1,8 +1,6 @@
 #include "objects/events/drive_events.h"
 
-#include "audio/audio_manager.h"
 #include "characters/character.h"
-#include "characters/character_registry.h"
 #include "characters/items/item_registry.h"
 #include "foundation/effects/sprite_emitter.h"
 #include "foundation/game_object_util.h"
@@ -15,7 +13,6 @@
 #include "platform/core/log.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_animator.h"
-#include "platform/tween/tween.h"
 
 namespace {
 
@@ -40,14 +37,7 @@ constexpr float kRollerRadius = 25;
 void DriveEvent::Begin() {
     if (!IsIdle()) return;
     SetOff();
-    Tween::To(Tweened::Position(rootObject), GetStartPoint(), pace.arriveSeconds)
-        .With(Ease::OutSine)
-        .OnComplete({this, &DriveEvent::OnStopped});
-}
-
-void DriveEvent::OnStopped() {
-    state = LevelEventState::Arrived;
-    CompleteArrival();
+    MoveTo(GetStartPoint(), pace.arriveSeconds, Ease::OutSine, {this, &DriveEvent::OnStopped});
 }
 
 void DriveEvent::Leave() {
@@ -55,13 +45,7 @@ void DriveEvent::Leave() {
     OnLeaving();
     state = LevelEventState::Leaving;
     if (pace.leavesWithMarker) ShowMarker();
-    Tween::To(Tweened::Position(rootObject), GetEndPoint(), pace.leaveSeconds)
-        .With(pace.leaveEase)
-        .OnComplete({this, &DriveEvent::OnGone});
-}
-
-void PanelDriveEvent::OnLeaving() {
-    if (!CharacterRegistry::FindActiveRole2()) TouchHudPanels::HideObjectPanel();
+    MoveTo(GetEndPoint(), pace.leaveSeconds, pace.leaveEase, {this, &DriveEvent::OnGone});
 }
 
 void AltSoundDriveEvent::SetOff() {
@@ -122,13 +106,12 @@ void MessagingDriveEvent::SetOff() {
         break;
     }
     Activate();
-    AudioManager::Instance().Play(sounds::kSound101, SoundCategory::Effects, Playback::Loop);
-    AudioManager::Instance().PlayAt(sounds::kSound101, rootObject, rootObject->Position());
+    StartEngine(sounds::kSound101);
 }
 
 void MessagingDriveEvent::OnGone() {
     Reset();
-    AudioManager::Instance().Stop(sounds::kSound101);
+    StopEngine(sounds::kSound101);
 }
 
 void ShutdownDriveEvent::SetOff() {

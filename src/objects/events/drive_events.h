@@ -1,7 +1,6 @@
 #pragma once
 
 #include "objects/events/level_event_object.h"
-#include "platform/tween/ease.h"
 
 class Sprite;
 class SpriteAnimator;
@@ -23,7 +22,7 @@ protected:
 
     /// The steps of a run, for a variation to add to.
     virtual void SetOff() { Activate(); }
-    virtual void OnStopped();
+    virtual void OnStopped() { Arrive(); }
     virtual void OnLeaving() {}
     virtual void OnGone() { Reset(); }
 
@@ -32,7 +31,7 @@ protected:
 
 /// The Wardens' van, which takes the touch HUD's warning panels away with it.
 class PanelDriveEvent final : public DriveEvent {
-    void OnLeaving() override;
+    void OnLeaving() override { HidePanelUnlessRespondersRemain(); }
 };
 
 /// Rings a bell where the others brake.

@@ -1,6 +1,9 @@
 #include "objects/events/level_event_kinds.h"
 
 #include "objects/events/drive_events.h"
+#include "objects/events/hover_events.h"
+#include "objects/events/hover_shooter_event.h"
+#include "objects/events/path_events.h"
 
 ComponentFactory LevelEventKindOf(LevelEventType type) {
     using enum LevelEventType;
@@ -23,14 +26,14 @@ ComponentFactory LevelEventKindOf(LevelEventType type) {
         case RoadRoller: return &MakeComponent<DualZoneKillEvent>;
         case Carriage: return &MakeComponent<ConcealingDriveEvent>;
         case Glider:
-        case GliderInFront: return nullptr;  // TODO: TiltPathEvent
+        case GliderInFront: return &MakeComponent<TiltPathEvent>;
         case Hatch:
-        case HatchAlt: return nullptr;    // TODO: ClipEvent
-        case DropShip: return nullptr;    // TODO: HoverDropEvent
-        case Sprayer: return nullptr;     // TODO: HoverEmitterEvent
-        case Balloon: return nullptr;     // TODO: HoverEvent
-        case SearchShip: return nullptr;  // TODO: HoverLightsEvent
-        case Gunship: return nullptr;     // TODO: HoverShooterEvent
+        case HatchAlt: return &MakeComponent<ClipEvent>;
+        case DropShip: return &MakeComponent<HoverDropEvent>;
+        case Sprayer: return &MakeComponent<HoverEmitterEvent>;
+        case Balloon: return &MakeComponent<HoverEvent>;
+        case SearchShip: return &MakeComponent<HoverLightsEvent>;
+        case Gunship: return &MakeComponent<HoverShooterEvent>;
     }
     return nullptr;
 }

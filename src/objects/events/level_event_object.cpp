@@ -1,6 +1,5 @@
 #include "objects/events/level_event_object.h"
 
-#include "audio/audio_manager.h"
 #include "characters/character.h"
 #include "characters/character_conditions.h"
 #include "characters/character_registry.h"
@@ -10,15 +9,14 @@
 #include "input/touch/touch_hud_panels.h"
 #include "npc/brain/npc_brain.h"
 #include "objects/base/victims.h"
+#include "objects/events/event_names.h"
 #include "platform/core/random.h"
 #include "platform/tween/tween.h"
 
 namespace {
 
-constexpr std::string_view kMirrorChild = "Mirror";
 constexpr std::string_view kDepthChild = "Depth";
 constexpr std::string_view kMarkerChild = "Marker";
-constexpr std::string_view kSpawnersChild = "Spawners";
 
 constexpr float kFrontDepth = 88;
 // The bumper of a vehicle that faces left. It stays on that side when the event is mirrored.
@@ -49,10 +47,10 @@ void ReleaseClaimsWhenQuiet() {
 
 void LevelEventObject::Init(GameObject& root) {
     rootObject = root;
-    mirrorChild = root.FindChild(kMirrorChild);
+    mirrorChild = root.FindChild(event_names::kMirror);
     depthChild = root.FindChild(kDepthChild);
     marker = root.FindChild(kMarkerChild);
-    if (const Ref<GameObject> crew = root.FindChild(kSpawnersChild)) {
+    if (const Ref<GameObject> crew = root.FindChild(event_names::kSpawners)) {
         spawners = crew->GetComponentsInChildren<Spawner>();
     }
     GameObjectUtil::SetZ(root, Space::World, kFrontDepth - info.depth);
@@ -124,6 +122,11 @@ void LevelEventObject::KillInReach() {
     }
 }
 
+void LevelEventObject::Arrive() {
+    state = LevelEventState::Arrived;
+    CompleteArrival();
+}
+
 void LevelEventObject::CompleteArrival() {
     for (const Ref<Spawner>& spawner : spawners) {
         if (!nameFilter.empty() && spawner->Object().Name() != nameFilter) continue;
@@ -146,6 +149,19 @@ void LevelEventObject::CheckDeparture() {
         (departureRule == DepartureRule::CountDone && done >= departureThreshold)) {
         Leave();
     }
+}
+
+void LevelEventObject::MoveTo(Vec3 point, float seconds, Ease ease, Callback then) {
+    Tween::To(Tweened::Position(rootObject), point, seconds).With(ease).OnComplete(std::move(then));
+}
+
+void LevelEventObject::HidePanelUnlessRespondersRemain() {
+    if (!CharacterRegistry::FindActiveRole2()) TouchHudPanels::HideObjectPanel();
+}
+
+void LevelEventObject::PlaySound(const SoundDefinition& sound, SoundCategory category, Playback playback) const {
+    AudioManager::Instance().Play(sound, category, playback);
+    AudioManager::Instance().PlayAt(sound, rootObject, rootObject->Position());
 }
 
 Vec3 LevelEventObject::GetHomePoint() const {

@@ -4,11 +4,13 @@
 #include <string_view>
 #include <vector>
 
+#include "audio/audio_manager.h"
 #include "audio/sounds.h"
 #include "characters/character_fwd.h"
 #include "foundation/countdown_trigger.h"
 #include "objects/events/level_event_registry.h"
 #include "platform/scene/game_object.h"
+#include "platform/tween/ease.h"
 
 class Spawner;
 
@@ -55,11 +57,21 @@ protected:
 
     /// Starts a run: its checks, its sounds and its marker.
     void Activate();
+    /// Ends the way in, and lets the characters out at once.
+    void Arrive();
     /// Lets the characters out.
     void CompleteArrival();
     /// Runs down whoever is in front of it while it moves.
     void KillInReach();
     void CheckDeparture();
+    void MoveTo(Vec3 point, float seconds, Ease ease, Callback then);
+    /// The touch HUD warns of responders with a panel.
+    static void HidePanelUnlessRespondersRemain();
+
+    void PlaySound(const SoundDefinition& sound, SoundCategory category = SoundCategory::Effects,
+                   Playback playback = Playback::Once) const;
+    void StartEngine(const SoundDefinition& loop) const { PlaySound(loop, SoundCategory::Effects, Playback::Loop); }
+    static void StopEngine(const SoundDefinition& loop) { AudioManager::Instance().Stop(loop); }
 
     // Timers count the frames in which the game is not paused, and end with the run.
     void AddTimer(int frames, Callback action, Repeat repeat) { timers.Add(frames, std::move(action), repeat); }

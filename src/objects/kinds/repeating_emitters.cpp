@@ -10,6 +10,7 @@
 #include "objects/kinds/device_texts.h"
 #include "platform/core/log.h"
 #include "platform/tween/tween.h"
+#include "presentation/led/led_display.h"
 #include "session/objectives/objective_keys.h"
 #include "session/objectives/objective_manager.h"
 
@@ -60,7 +61,7 @@ void PulsingLethalField::Use() {
 }
 
 void PulsingLethalField::StartPulsing() {
-    // TODO: LedDisplay::SetPaused(true);
+    LedDisplay::SetPaused(true);
     Hide(idleChild);
     Show(activeChild);
     Schedule(kFieldFrames, {this, &PulsingLethalField::Stop}, Repeat::No);

@@ -57,8 +57,8 @@ std::vector<LevelProblem> CheckLevel(const LevelPlan& plan, WalkMap& map) {
     }
     for (const PlanEvent& event : plan.events) {
         for (const PlanRoute& route : event.routes) {
-            if (!event.outOfReach && !withinReach(route.stop, kVehicleReach))
-                report(event.settings, route.stop, event.name, "stops where nobody can walk");
+            if (!event.outOfReach && !withinReach(route.Berth(), kVehicleReach))
+                report(event.settings, route.Berth(), event.name, "stops where nobody can walk");
         }
     }
     return problems;

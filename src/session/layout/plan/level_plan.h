@@ -82,6 +82,9 @@ struct PlanObject {
 };
 
 struct PlanRoute {
+    /// Where its crew get out.
+    Vec2 Berth() const { return via.empty() ? stop : via.front(); }
+
     Vec2 home, stop, end;
     std::vector<Vec2> via;
     bool mirrored = false;

@@ -6,6 +6,8 @@
 #include "session/layout/plan/placement.h"
 #include "session/layout/plan/walk_map.h"
 
+NAMED_ENUM(RouteShape, Through, AndBack, InPlace, Landing);
+
 namespace {
 
 constexpr Vec2 kSmallFootprint{16, 8};
@@ -16,6 +18,9 @@ constexpr int kGroupSize = 3;
 constexpr Vec2 kGroupSpread{14, 6};
 constexpr float kSpawnClearance = 2 * WalkMap::kBodyRadius;
 constexpr float kOffStage = 120;
+constexpr float kCruisingHeight = 130;
+/// From where an aircraft that comes from the right drops onto its landing place.
+constexpr Vec2 kApproach{24, 48};
 
 /// The floor under something that stands at `foot`: centred on it in x, and reaching back from it in y.
 Rect Footprint(Vec2 foot, Vec2 size) {
@@ -54,13 +59,23 @@ PlanRoute ReadRoute(const Node& entry) {
     const Node& from = entry["from"];
     if (from.IsScalar() && from.Text() != "left" && from.Text() != "right")
         from.Fail("expected left, right or a point");
-    const Vec2 left{-kOffStage, route.stop.y}, right{kViewWidth + kOffStage, route.stop.y};
+    const RouteShape shape = ReadAs(entry["route"], RouteShape::Through);
+    if (shape == RouteShape::InPlace) {
+        route.home = route.end = route.stop;
+        return route;
+    }
+    const float edgeY = route.stop.y + (shape == RouteShape::Landing ? kCruisingHeight : 0);
+    const Vec2 left{-kOffStage, edgeY}, right{kViewWidth + kOffStage, edgeY};
     route.home = from.IsList() ? ReadAs<Vec2>(from) : from && from.Text() == "left" ? left : right;
     // Vehicles are drawn facing left.
     const bool drivesRight = route.home.x < route.stop.x;
-    route.end = ReadAs(entry["to"], drivesRight ? right : left);
+    route.end = ReadAs(entry["to"], shape == RouteShape::AndBack ? route.home : drivesRight ? right : left);
     route.mirrored = ReadAs(entry["flip"], drivesRight);
     route.via = ReadAs<std::vector<Vec2>>(entry["via"]);
+    if (shape == RouteShape::Landing) {
+        route.via = {route.stop};
+        route.stop += kApproach * Vec2(drivesRight ? -1 : 1, 1);
+    }
     return route;
 }
 
@@ -267,8 +282,8 @@ void LevelReader::ReadEvents() {
             Node spawner = Node::Map(written);
             spawner.Set("eventName", ReadAs(written["prefab"], Node::Scalar(entry.label, written)))
                 .Set("eventType", written.Require("type"));
-            spawner = Merged(
-                spawner, Without(written, {"at", "from", "to", "via", "flip", "prefab", "type", "name", "outOfReach"}));
+            spawner = Merged(spawner, Without(written, {"at", "from", "to", "via", "route", "flip", "prefab", "type",
+                                                        "name", "outOfReach"}));
             plan.events.push_back(
                 {ReadAs(written["name"], entry.label), {}, ReadAs<bool>(written["outOfReach"]), spawner});
         }

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "platform/assets/settings.h"
 #include "session/layout/plan/node_edit.h"
 
 namespace {
@@ -31,6 +32,28 @@ LevelSource::LevelSource(const std::string& name, const ContentFiles& files) : l
                      "spots", "cast", "events", "children", "kinds", "materials"});
     for (const std::string& file : files.list("scenery")) AddKinds(files.load("scenery/" + file));
     AddKinds(level["kinds"]);
+    UnpackBundles();
+}
+
+void LevelSource::UnpackBundles() {
+    for (const LevelEntry& entry : Entries("events", "type")) {
+        if (!entry.settings["members"]) continue;
+        level.Set("events", Without(level["events"], {entry.label}));
+        AddMembers(entry.settings);
+    }
+}
+
+void LevelSource::AddMembers(const Node& bundle) {
+    const auto middle = ReadAs<Vec2>(bundle.Require("at"));
+    for (const auto& [section, members] : bundle["members"].Entries()) {
+        Node entries = ReadAs(level[section.Text()], Node::Map());
+        for (const auto& [label, offset] : members.Entries()) {
+            if (entries.Has(label.Text())) continue;
+            Node member = section.Text() == "events" ? Without(bundle, {"members"}) : Node::Map(bundle);
+            entries.Set(label.Text(), member.Set("at", PointNode(middle + ReadAs<Vec2>(offset))));
+        }
+        level.Set(section.Text(), entries);
+    }
 }
 
 void LevelSource::AddKinds(const Node& library) {

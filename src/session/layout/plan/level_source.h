@@ -39,6 +39,9 @@ public:
 
 private:
     void AddKinds(const Node& library);
+    /// Replaces each `events` entry whose kind has `members` by those that the level does not name itself.
+    void UnpackBundles();
+    void AddMembers(const Node& bundle);
 
     Node level;
     Node kinds;
