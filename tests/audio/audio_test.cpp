@@ -5,7 +5,6 @@
 #include "foundation/game_settings.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
-#include "platform/services/files.h"
 #include "support/game_test.h"
 
 using namespace sounds;
@@ -162,10 +161,9 @@ TEST_F(AudioTest, EveryClipExistsIsItsOwnAndIsNeitherSilentNorClippedAndLoopsJoi
         const std::string_view path = sound->clipPath;
         if (path.empty() || !seen.insert(path).second) continue;
         SCOPED_TRACE(path);
-        const std::string bytes = DiskFileLayer().Read((engine->Config().bakedDir / path) += ".wav");
-        EXPECT_TRUE(contents.insert(std::hash<std::string>()(bytes)).second);
+        const AudioClip clip = AudioClip::Open((engine->Config().bakedDir / path) += ".wav");
+        EXPECT_TRUE(contents.insert(std::hash<std::string>()(clip.ToWav())).second);
 
-        const AudioClip clip = AudioClip::FromWav(bytes);
         const std::int16_t* samples = clip.samples.data();
         const std::size_t count = clip.samples.size();
         int peak = 0;

@@ -15,7 +15,8 @@ using testing::ThrowsMessage;
 namespace {
 
 std::vector<std::int16_t> Render(std::string_view yaml) {
-    return Synthesise(ReadSoundRecipe(Node::Parse(yaml, "test.yaml"))).samples;
+    const AudioClip clip = Synthesise(ReadSoundRecipe(Node::Parse(yaml, "test.yaml")));
+    return {clip.samples.begin(), clip.samples.end()};
 }
 
 AudioClip BakeTune(std::string_view bars) {
@@ -24,7 +25,7 @@ AudioClip BakeTune(std::string_view bars) {
     DiskFileLayer().Write(tune, fmt::format("X:1\nM:3/4\nL:1/4\nQ:1/4=120\nK:C\n{}\n", bars));
     BakeJob job(tune, folder.Path());
     BakeMusicFile(folder.Path(), job);
-    return AudioClip::FromWav(DiskFileLayer().Read(folder.Path() / "tune.wav"));
+    return AudioClip::Open(folder.Path() / "tune.wav");
 }
 
 TEST(SoundBaking, ANoteHasItsPitchAndPeak) {

@@ -2,14 +2,12 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
-#include "platform/services/files.h"
 
 namespace {
 
 std::shared_ptr<const AudioClip> ReadClip(const std::filesystem::path& file) {
-    DiskFileLayer disk;
     try {
-        if (disk.Exists(file)) return std::make_shared<const AudioClip>(AudioClip::FromWav(disk.Read(file)));
+        if (std::filesystem::exists(file)) return std::make_shared<const AudioClip>(AudioClip::Open(file));
     } catch (const std::runtime_error& failure) {
         Log::Warning("{}: {}", file.string(), failure.what());
     }

@@ -1,12 +1,15 @@
 #include "platform/audio/audio_clip.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <bit>
-#include <cstring>
 #include <stdexcept>
 
 namespace {
 
-static_assert(std::endian::native == std::endian::little, "WAV data is copied as it lies in memory");
+static_assert(std::endian::native == std::endian::little, "WAV data is used as it lies in memory");
 
 struct WavHeader {
     WavHeader() = default;
@@ -36,18 +39,31 @@ static_assert(sizeof(WavHeader) == 44);
 
 }  // namespace
 
-AudioClip AudioClip::FromWav(std::string_view bytes) {
-    WavHeader header;
-    if (bytes.size() <= sizeof header) throw std::runtime_error("the file holds no sound");
-    std::memcpy(&header, bytes.data(), sizeof header);
-    bytes.remove_prefix(sizeof header);
-    if ((header.channels != 1 && header.channels != 2) || header != WavHeader(header.channels, bytes.size()) ||
-        bytes.size() % header.blockSize != 0) {
+AudioClip AudioClip::FromSamples(int channels, std::vector<std::int16_t> samples) {
+    const auto owned = std::make_shared<const std::vector<std::int16_t>>(std::move(samples));
+    return {channels, *owned, owned};
+}
+
+AudioClip AudioClip::Open(const std::filesystem::path& file) {
+    const std::size_t size = std::filesystem::file_size(file);
+    if (size <= sizeof(WavHeader)) throw std::runtime_error("the file holds no sound");
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    void* start = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0);
+    close(descriptor);
+    if (start == MAP_FAILED) throw std::runtime_error("the file cannot be read");
+    const std::shared_ptr<const void> mapping(start, [size](void* address) { munmap(address, size); });
+    // Read ahead, so that the mixer does not wait for the disk.
+    madvise(start, size, MADV_WILLNEED);
+
+    const auto* header = static_cast<const WavHeader*>(start);
+    const std::size_t dataSize = size - sizeof(WavHeader);
+    if ((header->channels != 1 && header->channels != 2) || *header != WavHeader(header->channels, dataSize) ||
+        dataSize % header->blockSize != 0) {
         throw std::runtime_error("the file is cut short, or is not a baked clip");
     }
-    AudioClip clip{header.channels, std::vector<std::int16_t>(bytes.size() / sizeof(std::int16_t))};
-    std::memcpy(clip.samples.data(), bytes.data(), bytes.size());
-    return clip;
+    return {header->channels,
+            {reinterpret_cast<const std::int16_t*>(header + 1), dataSize / sizeof(std::int16_t)},
+            mapping};
 }
 
 std::string AudioClip::ToWav() const {

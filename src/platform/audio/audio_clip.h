@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 /// Every clip is baked at this rate, so the mixer never resamples.
@@ -10,13 +12,16 @@ inline constexpr int kSampleRate = 44100;
 
 /// A sound in memory: 16-bit samples, mono or interleaved stereo.
 struct AudioClip {
-    /// Reads what ToWav writes, and throws on anything else.
-    static AudioClip FromWav(std::string_view bytes);
+    static AudioClip FromSamples(int channels, std::vector<std::int16_t> samples);
+    /// Maps a file that ToWav wrote, so that even a whole tune opens at once. Throws on anything else.
+    static AudioClip Open(const std::filesystem::path& file);
     std::string ToWav() const;
 
     /// The length, in samples of one channel.
     std::size_t GetLength() const { return samples.size() / channels; }
 
     int channels = 1;
-    std::vector<std::int16_t> samples;
+    std::span<const std::int16_t> samples;
+    /// Whatever the samples lie in.
+    std::shared_ptr<const void> storage;
 };

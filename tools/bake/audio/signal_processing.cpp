@@ -114,15 +114,17 @@ void WrapIntoLoop(Signal& signal, std::size_t length) {
 }
 
 AudioClip ToClip(const Signal& signal, int channels) {
-    AudioClip clip{channels, {}};
-    clip.samples.reserve(signal.size());
+    std::vector<std::int16_t> samples;
+    samples.reserve(signal.size());
     for (const float sample : signal) {
-        clip.samples.push_back(static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0F, 1.0F) * INT16_MAX)));
+        samples.push_back(static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0F, 1.0F) * INT16_MAX)));
     }
-    return clip;
+    return AudioClip::FromSamples(channels, std::move(samples));
 }
 
 void WriteClip(const AudioClip& clip, const std::filesystem::path& file) {
+    // A running game may have the old file mapped.
+    std::filesystem::remove(file);
     std::ofstream out(file, std::ios::binary);
     if (!(out << clip.ToWav() << std::flush)) throw std::runtime_error("cannot write " + file.string());
 }
