@@ -93,7 +93,7 @@ private:
     StringSetting chatName{"chat.name"};
     IntSetting duration1{"chat.duration1"};
     IntSetting duration2{"chat.duration2"};
-    std::string resolutionText = "0x0";
+    std::string resolutionText = "1280x720";
     bool loaded = false;
     bool resolutionChecked = false;
     bool fullscreenChosen = false;

@@ -15,17 +15,23 @@
 #include "platform/render/sprite_animator.h"
 #include "platform/render/text.h"
 #include "platform/scene/component_registry.h"
+#include "platform/services/cloud_store.h"
 #include "platform/services/files.h"
 #include "platform/space/space.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/scroll_view.h"
+#include "platform/widgets/text_input.h"
+#include "platform/widgets/toggle.h"
 
 void RegisterPlatform() {
     Provide<Files>(std::make_shared<Files>(Engine::Current().Config().dataDir));
+    Provide<CloudStore>(std::make_shared<FolderCloudStore>(FolderCloudStore::ConfiguredFolder()));
 
     auto& components = Service<ComponentRegistry>();
     components.Add<Camera, ClipArea, ParticleSystem, SolidRect, Sprite, SpriteAnimator, Text>();
     components.Add<MeshCollider, PolygonCollider, SolidBox, RigidBody, Lens, Light>();
-    components.Add<BoxCollider, CircleCollider, CharacterMover, NavGrid, PathSeeker, Button>();
+    components.Add<BoxCollider, CircleCollider, CharacterMover, NavGrid, PathSeeker>();
+    components.Add<Button, ScrollView, TextInput, Toggle>();
     components.Add<AudioSource>();
 
     auto& names = Service<ContentNames>();

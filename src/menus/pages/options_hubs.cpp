@@ -1,7 +1,6 @@
 #include "menus/pages/options_hubs.h"
 
 #include "foundation/scene_changer.h"
-#include "input/prompts/control_scheme_manager.h"
 #include "menus/dialogs/chat_options_dialog.h"
 #include "menus/pages/options/controls_pages.h"
 #include "menus/pages/options/extras_page.h"
@@ -13,7 +12,6 @@
 #include "ui/framework/menu_names.h"
 #include "ui/framework/screen_manager.h"
 #include "ui/screens/main_menu_screen.h"
-#include "ui/widgets/sprite_widget.h"
 
 namespace {
 
@@ -23,13 +21,15 @@ const TextKey kChat{"options.chat"};
 const TextKey kInfo{"options.info"};
 const TextKey kGameOptions{"options.game"};
 
-MainMenuScreen& MainMenu() { return *ScreenManager::Get<MainMenuScreen>(); }
+MainMenuScreen& MainMenu() {
+    return *ScreenManager::Get<MainMenuScreen>();
+}
 
 }  // namespace
 
 void OptionsPage::BuildItems() {
     const ItemStyle& style = item_styles::kStandard;
-    AddItem(kSettings, style, {this, [this] { Replace(MainMenu().GetInputOptionsPage()); }});
+    AddItem(kSettings, style, {this, [this] { Replace(MainMenu().GetDisplaySoundPage()); }});
     AddItem(kExtras, style, {this, [this] { Replace(MainMenu().GetExtrasPage()); }});
     AddItem(kChat, style, [] { MainMenu().GetChatOptionsDialog().ShowAnimated(); });
     AddItem(menu_texts::kLanguage, style, {this, [this] { Replace(MainMenu().GetLanguagePage()); }});
@@ -42,9 +42,7 @@ void OptionsPage::OnShown() {
     ShowAllItemObjects();
     // A click leaves its item highlighted but unlit.
     if (const int index = GetHighlightedIndex(); index >= 0) HighlightItem(index);
-    const ControlSchemeManager& prompts = ControlSchemeManager::GetInstance();
-    SpriteWidget(Part("List/Footer/Confirm/Icon")).SetSprite(prompts.GetText0());
-    SpriteWidget(Part("List/Footer/Back/Icon")).SetSprite(prompts.GetText1());
+    RefreshFooter();
 }
 
 void OptionsPage::Replace(MenuScreen& page) {
@@ -52,7 +50,9 @@ void OptionsPage::Replace(MenuScreen& page) {
     HideAnimated();
 }
 
-void OptionsPage::OpenControls() { Replace(MainMenu().GetControlsPage()); }
+void OptionsPage::OpenControls() {
+    Replace(MainMenu().GetControlsPage());
+}
 
 void OptionsPage::Back() {
     ClosePopups();
@@ -62,7 +62,7 @@ void OptionsPage::Back() {
 void MobileOptionsPage::BuildItems() {
     const ItemStyle& style = item_styles::kTouch;
     SetCaption(menu_texts::kOptions);
-    AddPulsingItem(kSettings, style, {this, [this] { Replace(MainMenu().GetVideoOptionsPage()); }});
+    AddPulsingItem(kSettings, style, {this, [this] { Replace(MainMenu().GetMobileSoundPage()); }});
     schemes = AddCyclingOption<ControlSchemePopup>(menu_texts::kControls, style);
     AddPulsingItem(menu_texts::kLanguage, style, {this, [this] { Replace(MainMenu().GetLanguagePage()); }});
     AddPulsingItem(menu_texts::kNewGame, style, &SceneChanger::RequestNewGame);

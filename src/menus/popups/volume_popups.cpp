@@ -21,29 +21,37 @@ void VolumePopup::StartWithVolumes() {
     Start(std::move(volumes));
 }
 
-void VolumePopup::Load() { Select(std::to_string(static_cast<int>(StoredVolume()))); }
+void VolumePopup::Load() {
+    Select(std::to_string(static_cast<int>(StoredVolume())));
+}
 
 void VolumePopup::OnCancelled() {
     const Ref<MainMenuScreen> mainMenu = ScreenManager::Get<MainMenuScreen>();
-    if (mainMenu->IsVisible() && !MobileSettings::IsMobile()) mainMenu->GetInputOptionsPage().Back();
+    if (mainMenu->IsVisible() && !MobileSettings::IsMobile()) mainMenu->GetDisplaySoundPage().Back();
     if (ScreenManager::Get<PauseScreen>()->IsVisible()) PauseOptionsPage::Back();
 }
 
-float MusicVolumePopup::StoredVolume() const { return GameSettings::GetInstance().GetMusicVolume(); }
+float MusicVolumePopup::StoredVolume() const {
+    return GameSettings::GetInstance().GetMusicVolume();
+}
 
 void MusicVolumePopup::Apply() {
     GameSettings::GetInstance().SetMusicVolume(GetSelectedOption());
     GameSettings::GetInstance().SaveAndApplyVolume();
 }
 
-float EffectsVolumePopup::StoredVolume() const { return GameSettings::GetInstance().GetEffectsVolume(); }
+float EffectsVolumePopup::StoredVolume() const {
+    return GameSettings::GetInstance().GetEffectsVolume();
+}
 
 void EffectsVolumePopup::Apply() {
     GameSettings::GetInstance().SetEffectsVolume(GetSelectedOption());
     GameSettings::GetInstance().SaveFromMenu();
 }
 
-float ThirdVolumePopup::StoredVolume() const { return GameSettings::GetInstance().GetThirdVolume(); }
+float ThirdVolumePopup::StoredVolume() const {
+    return GameSettings::GetInstance().GetThirdVolume();
+}
 
 void ThirdVolumePopup::Apply() {
     GameSettings::GetInstance().SetThirdVolume(GetSelectedOption());

@@ -1,11 +1,20 @@
 #pragma once
 
-#include "ui/framework/menu_dialog.h"
+#include "input/touch/control_scheme.h"
+#include "ui/framework/menu_page.h"
 #include "ui/framework/screen_type.h"
 
-/// Asks a new player of the touch edition how they want to steer.
-// TODO: its prefab and behaviour. Until it calls Setup it stays unbuilt, and showing it does nothing.
-class StartupSchemeScreen final : public MenuDialog {
+/// Asks a new player of the touch edition how they want to steer. It lies over the level, and only answers to touch.
+class StartupSchemeScreen final : public MenuPage {
 public:
     static constexpr ScreenType kType = ScreenType::StartupScheme;
+
+    StartupSchemeScreen() : MenuPage("startup_scheme") {}
+
+private:
+    void BuildItems() override;
+
+    void OnFirstScheme() { Choose(ControlScheme::TapToMove); }
+    void OnSecondScheme() { Choose(ControlScheme::VirtualStick); }
+    void Choose(ControlScheme scheme);
 };

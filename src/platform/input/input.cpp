@@ -16,24 +16,25 @@ bool Exists(Key key) {
 }  // namespace
 
 bool Input::GetKey(Key key) {
-    return Exists(key) && State().keys.now[ToInt(key)];
+    return Exists(key) && State().GameKeys().now[ToInt(key)];
 }
 
 bool Input::GetKeyDown(Key key) {
-    return Exists(key) && State().keys.WentDown(ToInt(key));
+    return Exists(key) && State().GameKeys().WentDown(ToInt(key));
 }
 
 bool Input::GetKeyUp(Key key) {
-    return Exists(key) && State().keys.WentUp(ToInt(key));
+    return Exists(key) && State().GameKeys().WentUp(ToInt(key));
 }
 
 bool Input::AnyKey() {
-    return State().keys.now.any() || State().mouseButtons.now.any();
+    return State().GameKeys().now.any() || State().mouseButtons.now.any();
 }
 
 bool Input::AnyKeyDown() {
     const InputState& state = State();
-    return (state.keys.now & ~state.keys.before).any() || (state.mouseButtons.now & ~state.mouseButtons.before).any();
+    const auto keys = state.GameKeys();
+    return (keys.now & ~keys.before).any() || (state.mouseButtons.now & ~state.mouseButtons.before).any();
 }
 
 float Input::GetAxis(InputAxis axis) {

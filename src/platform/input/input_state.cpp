@@ -19,6 +19,7 @@ InputState::InputState() {
 
 void InputState::BeginFrame() {
     ForgetLastFrame();
+    keyboardCaptured = keyboardCaptors > 0;
     std::size_t taken = 0;
     while (taken < queue.size() && std::visit([this](const auto& event) { return Apply(event); }, queue[taken]))
         ++taken;

@@ -12,6 +12,10 @@ class InputState : public Tracked {
 public:
     InputState();
 
+    /// Counts the text fields that are being edited. From the next frame on, while there is one, Input sees no keys.
+    void AddKeyboardCaptors(int count) { keyboardCaptors += count; }
+    bool CapturedKeyWentDown(Key key) const { return keys.WentDown(ToInt(key)); }
+
 private:
     friend class Input;
 
@@ -29,6 +33,7 @@ private:
         std::bitset<count> now, before;
     };
 
+    Buttons<kKeyCount> GameKeys() const { return keyboardCaptured ? Buttons<kKeyCount>() : keys; }
     void BeginFrame();
     void ForgetLastFrame();
 
@@ -48,6 +53,8 @@ private:
     std::vector<InputEvent> queue;
 
     Buttons<kKeyCount> keys;
+    int keyboardCaptors = 0;
+    bool keyboardCaptured = false;
     std::string typed;
     Buttons<kMouseButtonCount> mouseButtons;
     std::optional<Vec2> pointer;

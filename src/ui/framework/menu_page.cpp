@@ -5,11 +5,13 @@
 #include "foundation/game_object_util.h"
 #include "foundation/scheduler.h"
 #include "input/prompts/control_scheme_manager.h"
+#include "input/touch/mobile_settings.h"
 #include "menus/popups/popup_list.h"
 #include "platform/scene/game_object.h"
 #include "ui/framework/menu_input_focus.h"
 #include "ui/framework/menu_names.h"
 #include "ui/framework/press_pulse.h"
+#include "ui/widgets/sprite_widget.h"
 
 namespace {
 
@@ -105,13 +107,24 @@ void MenuPage::SetListed(MenuItem& item, bool listed) {
     if (listed) items.push_back(&item);
 }
 
-bool MenuPage::IsListed(const MenuItem& item) const { return std::ranges::find(items, &item) != items.end(); }
+bool MenuPage::IsListed(const MenuItem& item) const {
+    return std::ranges::find(items, &item) != items.end();
+}
 
 void MenuPage::RefreshPromptIcons() {
     const ControlSchemeManager& prompts = ControlSchemeManager::GetInstance();
     if (defaultItem) defaultItem->PlayAnimation(prompts.GetText0());
     if (backItem) backItem->PlayAnimation(prompts.GetText1());
     if (actionItem) actionItem->PlayAnimation(prompts.GetText2());
+}
+
+void MenuPage::RefreshFooter() {
+    const Ref<GameObject> footer = GetRoot()->FindPath("List/Footer");
+    if (!footer) return;
+    footer->SetActive(!MobileSettings::IsMobile() || MenuInputFocus::IsPadActive());
+    const ControlSchemeManager& prompts = ControlSchemeManager::GetInstance();
+    SpriteWidget(footer->FindPath("Confirm/Icon")).SetSprite(prompts.GetText0());
+    SpriteWidget(footer->FindPath("Back/Icon")).SetSprite(prompts.GetText1());
 }
 
 void MenuPage::MoveSelection(int direction) {
@@ -220,4 +233,6 @@ void MenuPage::SetCaption(std::string_view key) {
     LabelPair(GameObjectUtil::FindChild(GetRoot(), menu_names::kTitle)).SetCaption(key);
 }
 
-void MenuPage::Focus() { MenuInputFocus::Instance().SetTarget(this); }
+void MenuPage::Focus() {
+    MenuInputFocus::Instance().SetTarget(this);
+}

@@ -87,6 +87,8 @@ protected:
     void SetActionItem(MenuItem& item) { actionItem = item; }
     /// Shows on each of those three the key or button that presses it.
     void RefreshPromptIcons();
+    /// The same for the hints along the bottom, if the page has them. A finger needs none.
+    void RefreshFooter();
     /// Lets a loose item join the list, beyond the reach of navigation, or leave it again.
     void SetListed(MenuItem& item, bool listed);
 

@@ -36,8 +36,8 @@ struct MainMenuScreen::Pages {
     MobileMainMenuPage touchRoot;
     OptionsPage hub;
     MobileOptionsPage touchHub;
-    InputOptionsPage inputOptions;
-    VideoOptionsPage videoOptions;
+    DisplaySoundOptionsPage displaySound;
+    MobileSoundOptionsPage touchSound;
     ControlsPage controls;
     ControlSchemePage controlScheme;
     InfoPage info;
@@ -57,7 +57,9 @@ MainMenuScreen::MainMenuScreen() : MenuDialog(kDepth), pages(std::make_unique<Pa
 
 MainMenuScreen::~MainMenuScreen() = default;
 
-void MainMenuScreen::Configure() { Setup(PrefabKind::Screen, "main_menu"); }
+void MainMenuScreen::Configure() {
+    Setup(PrefabKind::Screen, "main_menu");
+}
 
 void MainMenuScreen::OnBuilt() {
     using List = std::initializer_list<MenuDialog*>;
@@ -69,7 +71,7 @@ void MainMenuScreen::OnBuilt() {
     MenuInputFocus::Instance().Init();
 
     for (MenuDialog* hub : List{&p.hub, &p.touchHub}) hub->Build(kHubDepth);
-    for (MenuDialog* page : List{&p.inputOptions, &p.videoOptions, &p.language, &p.touchLanguage, &p.touchGameOptions}) {
+    for (MenuDialog* page : List{&p.displaySound, &p.touchSound, &p.language, &p.touchLanguage, &p.touchGameOptions}) {
         page->Build(kSubPageDepth);
     }
     for (MenuDialog* page : List{&p.controls, &p.controlScheme}) page->Build(kControlsDepth);
@@ -84,9 +86,13 @@ void MainMenuScreen::OnShown() {
     pages->hints.RefreshIcons();
 }
 
-void MainMenuScreen::OnHidden() { GetRootPage().HideAnimated(); }
+void MainMenuScreen::OnHidden() {
+    GetRootPage().HideAnimated();
+}
 
-void MainMenuScreen::OnTransitionDone() { GetRootPage().Focus(); }
+void MainMenuScreen::OnTransitionDone() {
+    GetRootPage().Focus();
+}
 
 void MainMenuScreen::ShowTitle() {
     if (const Ref<GameObject> title = GetRoot()->FindChild(menu_names::kTitle)) title->SetActive(true);
@@ -114,7 +120,9 @@ void MainMenuScreen::ShowExtras() {
     pages->extras.ShowAnimated();
 }
 
-void MainMenuScreen::ShowNewGameDialog() { pages->newGame.ShowAnimated(); }
+void MainMenuScreen::ShowNewGameDialog() {
+    pages->newGame.ShowAnimated();
+}
 
 Ref<GameObject> MainMenuScreen::HubPanel() const {
     return Part(MobileSettings::IsMobile() ? kTouchPanel : menu_names::kPanel);
@@ -132,13 +140,33 @@ LanguageChoicePage& MainMenuScreen::GetLanguagePage() const {
     return MobileSettings::IsMobile() ? static_cast<LanguageChoicePage&>(pages->touchLanguage) : pages->language;
 }
 
-InputOptionsPage& MainMenuScreen::GetInputOptionsPage() const { return pages->inputOptions; }
-VideoOptionsPage& MainMenuScreen::GetVideoOptionsPage() const { return pages->videoOptions; }
-MobileGameOptionsPage& MainMenuScreen::GetGameOptionsPage() const { return pages->touchGameOptions; }
-ControlsPage& MainMenuScreen::GetControlsPage() const { return pages->controls; }
-InfoPage& MainMenuScreen::GetInfoPage() const { return pages->info; }
-ExtrasPage& MainMenuScreen::GetExtrasPage() const { return pages->extras; }
-NewGameDialog& MainMenuScreen::GetNewGameDialog() const { return pages->newGame; }
-MessageDialog& MainMenuScreen::GetMessageDialog() const { return pages->message; }
-ChatOptionsDialog& MainMenuScreen::GetChatOptionsDialog() const { return pages->chatOptions; }
-SceneLoadDialog& MainMenuScreen::GetSceneLoadDialog() const { return pages->sceneLoad; }
+DisplaySoundOptionsPage& MainMenuScreen::GetDisplaySoundPage() const {
+    return pages->displaySound;
+}
+MobileSoundOptionsPage& MainMenuScreen::GetMobileSoundPage() const {
+    return pages->touchSound;
+}
+MobileGameOptionsPage& MainMenuScreen::GetGameOptionsPage() const {
+    return pages->touchGameOptions;
+}
+ControlsPage& MainMenuScreen::GetControlsPage() const {
+    return pages->controls;
+}
+InfoPage& MainMenuScreen::GetInfoPage() const {
+    return pages->info;
+}
+ExtrasPage& MainMenuScreen::GetExtrasPage() const {
+    return pages->extras;
+}
+NewGameDialog& MainMenuScreen::GetNewGameDialog() const {
+    return pages->newGame;
+}
+MessageDialog& MainMenuScreen::GetMessageDialog() const {
+    return pages->message;
+}
+ChatOptionsDialog& MainMenuScreen::GetChatOptionsDialog() const {
+    return pages->chatOptions;
+}
+SceneLoadDialog& MainMenuScreen::GetSceneLoadDialog() const {
+    return pages->sceneLoad;
+}

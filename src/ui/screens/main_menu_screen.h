@@ -9,14 +9,14 @@ class ChatOptionsDialog;
 class ControlsPage;
 class ExtrasPage;
 class InfoPage;
-class InputOptionsPage;
+class DisplaySoundOptionsPage;
 class LanguageChoicePage;
 class MenuPage;
 class MessageDialog;
 class MobileGameOptionsPage;
 class NewGameDialog;
 class SceneLoadDialog;
-class VideoOptionsPage;
+class MobileSoundOptionsPage;
 
 /// The main menu. It owns both editions' root pages and options hubs, the pages under the hubs, and the dialogs.
 class MainMenuScreen final : public MenuDialog {
@@ -40,8 +40,8 @@ public:
     MenuPage& GetOptionsHub() const;
     LanguageChoicePage& GetLanguagePage() const;
 
-    InputOptionsPage& GetInputOptionsPage() const;
-    VideoOptionsPage& GetVideoOptionsPage() const;
+    DisplaySoundOptionsPage& GetDisplaySoundPage() const;
+    MobileSoundOptionsPage& GetMobileSoundPage() const;
     MobileGameOptionsPage& GetGameOptionsPage() const;
     ControlsPage& GetControlsPage() const;
     InfoPage& GetInfoPage() const;

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "foundation/game_object_util.h"
 #include "foundation/scene_names.h"
 #include "input/touch/mobile_settings.h"
 #include "input/touch/touch_input_state.h"
@@ -27,7 +26,7 @@ constexpr int kOptionsPageDepth = 48;
 
 const TextKey kTitle{"pause.title"};
 
-/// Controls that both a keyboard and a pad have go by two names, so that one group can show both.
+/// Controls that both a keyboard and a pad have go by two names, so that one part can show both.
 struct LegendEntry {
     std::string_view name;
     std::string_view padName;
@@ -49,7 +48,6 @@ const std::array<LegendEntry, 13> kLegend{{
     {"Zoom", "", TextKey{"controls.zoom"}},
     {"Pan", "", TextKey{"controls.pan"}},
 }};
-constexpr std::array<std::string_view, 3> kLegendGroups{"Left", "Middle", "Right"};
 
 void ClearPausedFlags() {
     LevelSession::Instance().paused = false;
@@ -70,7 +68,9 @@ PauseScreen::PauseScreen() : MenuDialog(kDepth), pages(std::make_unique<Pages>()
 
 PauseScreen::~PauseScreen() = default;
 
-void PauseScreen::Configure() { Setup(PrefabKind::Screen, "pause"); }
+void PauseScreen::Configure() {
+    Setup(PrefabKind::Screen, "pause");
+}
 
 void PauseScreen::OnBuilt() {
     Part(menu_names::kPanel)->SetActive(true);
@@ -104,7 +104,9 @@ void PauseScreen::OnHidden() {
     ClearPausedFlags();
 }
 
-void PauseScreen::OnTransitionDone() { pages->hints.RefreshIcons(); }
+void PauseScreen::OnTransitionDone() {
+    pages->hints.RefreshIcons();
+}
 
 void PauseScreen::Resume() {
     if (const Ref<MenuDialog> screen = ScreenManager::GetScreen(kType)) screen->HideAnimated();
@@ -129,8 +131,8 @@ void PauseScreen::CloseSubPage() {
 }
 
 void PauseScreen::FillControlLabels(const Ref<GameObject>& legend) {
-    for (const std::string_view group : kLegendGroups) {
-        for (const Ref<GameObject>& child : GameObjectUtil::GetChildren(GameObjectUtil::FindChild(legend, group))) {
+    for (const Ref<GameObject>& part : legend->Children()) {
+        for (const Ref<GameObject>& child : part->Children()) {
             for (const LegendEntry& entry : kLegend) {
                 if (child->Name() == entry.name || child->Name() == entry.padName) {
                     TextLabel(child).SetText(Caption(entry.caption));
@@ -140,6 +142,12 @@ void PauseScreen::FillControlLabels(const Ref<GameObject>& legend) {
     }
 }
 
-MenuPage& PauseScreen::GetMainPage() const { return pages->main; }
-MenuPage& PauseScreen::GetOptionsPage() const { return pages->options; }
-QuitLevelDialog& PauseScreen::GetQuitDialog() const { return pages->quit; }
+MenuPage& PauseScreen::GetMainPage() const {
+    return pages->main;
+}
+MenuPage& PauseScreen::GetOptionsPage() const {
+    return pages->options;
+}
+QuitLevelDialog& PauseScreen::GetQuitDialog() const {
+    return pages->quit;
+}

@@ -19,7 +19,7 @@ public:
 
     /// Harmless when nothing is paused.
     static void Resume();
-    /// Writes the captions of a controls legend: labels named after a control, in the groups Left, Middle and Right.
+    /// Writes the captions of a controls legend: labels named after a control, in any of its parts.
     static void FillControlLabels(const Ref<GameObject>& legend);
 
     void OpenSubPage();

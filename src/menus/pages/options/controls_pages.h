@@ -1,20 +1,32 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "menus/pages/options/options_sub_page.h"
 
-/// The legend of the controls, which the pause screen also shows.
-// TODO: its own prefab and items.
-class ControlsPage final : public OptionsSubPage {
-public:
-    ControlsPage() : OptionsSubPage("unfinished") {}
+/// A page with a legend of the controls, which has a part for each way to play.
+class LegendPage : public OptionsSubPage {
+protected:
+    using OptionsSubPage::OptionsSubPage;
 
-private:
-    void Configure() override {}
+    /// Shows those parts alone. Beside the pause menu the page is nothing but its legend.
+    void ShowLegend(std::initializer_list<std::string_view> parts);
 };
 
-/// The legend of the edition's controls.
-// TODO: its own prefab and items.
-class ControlSchemePage final : public OptionsSubPage {
+/// The legend of the controls in use, which the pause screen shows.
+class ControlsPage final : public LegendPage {
 public:
-    ControlSchemePage() : OptionsSubPage("unfinished") {}
+    ControlsPage() : LegendPage("controls") {}
+
+private:
+    void OnShown() override;
+};
+
+/// The legend of the edition's usual controls. No hub has room for it.
+class ControlSchemePage final : public LegendPage {
+public:
+    ControlSchemePage() : LegendPage("control_scheme") {}
+
+private:
+    void OnShown() override;
 };

@@ -2,16 +2,14 @@
 
 #include "menus/pages/options/options_sub_page.h"
 
-/// About the game.
-// TODO: its own prefab and items.
+/// About the game. Its prefab is all there is to it.
 class InfoPage final : public OptionsSubPage {
 public:
-    InfoPage() : OptionsSubPage("unfinished") {}
+    InfoPage() : OptionsSubPage("about") {}
 };
 
-/// A second page of information.
-// TODO: its own prefab and items.
+/// What the game is made with. No hub has room for it.
 class ExtraInfoPage final : public OptionsSubPage {
 public:
-    ExtraInfoPage() : OptionsSubPage("unfinished") {}
+    ExtraInfoPage() : OptionsSubPage("colophon") {}
 };

@@ -1,29 +1,46 @@
 #pragma once
 
+#include "foundation/language.h"
 #include "menus/pages/options/options_sub_page.h"
+
+/// A language that was chosen and is yet to be confirmed.
+struct LanguageChange {
+    /// Stores it. The texts change when the menu scene is next loaded.
+    void Apply() const;
+
+    Language language;
+};
 
 /// What both language pages share: a choice waits here while the SceneLoadDialog asks about it.
 class LanguageChoicePage : public OptionsSubPage {
 public:
     using OptionsSubPage::OptionsSubPage;
 
-    void InvokePendingChange() const { pendingChange(); }
-    void ClearPendingChange() { pendingChange = nullptr; }
+    void SelectLanguage(Language language);
+    void InvokePendingChange() const;
+    void ClearPendingChange() { pendingChange.reset(); }
 
 protected:
-    Callback pendingChange;
+    Callback Selecting(Language language);
+
+private:
+    std::optional<LanguageChange> pendingChange;
 };
 
 /// The desktop's eight languages.
-// TODO: its own prefab and items.
 class LanguagePage final : public LanguageChoicePage {
 public:
-    LanguagePage() : LanguageChoicePage("unfinished") {}
+    LanguagePage() : LanguageChoicePage("language") {}
+
+private:
+    void BuildItems() override;
 };
 
 /// The touch edition's ten languages.
-// TODO: its own prefab and items.
 class MobileLanguagePage final : public LanguageChoicePage {
 public:
-    MobileLanguagePage() : LanguageChoicePage("unfinished") {}
+    MobileLanguagePage() : LanguageChoicePage("touch_language") {}
+
+private:
+    void BuildItems() override;
 };

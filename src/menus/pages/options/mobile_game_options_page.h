@@ -2,11 +2,17 @@
 
 #include "menus/pages/options/options_sub_page.h"
 
-/// The touch edition's recording options.
-// TODO: its own prefab and items.
+/// Whether the touch HUD has a record button and, if so, whether recordings take the microphone.
+/// Like the touch hub, it has a row to go back by and no back item for the cancel input.
 class MobileGameOptionsPage final : public OptionsSubPage {
 public:
-    MobileGameOptionsPage() : OptionsSubPage("unfinished") {}
+    MobileGameOptionsPage() : OptionsSubPage("touch_recording") {}
 
-    void SetRecordingItemVisible(bool /*visible*/) {}
+    void SetRecordingItemVisible(bool visible);
+
+private:
+    void BuildItems() override;
+    void OnShown() override;
+
+    Ref<MenuItem> microphoneItem;
 };

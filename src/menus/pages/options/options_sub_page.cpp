@@ -12,7 +12,7 @@ void OptionsSubPage::AddBackItem() {
 }
 
 void OptionsSubPage::OnShown() {
-    ReloadPopups();
+    RefreshFooter();
     ShowAllItemObjects();
     Focus();
     if (MobileSettings::IsMobile()) {
@@ -23,6 +23,8 @@ void OptionsSubPage::OnShown() {
 }
 
 void OptionsSubPage::Back() {
+    // Another item may have left the page while this one was still pulsing.
+    if (!IsVisible()) return;
     UnhighlightAll();
     HideAnimated();
     MenuPage& hub = ScreenManager::Get<MainMenuScreen>()->GetOptionsHub();

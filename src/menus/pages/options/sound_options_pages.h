@@ -2,16 +2,21 @@
 
 #include "menus/pages/options/options_sub_page.h"
 
-/// The desktop's display and sound options.
-// TODO: its own prefab and items.
-class InputOptionsPage final : public OptionsSubPage {
+/// The desktop's window size, full screen and volumes. The first two are stored at once and applied at the next start.
+class DisplaySoundOptionsPage final : public OptionsSubPage {
 public:
-    InputOptionsPage() : OptionsSubPage("unfinished") {}
+    DisplaySoundOptionsPage() : OptionsSubPage("display_sound") {}
+
+private:
+    void BuildItems() override;
 };
 
-/// The touch edition's sound options.
-// TODO: its own prefab and items.
-class VideoOptionsPage final : public OptionsSubPage {
+/// The touch edition's volumes, screen effect and choice of music.
+class MobileSoundOptionsPage final : public OptionsSubPage {
 public:
-    VideoOptionsPage() : OptionsSubPage("unfinished") {}
+    MobileSoundOptionsPage() : OptionsSubPage("touch_sound") {}
+
+private:
+    void BuildItems() override;
+    void OnShown() override;
 };

@@ -1,0 +1,30 @@
+#include "menus/pages/options/mobile_game_options_page.h"
+
+#include "foundation/game_settings.h"
+#include "menus/popups/switch_popups.h"
+#include "ui/framework/menu_names.h"
+
+namespace {
+
+const TextKey kRecordButton{"options.record_button"};
+const TextKey kMicrophone{"options.microphone"};
+
+}  // namespace
+
+void MobileGameOptionsPage::BuildItems() {
+    const ItemStyle& style = item_styles::kTouch;
+    AddCyclingOption<TouchItemPopup>(kRecordButton, style);
+    AddCyclingOption<RecordingOptionPopup>(kMicrophone, style);
+    microphoneItem = GetItems().back();
+    AddPulsingItem(menu_texts::kBack, style, {this, &MobileGameOptionsPage::Back});
+}
+
+void MobileGameOptionsPage::OnShown() {
+    OptionsSubPage::OnShown();
+    SetRecordingItemVisible(OptionPrefs::GetTouchItemVisible());
+}
+
+void MobileGameOptionsPage::SetRecordingItemVisible(bool visible) {
+    microphoneItem->SetVisible(visible);
+    microphoneItem->SetShown(visible);
+}

@@ -1,0 +1,40 @@
+#include "menus/pages/options/sound_options_pages.h"
+
+#include "menus/popups/display_popups.h"
+#include "menus/popups/switch_popups.h"
+#include "menus/popups/volume_popups.h"
+#include "ui/framework/menu_names.h"
+
+namespace {
+
+const TextKey kResolution{"options.resolution"};
+const TextKey kFullscreen{"options.fullscreen"};
+const TextKey kScreenEffect{"options.screen_effect"};
+const TextKey kAlternateMusic{"options.alternate_music"};
+
+}  // namespace
+
+void DisplaySoundOptionsPage::BuildItems() {
+    const ItemStyle& style = item_styles::kStandard;
+    AddOption<ResolutionPopup>(kResolution, style);
+    AddOption<FullscreenPopup>(kFullscreen, style);
+    AddOption<MusicVolumePopup>(menu_texts::kMusicVolume, style);
+    AddOption<EffectsVolumePopup>(menu_texts::kEffectsVolume, style);
+    AddOption<ThirdVolumePopup>(menu_texts::kThirdVolume, style);
+    AddBackItem();
+}
+
+void MobileSoundOptionsPage::BuildItems() {
+    const ItemStyle& style = item_styles::kTouch;
+    AddOption<MusicVolumePopup>(menu_texts::kMusicVolume, style);
+    AddOption<EffectsVolumePopup>(menu_texts::kEffectsVolume, style);
+    AddOption<ThirdVolumePopup>(menu_texts::kThirdVolume, style);
+    AddOption<ShaderOptionPopup>(kScreenEffect, style);
+    AddOption<AlternateMusicPopup>(kAlternateMusic, style);
+    AddBackItem();
+}
+
+void MobileSoundOptionsPage::OnShown() {
+    ReloadPopups();
+    OptionsSubPage::OnShown();
+}

@@ -1,0 +1,163 @@
+#include "audio/audio_manager.h"
+#include "foundation/game_settings.h"
+#include "foundation/localized_text.h"
+#include "foundation/settings_store.h"
+#include "input/touch/control_scheme_prefs.h"
+#include "platform/input/input.h"
+#include "platform/render/display.h"
+#include "presentation/intro/intro_scene_boot.h"
+#include "session/scene_starters.h"
+#include "support/menu_test.h"
+
+namespace {
+
+class OptionPagesTest : public MenuTest {
+protected:
+    enum HubRow { Settings, Extras, Chat, Languages, About };
+
+    void OpenFromHub(HubRow row, int progress = 2) {
+        StartAtMap(progress);
+        Press(Key::Escape);
+        AwaitScreen(ScreenType::MainMenu);
+        Press(Key::Down, 2);
+        Press(Key::Return);
+        Press(Key::Down, row);
+        Press(Key::Return);
+    }
+
+    void Restart() {
+        Relaunch();
+        StartAtTitle();
+        Step(2);
+    }
+
+    static GameSettings& Stored() { return GameSettings::GetInstance(); }
+};
+
+TEST_F(OptionPagesTest, DisplayAndSoundAreStoredAtOnceAndTheWindowFollowsAtTheNextStart) {
+    OpenFromHub(Settings);
+    for (const Key step : {Key::Right, Key::Right, Key::Left, Key::Left, Key::Left}) {
+        Press(step, Highlighted() == 0 ? 1 : Highlighted());
+        Press(Key::Down);
+    }
+    EXPECT_FALSE(Display::GetInstance().IsFullScreen());
+    Press(Key::Up, 5);
+    Press(Key::Escape);
+    EXPECT_EQ(PageName(), "options");
+
+    Restart();
+    EXPECT_EQ(Display::GetInstance().WindowSize(), (Resolution{1920, 1080}));
+    EXPECT_TRUE(Display::GetInstance().IsFullScreen());
+    EXPECT_EQ(Stored().GetMusicVolume(), 80);
+    EXPECT_EQ(Stored().GetEffectsVolume(), 70);
+    EXPECT_EQ(Stored().GetThirdVolume(), 60);
+}
+
+TEST_F(OptionPagesTest, ALanguageChangesOnlyWhenConfirmed) {
+    OpenFromHub(Languages);
+    const std::string before = Stored().GetLanguage();
+    Press(Key::Down, 6);
+    Press(Key::Return);
+    Press(Key::Escape);
+    ASSERT_EQ(PageName(), "language");
+    EXPECT_EQ(Stored().GetLanguage(), before);
+
+    Press(Key::Down, 2);
+    Press(Key::Return, 2);
+    AwaitScreen(ScreenType::LevelSelect);
+    EXPECT_EQ(LocalizedTextStore::GetLanguage(), Language::German);
+    Restart();
+    EXPECT_EQ(Stored().GetLanguage(), "German");
+}
+
+TEST_F(OptionPagesTest, TheGalleryPlaysTheIntrosOfOpenLevelsAndIsReturnedTo) {
+    OpenFromHub(Extras, 8);
+    Press(Key::Right, 9);
+    EXPECT_EQ(Highlighted(), 14) << "the locked entries are passed over";
+    Click(Item(9));
+    ASSERT_EQ(PageName(), "extras");
+
+    Click(Item(8));
+    EXPECT_EQ(IntroSceneBoot::GetIntroIndex(), 7);
+    ASSERT_TRUE(StepUntil([] { return PageName() == "extras"; }, 20'000));
+    Press(Key::Escape);
+    EXPECT_EQ(PageName(), "options");
+    EXPECT_TRUE(Page().IsVisible());
+}
+
+TEST_F(OptionPagesTest, ThePauseScreenExplainsTheDeviceInUse) {
+    const auto partsShown = [] {
+        std::vector<std::string> names;
+        for (const Ref<GameObject>& part : GameObject::Find("controls/Legend")->Children()) {
+            if (part->ActiveInHierarchy()) names.push_back(part->Name());
+        }
+        return names;
+    };
+    StartLevel(1);
+    Press(Key::Escape);
+    EXPECT_THAT(partsShown(), testing::ElementsAre("Keyboard"));
+    EXPECT_EQ(TextLabel(GameObject::Find("Keyboard/Strike")).GetText(), "STRIKE");
+    EXPECT_FALSE(GameObject::Find("controls/List")) << "its back item would cover the pause menu";
+    Press(Key::Escape);
+    Press(PadControl::Start);
+    EXPECT_THAT(partsShown(), testing::ElementsAre("Gamepad"));
+}
+
+class TouchOptionPagesTest : public OptionPagesTest {
+protected:
+    TouchOptionPagesTest() { options.edition = Edition::Touch; }
+
+    void OpenFromTouchHub(int row) {
+        StartAtMap(2);
+        Tap(Vec2(GameObject::Find("BackButton")->Position()));
+        Tap(Item(row));
+    }
+
+    void TapArrow(int row, std::string_view entry) {
+        Tap(Vec2(Item(row)->GetRoot()->FindPath("Panel/Entries")->FindChild(entry)->Position()));
+    }
+};
+
+TEST_F(TouchOptionPagesTest, SoundOptionsSurviveARelaunchAndCancelFirstClosesTheOpenList) {
+    OpenFromTouchHub(0);
+    const bool alternate = AudioManager::Instance().GetAlternateMusic();
+    TapArrow(1, "Entry0");
+    TapArrow(3, "Entry1");
+    TapArrow(4, alternate ? "Entry1" : "Entry0");
+    Tap(CentreOf(Item(0)) - Vec2(100, 0));
+    Hover({5, 5});
+    Press(Key::Escape);
+    EXPECT_EQ(PageName(), "touch_sound");
+    Press(Key::Escape);
+    EXPECT_EQ(PageName(), "touch_options");
+
+    Restart();
+    EXPECT_EQ(Stored().GetEffectsVolume(), 90);
+    EXPECT_FALSE(MenuSceneStarter::MobileConfig()->GetComponent<SettingsStore>()->IsEnabled());
+    EXPECT_NE(AudioManager::Instance().GetAlternateMusic(), alternate);
+}
+
+TEST_F(TouchOptionPagesTest, TheMicrophoneRowIsOutOfReachWithoutARecordButton) {
+    OpenFromTouchHub(4);
+    Tap(CentreOf(Item(1)) - Vec2(100, 0));
+    EXPECT_FALSE(OptionPrefs::GetRecordingEnabled());
+    Tap(CentreOf(Item(0)) - Vec2(100, 0));
+    EXPECT_FALSE(OptionPrefs::GetTouchItemVisible());
+    EXPECT_FALSE(Item(1)->GetRoot()->ActiveSelf());
+
+    Hover({5, 5});
+    Press(Key::Down);
+    Press(Key::Return);
+    EXPECT_EQ(PageName(), "touch_options");
+    EXPECT_FALSE(OptionPrefs::GetRecordingEnabled());
+}
+
+TEST_F(TouchOptionPagesTest, ThereAreTwoMoreLanguages) {
+    OpenFromTouchHub(2);
+    Tap(Item(9));
+    Tap(Page().GetDefaultItem());
+    AwaitScreen(ScreenType::LevelSelect);
+    EXPECT_EQ(Stored().GetLanguage(), "Korean");
+}
+
+}  // namespace
