@@ -1,12 +1,18 @@
 // Disposals, presence traps, area emitters, moving hazards, the sentry, switches and props.
 
+#include "audio/audio_manager.h"
+#include "audio/sounds.h"
+#include "characters/actions/character_actions.h"
 #include "characters/character_registry.h"
 #include "characters/items/item_registry.h"
 #include "characters/items/level_item.h"
+#include "characters/rooms/level_map.h"
 #include "foundation/localized_text.h"
 #include "input/touch/control_scheme_prefs.h"
 #include "platform/assets/resources.h"
 #include "platform/physics/physics.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_animator.h"
 #include "platform/render/text.h"
 #include "session/level_session.h"
 #include "session/objectives/objective_keys.h"
@@ -94,6 +100,25 @@ TEST_F(ContraptionTest, AWokenHeapSurvivesAnEmptyFeedAndEatsAgainAndAgain) {
     }
 }
 
+TEST_F(ContraptionTest, EachDisposalTakesACarriedWreck) {
+    StartArena();
+    for (const auto& [prefab, type] : {std::pair{"slag_pot", BodyDisposal}, {"parcel_wrapper", WatchedBodyDisposal}}) {
+        const CharacterPtr wreck = AddUnit(kMiddle + Vec2(6, 0));
+        CharacterRegistry::KillCharacter(wreck);
+        Step(60);
+        Press(Key::R);
+        ASSERT_TRUE(StepUntil([] { return Player()->state.GetLinkedCharacter() != nullptr; }, 100)) << prefab;
+        Step(60);
+        const Ref<UsableObject> machine = AddObject(prefab, type, kMiddle + Vec2(0, 10));
+        UseNearest();
+        Step(150);
+        EXPECT_FALSE(Player()->state.GetLinkedCharacter()) << prefab;
+        EXPECT_FALSE(wreck->GetSprite() && wreck->GetSprite()->IsLive()) << prefab;
+        EXPECT_TRUE(machine->IsUsable()) << prefab;
+        UsableObjectFactory::GetInstance().Remove(machine);
+    }
+}
+
 TEST_F(ContraptionTest, ARearmedTrapStillTakesOneVictimEachTime) {
     StartArena();
     const Vec2 plate = kMiddle + Vec2(-38, 8);
@@ -144,7 +169,9 @@ TEST_F(ContraptionTest, CloudsHideWhoIsInThemUntilTheyEnd) {
     Step(840);
     EXPECT_FALSE(inSmoke->state.IsConcealed());
     EXPECT_TRUE(Player()->state.IsConcealed());
+    EXPECT_TRUE(AudioManager::Instance().IsPlaying(sounds::kSound172));
     Step(70);
+    EXPECT_FALSE(AudioManager::Instance().IsPlaying(sounds::kSound172));
     EXPECT_FALSE(Player()->state.IsConcealed());
 }
 
@@ -241,6 +268,20 @@ TEST_F(ContraptionTest, LampsSwingAtTwoSpeeds) {
     EXPECT_LT(sideOf(stage), 0);
 }
 
+TEST_F(ContraptionTest, TheBirdSipsAtItsIntervalAndTheSignCallsToItsOwnRoom) {
+    StartArena();
+    SetContent("prefabs/objects/steady_bird",
+               "{extends: objects/drinking_bird, UsableObjectSettings: {interval: [120, 120]}}");
+    const Ref<UsableObject> bird = AddObject("steady_bird", AmbientAnimatedProp);
+    AddObject("open_sign", RoomSwitch, kWalledRoom.Centre());
+    const Ref<SpriteAnimator> animator = bird->levelObject->GetComponentInChildren<SpriteAnimator>();
+    Step(3 * 120 - 1);
+    EXPECT_FALSE(animator->IsPlaying());
+    Step();
+    EXPECT_TRUE(animator->IsPlaying());
+    EXPECT_EQ(LevelMap::GetFocusRoom(), RoomList{LevelMap::FindRoomAt(kWalledRoom.Centre())});
+}
+
 TEST_F(ContraptionTest, TheHotlineCompletesTheHiddenObjectiveAndLooksGuilty) {
     StartArena();
     AddObject("hotline", ObjectiveSwitch, kMiddle + Vec2(0, 8));
@@ -267,9 +308,16 @@ TEST_F(ContraptionTest, TheFountainMovesTheLastTenOfTheCrowd) {
     for (int i = 0; i < 12; ++i) EXPECT_EQ(crowd[i]->GetPosition().y > 64, i >= 2) << i;
 }
 
-TEST_F(ContraptionTest, OverdriveLocksOnlyTheWrecker) {
+TEST_F(ContraptionTest, GadgetsSpawnTheirObjectsAndOverdriveLocksTheWreckerForAWhile) {
     StartArena(PlayMode::Wrecker);
-    EXPECT_FALSE(AddObject("overdrive", FinaleStarter)->IsUsable());
+    for (const auto& gadget : {std::pair{ActionKind::SmokeCan, TimedStatusCloud},
+                               {ActionKind::Flashbulb, DelayedKnockoutBlast},
+                               {ActionKind::Overdrive, FinaleStarter}}) {
+        Step(60);
+        Player()->GetActions().AddAndShow(gadget.first);
+        Press(Key::F);
+        ASSERT_TRUE(StepUntil([&] { return CountOf(gadget.second) == 1; }, 60)) << NameOf(gadget.first);
+    }
     EXPECT_FALSE(LevelSession::Instance().inputEnabled);
     EXPECT_TRUE(StepUntil([] { return LevelSession::Instance().inputEnabled; }, 400));
 }
@@ -320,8 +368,10 @@ TEST_F(ContraptionTest, ARestartInMidSequenceLeavesNothingRunning) {
         AddObject(prefab, type, takesBodies ? kMiddle + Vec2(0, 10) : Vec2(120, 100))->Use();
     }
     Step(8);
+    EXPECT_TRUE(AudioManager::Instance().IsPlaying(sounds::kSound119));
     LevelSession::Instance().RestartWithNewSeed();
     Step(600);
     EXPECT_TRUE(UsableObjectFactory::GetInstance().GetAll().empty());
+    EXPECT_FALSE(AudioManager::Instance().IsPlaying(sounds::kSound119));
     EXPECT_FALSE(Player()->state.IsAlerted());
 }
