@@ -19,6 +19,17 @@
 #include "objects/kinds/reveal_props.h"
 #include "objects/kinds/scenery_props.h"
 #include "objects/kinds/sentry_gun.h"
+#include "objects/kinds/action_pickups.h"
+#include "objects/kinds/automatic_doors.h"
+#include "objects/kinds/body_disposers.h"
+#include "objects/kinds/crowd_devices.h"
+#include "objects/kinds/delayed_traps.h"
+#include "objects/kinds/hazard_controller.h"
+#include "objects/kinds/lethal_traps.h"
+#include "objects/kinds/passages.h"
+#include "objects/kinds/runaways.h"
+#include "objects/kinds/status_devices.h"
+#include "objects/kinds/timed_emitters.h"
 #include "platform/scene/component_registry.h"
 
 void RegisterObjects(ComponentRegistry& components) {
@@ -51,6 +62,18 @@ void RegisterObjects(ComponentRegistry& components) {
 
     // Disposers, pickups and passages.
     components.Add<SwallowTrap, BodyDisposal, WatchedBodyDisposal>();
+    components.Add<CapturingBodyDisposer, TalkingBodyDisposer, ObjectiveBodyDisposer, WideBodyDisposer, RearmingBodyDisposer>();
+    components.Add<ActionPickup, RandomActionPickup>();
+    components.Add<Passage, AlarmedPassage, NoisyPassage>();
+
+    // Machines that bide their time.
+    components.Add<AutoArmedAnimatedTrap, PlayerArmedAnimatedTrap, SmallDelayedTrap, LoudDelayedTrap, DelayedKnockoutTrap, EffectLauncher>();
+    components.Add<DelayedHazardEmitter, TimedCharge, DurationEmitter, TargetedSlammer>();
+    components.Add<HazardController, RemoteHazardUnit, CrusherVehicle, PassingHazard, TimedStatusField, StartupStatusSource>();
+
+    // Doors, and machines that herd the crowd.
+    components.Add<SlidingDoor, AutomaticDoor>();
+    components.Add<SpawnerTrigger, RoomConveyor, CrowdAttractor, NamedTreeSwitch, GatheringWatcher, RoomCommandSwitch>();
 
     // Doors and switches.
     components.Add<CrowdSummoner, RoomSwitch, ObjectiveSwitch, FinaleStarter>();

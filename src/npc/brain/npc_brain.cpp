@@ -11,6 +11,7 @@
 #include "input/touch/mobile_settings.h"
 #include "npc/trees/npc_tree_cache.h"
 #include "npc/trees/tree_names.h"
+#include "objects/base/object_names.h"
 #include "objects/base/usable_object.h"
 #include "objects/base/usable_object_factory.h"
 #include "platform/core/log.h"
@@ -31,7 +32,6 @@ constexpr float kHopSeconds = 0.5F;
 
 /// Followed by the name of the action that the pickup grants.
 constexpr std::string_view kPickupPrefix = "pickups/";
-constexpr std::string_view kDroppedTool = "pickups/Mallet";
 constexpr std::string_view kDroppedParcel = "pickups/Parcel";
 
 }  // namespace
@@ -224,7 +224,7 @@ void NpcBrain::SwapForFreeItem() {
 }
 
 void NpcBrain::DropObject() {
-    LevelSession::Instance().droppedObject = SpawnPickup(std::string(kDroppedTool), ActionKind::Mallet);
+    LevelSession::Instance().droppedObject = SpawnPickup(std::string(object_names::kTinkerersTool), ActionKind::Mallet);
 }
 
 void NpcBrain::DropObjectVariant(ActionKind kind) {

@@ -6,6 +6,7 @@
 namespace object_names {
 
 constexpr std::string_view kPrefabFolder = "objects/";
+constexpr std::string_view kActionIconFolder = "action_icons/";
 
 constexpr std::string_view kIdle = "Idle";
 constexpr std::string_view kFocus = "Focus";
@@ -14,6 +15,7 @@ constexpr std::string_view kUsed = "Used";
 constexpr std::string_view kIdleVariation = "IdleVariation";
 constexpr std::string_view kEffectPoint = "EffectPoint";
 constexpr std::string_view kEmitPoint = "EmitPoint";
+constexpr std::string_view kMarker = "Marker";
 constexpr std::string_view kHudAnchor = "HudAnchor";
 constexpr std::string_view kOffVisual = "Off";  // Under the HUD anchor.
 
@@ -28,5 +30,7 @@ constexpr std::string_view kUseMessage = "Use";
 
 /// The prefab of a puddle of solvent, which the cleanup tanker washes away.
 constexpr std::string_view kSpiltSolvent = "spilt_solvent";
+/// The pickup that a tinkerer puts down, and misses once the player has it.
+constexpr std::string_view kTinkerersTool = "pickups/Tool";
 
 }  // namespace object_names

@@ -16,7 +16,6 @@ namespace {
 
 const PrefabName kPromptPrefab{"prompts/object_prompt"};
 const PrefabName kHintPrefab{"prompts/hint"};
-constexpr std::string_view kActionIconFolder = "action_icons/";
 constexpr std::string_view kActionGlow = "Glow";
 
 constexpr float kHudDepth = -4;
@@ -62,7 +61,7 @@ void UsableObject::PlayIdleVariation() {
 void UsableObject::SetRequiredAction(ActionKind kind) {
     if (kind == ActionKind::None) return;
     requiredAction = kind;
-    const std::string prefab = std::string(kActionIconFolder) + NameOf(kind);
+    const std::string prefab = std::string(object_names::kActionIconFolder) + NameOf(kind);
     requiresAction = Resources::GetInstance().HasPrefab(prefab);
     if (!requiresAction) return;
     requiredActionIcon = AddHidden(prefab, hudAnchor ? hudAnchor : levelObject);

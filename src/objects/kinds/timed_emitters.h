@@ -2,8 +2,59 @@
 
 #include "objects/base/usable_object.h"
 
-/// Leaves a lethal hazard on the floor, again and again.
+class ParticleSystem;
+
+/// A spill that spreads for seven seconds, and then dissolves everybody in it, the player too, for ten.
 class DelayedHazardEmitter final : public UsableObject {
 public:
-    void Stop() {}  // TODO
+    void Init(GameObject& object) override;
+    void Use() override;
+    /// Leaves nothing to see.
+    void Stop();
+
+private:
+    void SpareNamedCharacters();
+    void Ignite();
+    void WaitLonger();
+    void StartPulses();
+    void Pulse();
+
+    Ref<ParticleSystem> particles;
+    int pulseCount = 0;
+};
+
+/// Goes off at the end of its fuse, or sooner by hand: it kills those near and knocks out those beyond.
+class TimedCharge final : public UsableObject {
+public:
+    void Init(GameObject& object) override;
+    void Use() override;
+
+private:
+    void Detonate();
+};
+
+/// Once used, kills for a while at its emit point, and at a second point if it has one. It pays nothing.
+class DurationEmitter final : public UsableObject {
+public:
+    void Init(GameObject& object) override;
+    void Use() override;
+
+private:
+    void EmitTwice();
+    void Stop();
+
+    int emitTicks = 400;
+    Ref<GameObject> flashChild;
+    Ref<GameObject> secondPoint;
+};
+
+/// Strikes everybody but the player at the event frame of its active clip, and re-arms a little later.
+class TargetedSlammer final : public UsableObject {
+public:
+    void Init(GameObject& object) override;
+    void Use() override;
+
+private:
+    void Strike();
+    void Hit();
 };

@@ -11,6 +11,8 @@ NAMED_ENUM(RouteShape, Through, AndBack, InPlace, Landing);
 namespace {
 
 constexpr Vec2 kSmallFootprint{16, 8};
+/// Where the player comes out, from the foot of a passage that has a twin.
+constexpr Vec2 kThreshold{0, -7};
 constexpr float kSpotNudge = 12;
 /// Spawners all start from one seed, so their first characters share every random trait: a scattered cast therefore
 /// comes in small groups rather than one by one.
@@ -153,15 +155,28 @@ void LevelReader::ReadObjects() {
         spawner.Set("worldLayer", Node::Scalar(written["depth"] ? "false" : "true"));
         if (flip) spawner.Set("mirrored", written["flip"]);
         if (ReadAs<bool>(written["later"])) spawner.Set("spawnAtStart", Node::Scalar("false"));
-        spawner = Merged(spawner, Without(written, {"prefab", "type", "flip", "later", "name", "outOfReach", "exits"}));
+        spawner = Merged(spawner, Without(written, {"prefab", "type", "flip", "later", "name", "outOfReach", "twin"}));
 
-        for (const Vec2& at : placement.Points(plan, fittings.Margin())) {
+        const auto add = [&](Vec2 at, const Node& settings) {
             plan.objects.push_back(
-                {at, ReadAs(written["name"], entry.label), ReadAs<bool>(written["outOfReach"]), spawner});
+                {at, ReadAs(written["name"], entry.label), ReadAs<bool>(written["outOfReach"]), settings});
             Fit(fittings, at, flip);
-            if (!written["exits"]) continue;
-            const auto [a, b] = ReadAs<std::array<Vec2, 2>>(written["exits"]);
+            if (!settings["exits"]) return;
+            const auto [a, b] = ReadAs<std::array<Vec2, 2>>(settings["exits"]);
             plan.shortcuts.insert(plan.shortcuts.end(), {{at + a, at + b}, {at + b, at + a}});
+        };
+        const auto addLeadingTo = [&](Vec2 at, Vec2 otherEnd) {
+            const Node exits = Node::List({PointNode(kThreshold), PointNode(otherEnd + kThreshold - at)});
+            add(at, Merged(spawner, Node::Map().Set("exits", exits)));
+        };
+        for (const Vec2& at : placement.Points(plan, fittings.Margin())) {
+            if (written["twin"]) {
+                const Vec2 twin = ReadAs<Vec2>(written["twin"]);
+                addLeadingTo(at, twin);
+                addLeadingTo(twin, at);
+            } else {
+                add(at, spawner);
+            }
         }
     }
 }

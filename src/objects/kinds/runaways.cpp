@@ -1,0 +1,193 @@
+#include "objects/kinds/runaways.h"
+
+#include "audio/sounds.h"
+#include "characters/character.h"
+#include "foundation/fade_group.h"
+#include "objects/base/object_names.h"
+#include "objects/base/victims.h"
+#include "platform/core/random.h"
+#include "platform/render/sprite_animator.h"
+#include "platform/scene/coroutine.h"
+#include "platform/tween/tween.h"
+
+namespace {
+
+const TextKey kStartTitle{"object.forklift"};
+const ClipName kMoveClip{"move"};
+const ClipName kRestClip{"rest"};
+const ClipName kFirstFallClip{"thrown"};
+const ClipName kSecondFallClip{"landed"};
+
+constexpr std::string_view kCarrier = "Carrier";
+constexpr std::string_view kRider = "Rider";
+constexpr std::string_view kMover = "Mover";
+
+constexpr float kKillRadius = 10;
+
+constexpr int kMinIdleFrames = 100;
+constexpr int kMaxIdleFrames = 300;
+constexpr int kCrushFrames = 2;
+constexpr int kSpeedUpFrames = 15;
+constexpr float kDriveDistance = 1000;
+constexpr float kDriveSeconds = 5;
+
+constexpr int kMinWaitFrames = 15000;
+constexpr int kMaxWaitFrames = 30000;
+constexpr int kMeetingPercent = 59;
+constexpr int kRiderReplayFrames[] = {100, 150, 200};
+constexpr int kKillCheckFrames = 5;
+constexpr int kMeetingCheckFrames = 2;
+constexpr Vec3 kTurningPoint{600, 0, 0};
+constexpr Vec3 kMoverEnd{800, 0, 0};
+constexpr float kCarrierSeconds = 7;
+constexpr float kMoverSeconds = 6;
+constexpr float kPollSeconds = 0.3F;
+constexpr float kTurnSeconds = 1;
+constexpr float kMeetingDistance = 10;
+constexpr int kFadeSteps = 40;
+constexpr int kFadeDelay = 20;
+
+void RunOver(const CharacterPtr& victim) {
+    victims::Kill(victim);
+    victim->SpawnKillEffect();
+}
+
+}  // namespace
+
+void CrusherVehicle::Init(GameObject& object) {
+    UsableObject::Init(object);
+    idleAnimator = AnimatorOf(idleChild);
+    usedAnimator = AnimatorOf(usedChild);
+    resetIdleOnFocus = true;
+    FormatTitle(kStartTitle);
+    SetHintClip(HintClip::Usable);
+    Schedule(Random::Range(kMinIdleFrames, kMaxIdleFrames), {this, &CrusherVehicle::PlayIdle}, Repeat::Yes);
+}
+
+void CrusherVehicle::PlayIdle() {
+    if (idleAnimator) idleAnimator->Play();
+}
+
+void CrusherVehicle::Use() {
+    UsableObject::Use();
+    Hide(focusChild, idleChild);
+    Show(activeChild);
+    PlaySound(sounds::kSound132);
+    if (const Ref<SpriteAnimator> activeAnimator = AnimatorOf(activeChild)) {
+        activeAnimator->onCompleted = {this, &CrusherVehicle::Depart};
+    }
+}
+
+void CrusherVehicle::Depart() {
+    Hide(activeChild);
+    Show(usedChild);
+    PlaySound(sounds::kSound133);
+    Schedule(kCrushFrames, {this, &CrusherVehicle::Crush}, Repeat::Yes);
+    Drive();
+    Schedule(kSpeedUpFrames, {this, &CrusherVehicle::SpeedUp}, Repeat::Yes);
+}
+
+void CrusherVehicle::Drive() {
+    const float distance = IsMirrored() ? -kDriveDistance : kDriveDistance;
+    Tween::To(Tweened::LocalPosition(levelObject), {distance, 0, 0}, kDriveSeconds)
+        .Relative()
+        .With(Ease::InCubic)
+        .OnComplete({this, &CrusherVehicle::ClearTimers});
+}
+
+void CrusherVehicle::SpeedUp() {
+    if (usedAnimator) usedAnimator->SetClipFps(usedAnimator->ClipFps() + 1);
+}
+
+void CrusherVehicle::Crush() {
+    for (const CharacterPtr& victim : victims::LivingNear(GetEmitPoint(), kKillRadius)) {
+        victims::PlayStrikeSounds(victim);
+        RunOver(victim);
+    }
+}
+
+void PassingHazard::Init(GameObject& object) {
+    UsableObject::Init(object);
+    carrierChild = FindChild(kCarrier);
+    riderChild = carrierChild->FindChild(kRider);
+    moverChild = FindChild(kMover);
+    carrierAnimator = AnimatorOf(carrierChild);
+    riderAnimator = AnimatorOf(riderChild);
+    MarkUsedUp();
+    Schedule(Random::Range(kMinWaitFrames, kMaxWaitFrames), {this, &PassingHazard::Begin}, Repeat::No);
+}
+
+void PassingHazard::Begin() {
+    meetingRolled = Random::Range(0, 100) < kMeetingPercent;
+    StartCoroutine(Run());
+    for (const int frames : kRiderReplayFrames) Schedule(frames, {this, &PassingHazard::ReplayRiderClip}, Repeat::No);
+}
+
+Coroutine PassingHazard::Run() {
+    Schedule(kKillCheckFrames, {this, &PassingHazard::KillChecks}, Repeat::Yes);
+    MoveCarrier(kTurningPoint);
+    while (carrierMoving) co_await Wait::Seconds(kPollSeconds);
+
+    StopCarrier();
+    carrierChild->SetLocalScale(carrierChild->LocalScale() * Vec3(-1, 1, 1));
+    co_await Wait::Seconds(kTurnSeconds);
+
+    MoveCarrier(-kTurningPoint);
+    if (meetingRolled) Schedule(kMeetingCheckFrames, {this, &PassingHazard::CheckMeeting}, Repeat::Yes);
+    Tween::To(Tweened::LocalPosition(moverChild), kMoverEnd, kMoverSeconds).With(Ease::Linear);
+    while (carrierMoving) co_await Wait::Seconds(kPollSeconds);
+
+    StopCarrier();
+    ClearTimers();
+}
+
+void PassingHazard::MoveCarrier(Vec3 target) {
+    Tween::To(Tweened::LocalPosition(carrierChild), target, kCarrierSeconds)
+        .With(Ease::Linear)
+        .OnComplete({this, &PassingHazard::OnCarrierArrived});
+    carrierMoving = true;
+    carrierAnimator->Play(kMoveClip);
+    ReplayRiderClip();
+}
+
+void PassingHazard::StopCarrier() {
+    carrierAnimator->Play(kRestClip);
+    riderAnimator->Stop();
+}
+
+void PassingHazard::ReplayRiderClip() {
+    riderAnimator->Play(kMoveClip);
+}
+
+void PassingHazard::KillChecks() {
+    if (!carrierMoving) return;
+    for (const Ref<GameObject>& runaway : {carrierChild, moverChild}) {
+        const Vec2 killPoint = runaway->FindChild(object_names::kEmitPoint)->Position();
+        for (const CharacterPtr& victim : victims::LivingNear(killPoint, kKillRadius)) RunOver(victim);
+    }
+}
+
+void PassingHazard::CheckMeeting() {
+    if (FlatDistance(moverChild->Position(), carrierChild->Position()) < kMeetingDistance) KnockOffRider();
+}
+
+void PassingHazard::KnockOffRider() {
+    riderChild->SetParent(levelObject->Parent());
+    riderAnimator->Play(kFirstFallClip);
+    riderAnimator->onCompleted = {this, &PassingHazard::RiderFallSecond};
+}
+
+void PassingHazard::RiderFallSecond() {
+    riderAnimator->Play(kSecondFallClip);
+    riderAnimator->onCompleted = {this, &PassingHazard::FadeRider};
+}
+
+void PassingHazard::FadeRider() {
+    riderAnimator->Stop();
+    const FadeGroupPtr fade = FadeGroup::Create(riderChild);
+    fade->onFadeDone = {fade.get(), [group = fade.get()] {
+                            group->SetRootActive(false);
+                            group->Release();
+                        }};
+    fade->FadeTo(kFadeSteps, kFadeDelay, 0);
+}

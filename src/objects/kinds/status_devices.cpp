@@ -1,0 +1,61 @@
+#include "objects/kinds/status_devices.h"
+
+#include "audio/sounds.h"
+
+namespace {
+
+const TextKey kOpenTitle{"object.mite_hive"};
+const TextKey kReleaseTitle{"object.release"};
+
+constexpr int kStartFrames = 10;
+constexpr int kApplyFrames = 300;
+constexpr int kFieldFrames = 4000;
+constexpr float kFieldDistance = 40;
+constexpr float kSourceDistance = 20;
+
+}  // namespace
+
+void TimedStatusField::Init(GameObject& object) {
+    UsableObject::Init(object);
+    ScheduleRefresh();
+    FormatTitle(kOpenTitle);
+    SetHintClip(HintClip::Usable);
+}
+
+void TimedStatusField::Use() {
+    UsableObject::Use();
+    Hide(focusChild, idleChild);
+    Show(usedChild);
+    PlaySound(sounds::kSound111);
+    ForceHint(HintClip::Working);
+    Schedule(kStartFrames, {this, &TimedStatusField::StartField}, Repeat::No);
+}
+
+void TimedStatusField::StartField() {
+    Hide(usedChild);
+    Show(activeChild);
+    Schedule(kApplyFrames, {this, &TimedStatusField::Apply}, Repeat::Yes);
+    Schedule(kFieldFrames, {this, &TimedStatusField::Stop}, Repeat::No);
+}
+
+void TimedStatusField::Apply() {
+    SelectCharactersNear(StatusEffectId::DelayedDeath, kFieldDistance, /*maxCount=*/0, ConditionCode::FreeTarget);
+}
+
+void TimedStatusField::Stop() {
+    ClearTimers();
+    Show(usedChild);
+    Hide(focusChild, idleChild, activeChild);
+    ReleaseHint();
+}
+
+void StartupStatusSource::Init(GameObject& object) {
+    UsableObject::Init(object);
+    FormatTitle(kReleaseTitle);
+    Schedule(kStartFrames, {this, &StartupStatusSource::Use}, Repeat::No);
+}
+
+void StartupStatusSource::Use() {
+    UsableObject::Use();
+    SelectCharactersNear(StatusEffectId::DelayedDeath, kSourceDistance, /*maxCount=*/1, ConditionCode::FreeTarget);
+}

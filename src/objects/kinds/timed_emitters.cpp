@@ -1,0 +1,200 @@
+#include "objects/kinds/timed_emitters.h"
+
+#include "audio/audio_manager.h"
+#include "audio/sounds.h"
+#include "characters/character.h"
+#include "characters/character_registry.h"
+#include "foundation/effects/sprite_emitter.h"
+#include "foundation/game_object_util.h"
+#include "npc/stimuli/stimulus.h"
+#include "objects/base/usable_object_settings.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_animator.h"
+#include "session/objectives/objective_manager.h"
+
+namespace {
+
+const TextKey kSetTitle{"object.set"};
+const TextKey kChimeTitle{"object.cuckoo_clock"};
+const TextKey kDemolishedPopup{"score.demolished"};
+
+constexpr std::string_view kParticleHolder = "Effects";
+constexpr std::string_view kParticlesChild = "Particles";
+constexpr std::string_view kFlashChild = "Flash";
+constexpr std::string_view kSecondPoint = "SecondPoint";
+constexpr std::string_view kBurstChild = "Burst";
+/// Sweepers are built for spills.
+constexpr std::string_view kSparedBodies = "sweeper";
+
+constexpr int kSpillRadius = 65;
+constexpr int kIgnitionFrames = 50;
+constexpr int kSpreadFrames = 360;
+constexpr int kPulseFrames = 7;
+constexpr int kPulses = 84;
+
+constexpr int kFuseFrames = 360;
+constexpr int kChargeRadius = 30;
+constexpr int kShockwaveRadius = 50;
+constexpr int kChargeScore = 30;
+
+constexpr int kCrushRadius = 15;
+constexpr int kBurstFrames = 3;
+constexpr int kSlammerRestFrames = 100;
+
+}  // namespace
+
+void DelayedHazardEmitter::Init(GameObject& object) {
+    UsableObject::Init(object);
+    SetStimulus(StimulusType::Snare, kSpillRadius);
+    particles = GameObjectUtil::FindChildComponent<ParticleSystem>(FindChild(kParticleHolder), kParticlesChild);
+    Use();
+}
+
+void DelayedHazardEmitter::Use() {
+    UsableObject::Use();
+    pulseCount = 0;
+    SetVisualActive(true);
+    SpareNamedCharacters();
+    Ignite();
+}
+
+void DelayedHazardEmitter::SpareNamedCharacters() {
+    for (const CharacterPtr& spared : CharacterRegistry::FindByName(kSparedBodies)) {
+        ownStimulus->Exclude(spared->GetBodyId());
+    }
+}
+
+void DelayedHazardEmitter::Ignite() {
+    Hide(usedChild, focusChild, idleChild);
+    Show(activeChild);
+    ForceHint(HintClip::Armed);
+    if (particles) particles->Play();
+    Schedule(kIgnitionFrames, {this, &DelayedHazardEmitter::WaitLonger}, Repeat::No);
+}
+
+void DelayedHazardEmitter::WaitLonger() {
+    Schedule(kSpreadFrames, {this, &DelayedHazardEmitter::StartPulses}, Repeat::No);
+}
+
+void DelayedHazardEmitter::StartPulses() {
+    Schedule(kPulseFrames, {this, &DelayedHazardEmitter::Pulse}, Repeat::Yes);
+}
+
+void DelayedHazardEmitter::Pulse() {
+    Emit();
+    if (++pulseCount >= kPulses) Stop();
+}
+
+void DelayedHazardEmitter::Stop() {
+    Hide(focusChild, idleChild, activeChild, usedChild);
+    ClearTimers();
+    if (particles) particles->Stop();
+    ReleaseHint();
+}
+
+void TimedCharge::Init(GameObject& object) {
+    UsableObject::Init(object);
+    SetStimulus(StimulusType::LargeBlast, kChargeRadius);
+    AddStimulusListener(kChargeScore, kDemolishedPopup);
+    Show(idleChild);
+    PlaySound(sounds::kSound061, {.loop = true});
+    kindFlag = true;
+    ForceHint(HintClip::Armed);
+    Schedule(kFuseFrames, {this, &TimedCharge::Use}, Repeat::No);
+}
+
+void TimedCharge::Use() {
+    UsableObject::Use();
+    Detonate();
+}
+
+void TimedCharge::Detonate() {
+    // Set off by hand, it must not go off again when the fuse would have run out.
+    ClearTimers();
+    Show(usedChild);
+    Hide(focusChild, idleChild, activeChild);
+    AudioManager::Instance().Stop(sounds::kSound061);
+    EmitAt(GetPosition());
+    ObjectiveManager::Instance().Progress(objective_keys::kChargeDetonated);
+    SetStimulus(StimulusType::SleepPulse, kShockwaveRadius).Sounds = sounds::kEmptySound;
+    EmitAt(GetPosition());
+    ReleaseHint();
+}
+
+void DurationEmitter::Init(GameObject& object) {
+    UsableObject::Init(object);
+    flashChild = GameObjectUtil::FindChild(usedChild, kFlashChild);
+    secondPoint = FindChild(kSecondPoint);
+    SetStimulus(StimulusType::Crush, kCrushRadius);
+    const Ref<UsableObjectSettings> settings = object.GetComponent<UsableObjectSettings>();
+    if (settings && settings->duration != 0) emitTicks = settings->duration;
+    Show(idleChild);
+    SetHintClip(HintClip::Usable);
+    FormatTitle(kSetTitle);
+}
+
+void DurationEmitter::Use() {
+    UsableObject::Use();
+    Hide(focusChild);
+    Show(usedChild);
+    Schedule(emitTicks, {this, &DurationEmitter::Stop}, Repeat::No);
+    if (secondPoint) {
+        if (mainSprite && mainSprite->FlipX()) {
+            GameObjectUtil::SetX(secondPoint, Space::Local, -secondPoint->LocalPosition().x);
+        }
+        Schedule(kBurstFrames, {this, &DurationEmitter::EmitTwice}, Repeat::Yes);
+    } else {
+        Schedule(kBurstFrames, {this, &DurationEmitter::Emit}, Repeat::Yes);
+    }
+    ForceHint(HintClip::Working);
+    AudioManager::Instance().Play(sounds::kSound169, SoundCategory::Noise);
+    AudioManager::Instance().PlayAt(sounds::kSound169, levelObject, GetPosition());
+}
+
+void DurationEmitter::EmitTwice() {
+    Emit();
+    EmitAt(secondPoint->Position());
+}
+
+void DurationEmitter::Stop() {
+    Hide(flashChild);
+    ReleaseHint();
+    ClearTimers();
+}
+
+void TargetedSlammer::Init(GameObject& object) {
+    UsableObject::Init(object);
+    SetStimulus(StimulusType::Crush, kCrushRadius);
+    AddStimulusListener(kVictimScore);
+    Show(idleChild);
+    SetHintClip(HintClip::Usable);
+    FormatTitle(kChimeTitle);
+}
+
+void TargetedSlammer::Use() {
+    UsableObject::Use();
+    Show(activeChild);
+    const Ref<SpriteAnimator> activeAnimator = AnimatorOf(activeChild);
+    if (!FindTargetOrRearm() || !activeAnimator) return;
+    activeAnimator->Play();
+    activeAnimator->onEvent = {this, [this](int /*number*/) { Strike(); }};
+}
+
+void TargetedSlammer::Strike() {
+    Hit();
+    Schedule(kSlammerRestFrames, {this, &UsableObject::Rearm}, Repeat::No);
+}
+
+void TargetedSlammer::Hit() {
+    ExcludePlayer(*ownStimulus);
+    Emit();
+    if (!ownStimulus->LastReached) {
+        ClearUsedUp();
+        return;
+    }
+    if (const auto burstEmitter = GameObjectUtil::FindChildComponent<SpriteEmitter>(levelObject, kBurstChild)) {
+        burstEmitter->ResetTree();
+    }
+    Hide(activeChild);
+}
