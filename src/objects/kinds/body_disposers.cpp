@@ -5,6 +5,7 @@
 #include "characters/character.h"
 #include "npc/brain/npc_brain.h"
 #include "npc/stimuli/stimulus.h"
+#include "objects/kinds/device_texts.h"
 #include "objects/base/object_names.h"
 #include "platform/core/log.h"
 #include "platform/render/sprite.h"
@@ -19,7 +20,6 @@ const TextKey kFreezeTitle{"object.blast_freezer"};
 const TextKey kDisposeTitle{"object.dispose"};
 const TextKey kMulchedPopup{"score.mulched"};
 const TextKey kSpunPopup{"score.spun_dry"};
-const TextKey kSurprisePopup{"score.surprise"};
 const TextKey kFrozenPopup{"score.on_ice"};
 const TextKey kRecycledPopup{"score.recycled"};
 const TextKey kNoVictim{"player.no_victim"};
@@ -197,7 +197,7 @@ void TalkingBodyDisposer::Capture() {
 
 void ObjectiveBodyDisposer::Init(GameObject& object) {
     CaptureDisposer::Init(object);
-    InitDisposer(kObjectiveRadius, kPlayTitle, kSurprisePopup);
+    InitDisposer(kObjectiveRadius, kPlayTitle, device_texts::kOverloadPopup);
     ScheduleRefresh();
 }
 

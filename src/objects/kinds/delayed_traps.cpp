@@ -5,17 +5,16 @@
 #include "characters/character_registry.h"
 #include "foundation/game_object_util.h"
 #include "npc/stimuli/stimulus.h"
+#include "objects/kinds/device_texts.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/render/sprite_animator.h"
 
 namespace {
 
-const TextKey kSetTitle{"object.set"};
 const TextKey kBaitTitle{"object.mousetrap"};
 const TextKey kDegaussTitle{"object.degausser"};
 const TextKey kUnplugTitle{"object.junction_box"};
-const TextKey kSurprisePopup{"score.surprise"};
 const TextKey kLivePopup{"score.live_wire"};
 const ClipName kStrikeClip{"strike"};
 
@@ -63,7 +62,7 @@ void DelayedTrap::ShowSpent() {
 void AnimatedDelayedTrap::Init(GameObject& object) {
     UsableObject::Init(object);
     SetStimulus(StimulusType::HugeBlast, kStrikeRadius);
-    InitTrap(kStrikeWatchRadius, kSetTitle);
+    InitTrap(kStrikeWatchRadius, device_texts::kTamperTitle);
     idleClipAnimator = AnimatorOf(GameObjectUtil::FindChild(idleChild, kFidgetChild));
     if (idleClipAnimator) idleClipAnimator->onCompleted = {this, &AnimatedDelayedTrap::PlayRandomIdle};
 }
@@ -98,7 +97,7 @@ void AutoArmedAnimatedTrap::Init(GameObject& object) {
 
 void PlayerArmedAnimatedTrap::Init(GameObject& object) {
     AnimatedDelayedTrap::Init(object);
-    AddStimulusListener(kVictimScore, kSurprisePopup);
+    AddStimulusListener(kVictimScore, device_texts::kOverloadPopup);
     SetHintClip(HintClip::Usable);
 }
 
@@ -132,8 +131,8 @@ void SmallDelayedTrap::Fire() {
 void LoudDelayedTrap::Init(GameObject& object) {
     UsableObject::Init(object);
     SetStimulus(StimulusType::HugeBlast, kLoudRadius);
-    AddStimulusListener(kVictimScore, kSurprisePopup);
-    InitTrap(kLoudRadius, kSetTitle);
+    AddStimulusListener(kVictimScore, device_texts::kOverloadPopup);
+    InitTrap(kLoudRadius, device_texts::kTamperTitle);
     SetHintClip(HintClip::Usable);
 }
 

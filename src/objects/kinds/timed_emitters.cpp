@@ -7,6 +7,7 @@
 #include "foundation/effects/sprite_emitter.h"
 #include "foundation/game_object_util.h"
 #include "npc/stimuli/stimulus.h"
+#include "objects/kinds/device_texts.h"
 #include "objects/base/usable_object_settings.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-const TextKey kSetTitle{"object.set"};
 const TextKey kChimeTitle{"object.cuckoo_clock"};
 const TextKey kDemolishedPopup{"score.demolished"};
 
@@ -131,7 +131,7 @@ void DurationEmitter::Init(GameObject& object) {
     if (settings && settings->duration != 0) emitTicks = settings->duration;
     Show(idleChild);
     SetHintClip(HintClip::Usable);
-    FormatTitle(kSetTitle);
+    FormatTitle(device_texts::kTamperTitle);
 }
 
 void DurationEmitter::Use() {

@@ -1,0 +1,336 @@
+#include <fmt/core.h>
+
+#include "audio/audio_manager.h"
+#include "audio/sounds.h"
+#include "characters/actions/action_entry.h"
+#include "characters/actions/character_actions.h"
+#include "characters/character_registry.h"
+#include "npc/brain/npc_brain.h"
+#include "objects/kinds/automatic_doors.h"
+#include "objects/kinds/runaways.h"
+#include "platform/physics/collider.h"
+#include "platform/render/sprite.h"
+#include "session/level_session.h"
+#include "session/profile/save_manager.h"
+#include "support/object_case.h"
+#include "ui/hud/speech_bubble.h"
+
+using Type = ObjectType;
+
+namespace {
+
+struct Machine {
+    std::string prefab;
+    Type type;
+};
+
+void PrintTo(const Machine& machine, std::ostream* out) {
+    *out << machine.prefab;
+}
+
+std::string TreeOf(const CharacterPtr& character) {
+    return character->brain->behavior->Tree()->Name();
+}
+
+bool Shows(const Ref<UsableObject>& object, std::string_view child) {
+    return object->levelObject->FindChild(child)->ActiveSelf();
+}
+
+}  // namespace
+
+class DisposerTest : public ArenaTest, public testing::WithParamInterface<Machine> {
+protected:
+    void SetUp() override {
+        ArenaTest::SetUp();
+        StartArena();
+        disposer = AddObject(GetParam().prefab, GetParam().type, kMiddle + Vec2(0, 8));
+    }
+    static bool IsReusable() { return GetParam().type == Type::RearmingBodyDisposer; }
+    static bool IsVisible(const CharacterPtr& unit) { return unit->GetSprite()->Object().ActiveSelf(); }
+
+    Ref<UsableObject> disposer;
+};
+
+INSTANTIATE_TEST_SUITE_P(, DisposerTest,
+                         testing::Values(Machine{"furnace", Type::RearmingBodyDisposer},
+                                         Machine{"shredder", Type::RearmingBodyDisposer},
+                                         Machine{"wood_chipper", Type::CapturingBodyDisposer},
+                                         Machine{"tumble_dryer", Type::TalkingBodyDisposer},
+                                         Machine{"claw_machine", Type::ObjectiveBodyDisposer},
+                                         Machine{"blast_freezer", Type::WideBodyDisposer}),
+                         testing::PrintToStringParamName());
+
+TEST_P(DisposerTest, WaitsForAVolunteerThenTakesWhoeverStandsBesideThePlayer) {
+    const CharacterPtr onlooker = AddUnit(kMiddle + Vec2(-36, 0));
+    const CharacterPtr farOnlooker = AddUnit(kMiddle + Vec2(56, 0));
+    Scan();
+    Press(Key::Space);
+    EXPECT_TRUE(Player()->GetSpeechBubble()->IsShowing());
+    ASSERT_TRUE(disposer->IsUsable());
+
+    const CharacterPtr victim = AddUnit(kMiddle + Vec2(9, 0));
+    Scan();
+    Press(Key::Space);
+    EXPECT_TRUE(victim->state.IsDead());
+    EXPECT_FALSE(AudioManager::Instance().IsPlaying(sounds::kSound080));
+    EXPECT_EQ(LevelSession::Instance().GetObjectScore(), 23);
+    Step(15);
+    EXPECT_TRUE(IsVisible(victim));
+    const bool entertains = GetParam().type == Type::ObjectiveBodyDisposer;
+    EXPECT_EQ(TreeOf(onlooker), entertains ? "Gawk" : IsReusable() ? "PlayerIdle" : "Search");
+    EXPECT_EQ(TreeOf(farOnlooker), entertains ? "Gawk" : "PlayerIdle");
+    Step(5);
+    EXPECT_FALSE(IsVisible(victim));
+
+    Step(95);
+    EXPECT_FALSE(disposer->IsUsable());
+    Step(60);
+    EXPECT_EQ(disposer->IsUsable(), IsReusable());
+    EXPECT_EQ(Shows(disposer, "Used"), !IsReusable());
+    EXPECT_FALSE(Player()->state.IsDead());
+}
+
+TEST_P(DisposerTest, TakesACarriedWreckForGoodFromTheEdgeOfItsReach) {
+    Place(Player(), kMiddle + Vec2(0, -40));
+    const CharacterPtr wreck = AddUnit(kMiddle + Vec2(9, -40));
+    CharacterRegistry::KillCharacter(wreck);
+    Step(60);
+    Hold(Key::R, 2);
+    Step(60);
+    ASSERT_EQ(Player()->state.GetLinkedCharacter(), wreck);
+    Input::Push(KeyEvent{Key::W, true});
+    ASSERT_TRUE(StepUntil([&] { return disposer->highlighted; }, 200));
+    Input::Push(KeyEvent{Key::W, false});
+
+    Hold(Key::R, 120);
+    EXPECT_FALSE(IsVisible(wreck));
+    EXPECT_FALSE(Player()->state.GetLinkedCharacter()) << "picked up again";
+    EXPECT_TRUE(LevelSession::Instance().inputEnabled);
+}
+
+class UtilityMachineTest : public ArenaTest {
+protected:
+    /// Two rooms above one another and a third beside them, with no doors, and the level's own `objects`.
+    void StartHouse(std::string_view objects, std::string_view yardId = "Area9") {
+        SetContent("levels/canteen", fmt::format(R"(
+mood: bright
+facade: brick
+rooms:
+  yard: {{rect: [400, 40, 600, 200], floor: pavement, id: {}}}
+  south: {{rect: [80, 80, 200, 160], floor: planks, wall: plaster}}
+  north: {{rect: [80, 192, 200, 280], floor: planks, wall: plaster}}
+  east: {{rect: [208, 80, 320, 160], floor: planks, wall: plaster}}
+objects: {}
+spots: {{spot: [300, 140]}}
+cast:
+  player: [140, 120]
+  crowd: {{at: [300, 100], count: 1, tree: Dummy}}
+  welders: [100, 100]
+)",
+                                                 yardId, objects));
+        StartLevel(level_ids::kFirst);
+    }
+    /// Walks that way until something is in reach, uses it, and tells where the player comes out.
+    Vec2 Through(Key direction) {
+        Hold(direction, 90);
+        Scan();
+        Press(Key::Space);
+        Step(100);
+        EXPECT_TRUE(LevelSession::Instance().inputEnabled);
+        return Player()->GetPosition();
+    }
+    static ActionKind HeldAction() { return Player()->GetActions().GetEntries().at(0)->GetId(); }
+};
+
+TEST_F(UtilityMachineTest, WallPassagesAreReachedFromEitherSide) {
+    StartHouse("{vent: [140, 160], service_hatch: [204, 152]}");
+    EXPECT_EQ(Through(Key::W), Vec2(140, 200));
+    EXPECT_EQ(Through(Key::S), Vec2(140, 152));
+    EXPECT_EQ(Through(Key::D), Vec2(218, 152));
+    EXPECT_EQ(Through(Key::A), Vec2(190, 152));
+}
+
+TEST_F(UtilityMachineTest, TwinsLeadToOneAnotherAndRestAfterEachTrip) {
+    StartHouse(R"({manhole: {at: [100, 120], twin: [500, 100]}, chute: {at: [140, 150], twin: [140, 270]},
+                   service_lift: {at: [180, 150], twin: [260, 150]}})");
+    const std::pair<Vec2, Vec2> trips[] = {{{100, 113}, {500, 93}}, {{140, 143}, {140, 263}}, {{180, 143}, {260, 143}}};
+    for (const auto& [here, there] : trips) {
+        Place(Player(), here);
+        Scan();
+        const auto trip = [&] {
+            Press(Key::Space);
+            Step(38);
+            return Vec2(Player()->GetPosition());
+        };
+        EXPECT_EQ(trip(), there);
+        Place(Player(), here);
+        Scan();
+        EXPECT_EQ(trip(), here) << "resting";
+        Scan();
+        EXPECT_EQ(trip(), there);
+        Scan();
+        EXPECT_EQ(trip(), here) << "by the twin";
+    }
+}
+
+TEST_F(UtilityMachineTest, OnlyNoisyAndAlarmedPassagesBringAWelderAfterAHuntedPlayer) {
+    StartHouse("{vent: [140, 160], manhole: {at: [120, 100], twin: [500, 100]}, chute: {at: [180, 150], twin: [140, 270]}}");
+    UsableObjectFactory& factory = UsableObjectFactory::GetInstance();
+    AddUnit({580, 60}, CharacterRole::Responder);
+    LevelSession::SetAlertSource(Player());
+    for (const auto& [type, tagged] : {std::pair{Type::Passage, 0}, {Type::AlarmedPassage, 1}, {Type::NoisyPassage, 2}}) {
+        factory.FindByTypeId(type)->Use();
+        EXPECT_EQ(std::ssize(factory.GetTaggedList()), tagged);
+    }
+    const Ref<UsableObject> manhole = factory.FindByTypeId(Type::AlarmedPassage);
+    EXPECT_TRUE(StepUntil([&] { return !manhole->IsUsable(); }, 600));
+}
+
+TEST_F(UtilityMachineTest, DoorsOpenForTheLivingUnlessHeld) {
+    StartArena();
+    for (const Machine& kind : {Machine{"sliding_door", Type::SlidingDoor}, {"strip_curtain", Type::AutomaticDoor},
+                                {"side_door", Type::AutomaticDoor}}) {
+        SCOPED_TRACE(kind.prefab);
+        const Vec2 doorway{100, 100};
+        const auto door = AddObject(kind.prefab, kind.type, doorway).As<PresenceDoor>();
+        const auto isShut = [&] {
+            const Ref<GameObject> panel = door->levelObject->FindChild("Idle");
+            const bool looksShut = panel->ActiveSelf() && Vec2(panel->LocalPosition()) == Vec2();
+            EXPECT_EQ(door->levelObject->GetComponent<BoxCollider>()->Enabled(), looksShut);
+            return looksShut;
+        };
+        const CharacterPtr unit = AddUnit(doorway - Vec2(0, 10));
+        Step(60);
+        EXPECT_FALSE(isShut());
+        door->SetHeld(true);
+        Step(60);
+        EXPECT_TRUE(isShut());
+        EXPECT_EQ(door->levelObject->Layer(), layers::kWalls);
+        door->SetHeld(false);
+        Step(60);
+        EXPECT_FALSE(isShut());
+        CharacterRegistry::KillCharacter(unit);
+        Step(60);
+        EXPECT_TRUE(isShut());
+        UsableObjectFactory::GetInstance().Remove(door);
+    }
+}
+
+TEST_F(UtilityMachineTest, TheConveyorCarriesOnlyThoseInItsRoom) {
+    StartHouse("{conveyor: [500, 100]}", "Conveyor");
+    const CharacterPtr rider = AddUnit({450, 100});
+    Step(60);
+    EXPECT_NEAR(rider->GetPosition().x, 468, 0.01);
+    EXPECT_EQ(Player()->GetPosition().x, 140);
+}
+
+TEST_F(UtilityMachineTest, TheBellMovesOnThoseInNoRoomAsOftenAsItIsRung) {
+    StartHouse("{departure_bell: [140, 128]}", "None");
+    const CharacterPtr indoors = AddUnit({100, 140});
+    for (const float x : {450.0F, 550.0F}) {
+        const CharacterPtr outdoors = AddUnit({x, 100});
+        Scan();
+        Press(Key::Space);
+        EXPECT_TRUE(StepUntil([&] { return TreeOf(outdoors) == "Vacate"; }, 120));
+    }
+    EXPECT_EQ(TreeOf(indoors), "PlayerIdle");
+}
+
+TEST_F(UtilityMachineTest, TheMeteoriteScaresEachUnitOnceAndCoolsDown) {
+    StartArena();
+    const CharacterPtr near = AddUnit(kMiddle + Vec2(30, 0));
+    const CharacterPtr far = AddUnit(kMiddle + Vec2(-50, 0));
+    const Ref<UsableObject> meteorite = AddObject("meteorite", Type::CrowdAttractor, kMiddle + Vec2(0, 12));
+    Step(11);
+    EXPECT_EQ(TreeOf(near), "Search");
+    const int meter = near->state.GetMeter();
+    Step(10);
+    EXPECT_LE(near->state.GetMeter(), meter);
+    EXPECT_EQ(TreeOf(far), "PlayerIdle");
+    Step(1180);
+    EXPECT_TRUE(Shows(meteorite, "Used"));
+}
+
+TEST_F(UtilityMachineTest, TheTannoyBringsTheAstronomersToTheCamera) {
+    StartHouse("{group_camera: [440, 100], tannoy: [140, 128]}");
+    const Ref<UsableObject> camera = UsableObjectFactory::GetInstance().FindByTypeId(Type::GatheringWatcher);
+    const CharacterPtr other = AddUnit({520, 80});
+    for (const float x : {420.0F, 500.0F, 580.0F}) AddUnit({x, 180})->SetBodyName("observatory_1");
+    Step(210);
+    EXPECT_FALSE(Shows(camera, "Used"));
+    Press(Key::Space);
+    EXPECT_TRUE(StepUntil([&] { return Shows(camera, "Used"); }, 900));
+    EXPECT_EQ(TreeOf(other), "PlayerIdle");
+}
+
+TEST_F(UtilityMachineTest, ThePackingCaseLetsOutThreeWhoAreNotTargets) {
+    StartArena();
+    AddObject("packing_case", Type::SpawnerTrigger, kMiddle + Vec2(0, 8));
+    const int before = CharacterRegistry::CountCharacters();
+    Scan();
+    Press(Key::Space);
+    Step(150);
+    EXPECT_EQ(CharacterRegistry::CountCharacters(), before);
+    Step(20);
+    EXPECT_EQ(CharacterRegistry::CountCharacters(), before + 3);
+    EXPECT_EQ(CharacterRegistry::GetTargetsRemaining(), 1);
+}
+
+TEST_F(UtilityMachineTest, APickupIsUnlockedAndSwappedForWhatIsHeld) {
+    StartArena();
+    Player()->GetActions().AddAndShow(ActionKind::Spanner);
+    AddObject("lucky_dip", Type::RandomActionPickup, kMiddle + Vec2(0, 8));
+    Scan();
+    Press(Key::Space);
+    const ActionKind won = HeldAction();
+    EXPECT_NE(won, ActionKind::Spanner);
+    EXPECT_TRUE(SaveManager::Instance().GetProfile().IsActionUnlocked(won));
+    EXPECT_EQ(LevelSession::GetHudRoot()->FindChild("FlightIcon")->Children().size(), 3);
+    Step(100);
+    EXPECT_FALSE(LevelSession::GetHudRoot()->FindChild("FlightIcon"));
+
+    for (const ActionKind next : {ActionKind::Spanner, won}) {
+        Press(Key::Space);
+        EXPECT_EQ(HeldAction(), next);
+        Step(100);
+    }
+}
+
+TEST_F(UtilityMachineTest, EveryActionCanBeDroppedAndATinkererMissesOnlyItsOwnTool) {
+    StartArena();
+    const CharacterPtr tinkerer = AddUnit({100, 100});
+    Character::SwitchTree(tinkerer->brain, LoadTree("Tinkerer"));
+    for (const ActionKind kind : EnumValues<ActionKind>()) {
+        if (kind != ActionKind::None) Player()->brain->SpawnObjectHere(kind)->Use();
+    }
+    Step(5);
+    EXPECT_EQ(TreeOf(tinkerer), "Tinkerer");
+    tinkerer->brain->DropObject();
+    LevelSession::Instance().droppedObject->Use();
+    Step(5);
+    EXPECT_EQ(TreeOf(tinkerer), "MissTool");
+}
+
+TEST_F(UtilityMachineTest, RestartingInTheMiddleOfEverySequenceLeavesNothingBehind) {
+    StartHouse(R"({vent: [140, 160], chute: {at: [100, 150], twin: [100, 270]}, furnace: [130, 126], claw_machine: [150, 126],
+      wood_chipper: [140, 130], tumble_dryer: [136, 128], blast_freezer: [144, 128], reviewer: [140, 134], review_coil: [580, 60],
+      guard_dog: [420, 60], cymbal_monkey: [440, 60], mousetrap: [460, 60], gas_cylinders: [480, 60], degausser: [500, 60],
+      junction_box: [520, 70], tram_wash: [420, 120], cuckoo_clock: [540, 120], forklift: [420, 160], joyrider: [320, 20],
+      mite_hive: [560, 160], sliding_door: [140, 100], packing_case: [500, 180], meteorite: [580, 180], lucky_dip: [180, 100],
+      planted_charge: {type: TimedCharge, at: [590, 100]}, spilt_solvent: {type: DelayedHazardEmitter, at: [590, 120]}})");
+    UsableObjectFactory& factory = UsableObjectFactory::GetInstance();
+    const std::size_t placed = factory.GetAll().size();
+    for (const int frames : {5, 70}) {
+        Player()->GetActions().AddAndShow(ActionKind::Spanner);
+        factory.FindByTypeId(Type::PassingHazard).As<PassingHazard>()->Begin();
+        for (const Ref<UsableObject>& object : factory.GetAll()) {
+            if (object->TakesBodies()) AddUnit(Player()->GetPosition());
+            if (object->IsUsable()) object->Use();
+        }
+        Step(frames);
+        LevelSession::Instance().Restart(Seed::Keep);
+        Step(300);
+        EXPECT_EQ(factory.GetAll().size(), placed);
+        EXPECT_TRUE(LevelSession::Instance().inputEnabled);
+    }
+}
