@@ -174,11 +174,13 @@ TEST_F(UtilityMachineTest, TwinsLeadToOneAnotherAndRestAfterEachTrip) {
 }
 
 TEST_F(UtilityMachineTest, OnlyNoisyAndAlarmedPassagesBringAWelderAfterAHuntedPlayer) {
-    StartHouse("{vent: [140, 160], manhole: {at: [120, 100], twin: [500, 100]}, chute: {at: [180, 150], twin: [140, 270]}}");
+    StartHouse(
+        "{vent: [140, 160], manhole: {at: [120, 100], twin: [500, 100]}, chute: {at: [180, 150], twin: [140, 270]}}");
     UsableObjectFactory& factory = UsableObjectFactory::GetInstance();
     AddUnit({580, 60}, CharacterRole::Responder);
     LevelSession::SetAlertSource(Player());
-    for (const auto& [type, tagged] : {std::pair{Type::Passage, 0}, {Type::AlarmedPassage, 1}, {Type::NoisyPassage, 2}}) {
+    for (const auto& [type, tagged] :
+         {std::pair{Type::Passage, 0}, {Type::AlarmedPassage, 1}, {Type::NoisyPassage, 2}}) {
         factory.FindByTypeId(type)->Use();
         EXPECT_EQ(std::ssize(factory.GetTaggedList()), tagged);
     }
@@ -188,7 +190,8 @@ TEST_F(UtilityMachineTest, OnlyNoisyAndAlarmedPassagesBringAWelderAfterAHuntedPl
 
 TEST_F(UtilityMachineTest, DoorsOpenForTheLivingUnlessHeld) {
     StartArena();
-    for (const Machine& kind : {Machine{"sliding_door", Type::SlidingDoor}, {"strip_curtain", Type::AutomaticDoor},
+    for (const Machine& kind : {Machine{"sliding_door", Type::SlidingDoor},
+                                {"strip_curtain", Type::AutomaticDoor},
                                 {"side_door", Type::AutomaticDoor}}) {
         SCOPED_TRACE(kind.prefab);
         const Vec2 doorway{100, 100};
@@ -276,7 +279,7 @@ TEST_F(UtilityMachineTest, ThePackingCaseLetsOutThreeWhoAreNotTargets) {
     EXPECT_EQ(CharacterRegistry::GetTargetsRemaining(), 1);
 }
 
-TEST_F(UtilityMachineTest, APickupIsUnlockedAndSwappedForWhatIsHeld) {
+TEST_F(UtilityMachineTest, APickupIsSwappedForWhatIsHeld) {
     StartArena();
     Player()->GetActions().AddAndShow(ActionKind::Spanner);
     AddObject("lucky_dip", Type::RandomActionPickup, kMiddle + Vec2(0, 8));
@@ -284,7 +287,6 @@ TEST_F(UtilityMachineTest, APickupIsUnlockedAndSwappedForWhatIsHeld) {
     Press(Key::Space);
     const ActionKind won = HeldAction();
     EXPECT_NE(won, ActionKind::Spanner);
-    EXPECT_TRUE(SaveManager::Instance().GetProfile().IsActionUnlocked(won));
     EXPECT_EQ(LevelSession::GetHudRoot()->FindChild("FlightIcon")->Children().size(), 3);
     Step(100);
     EXPECT_FALSE(LevelSession::GetHudRoot()->FindChild("FlightIcon"));
@@ -304,6 +306,7 @@ TEST_F(UtilityMachineTest, EveryActionCanBeDroppedAndATinkererMissesOnlyItsOwnTo
         if (kind != ActionKind::None) Player()->brain->SpawnObjectHere(kind)->Use();
     }
     Step(5);
+    EXPECT_TRUE(SaveManager::Instance().GetProfile().IsActionUnlocked(ActionKind::Mallet));
     EXPECT_EQ(TreeOf(tinkerer), "Tinkerer");
     tinkerer->brain->DropObject();
     LevelSession::Instance().droppedObject->Use();
@@ -312,7 +315,8 @@ TEST_F(UtilityMachineTest, EveryActionCanBeDroppedAndATinkererMissesOnlyItsOwnTo
 }
 
 TEST_F(UtilityMachineTest, RestartingInTheMiddleOfEverySequenceLeavesNothingBehind) {
-    StartHouse(R"({vent: [140, 160], chute: {at: [100, 150], twin: [100, 270]}, furnace: [130, 126], claw_machine: [150, 126],
+    StartHouse(
+        R"({vent: [140, 160], chute: {at: [100, 150], twin: [100, 270]}, furnace: [130, 126], claw_machine: [150, 126],
       wood_chipper: [140, 130], tumble_dryer: [136, 128], blast_freezer: [144, 128], reviewer: [140, 134], review_coil: [580, 60],
       guard_dog: [420, 60], cymbal_monkey: [440, 60], mousetrap: [460, 60], gas_cylinders: [480, 60], degausser: [500, 60],
       junction_box: [520, 70], tram_wash: [420, 120], cuckoo_clock: [540, 120], forklift: [420, 160], joyrider: [320, 20],
