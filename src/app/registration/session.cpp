@@ -1,6 +1,7 @@
 #include "app/registration/registration.h"
 #include "platform/assets/content_name.h"
 #include "platform/core/service.h"
+#include "platform/recording/file_recorder.h"
 #include "platform/scene/component_registry.h"
 #include "platform/services/achievement_service.h"
 #include "platform/services/analytics.h"
@@ -12,6 +13,7 @@
 namespace {
 
 const PrefabName kMessageDialog{"session/message_dialog"};
+const PrefabName kShareDialog{"touch/share_dialog"};
 
 }  // namespace
 
@@ -20,4 +22,5 @@ void RegisterSession(ComponentRegistry& components) {
     Provide<AchievementService>(std::make_shared<LocalAchievementService>());
     Provide<Analytics>(std::make_shared<LocalAnalyticsLog>());
     Provide<Dialogs>(std::make_shared<WindowDialogs>(kMessageDialog));
+    Provide<ScreenRecorder>(std::make_shared<FileRecorder>(kShareDialog));
 }

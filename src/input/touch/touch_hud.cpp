@@ -1,19 +1,239 @@
 #include "input/touch/touch_hud.h"
 
-void TouchHud::CreateHud() {}  // TODO
+#include "characters/actions/character_actions.h"
+#include "characters/character.h"
+#include "characters/character_registry.h"
+#include "foundation/game_object_util.h"
+#include "foundation/game_settings.h"
+#include "foundation/localized_text.h"
+#include "input/player/player_controller.h"
+#include "input/touch/camera_zoom.h"
+#include "input/touch/mobile_settings.h"
+#include "input/touch/touch_camera.h"
+#include "input/touch/touch_input_state.h"
+#include "objects/base/usable_object.h"
+#include "platform/widgets/button.h"
+#include "session/level_scene.h"
+#include "session/level_session.h"
+#include "ui/framework/screen_manager.h"
+#include "ui/hud/hint_popup.h"
+#include "ui/hud/hud_names.h"
+#include "ui/widgets/ngui_text_label.h"
+
+namespace {
+
+const PrefabName kPrefab{"touch/hud"};
+const TextKey kPanelText{"touch.pause"};
+const TextKey kActionsText{"touch.hint"};
+
+constexpr std::string_view kActionsAnchor = "ActionsAnchor";
+constexpr std::string_view kHintPopup = "HintPopup";
+
+constexpr float kActionsButtonDepth = 0.025F;
+constexpr int kBlinkFrames = 30;
+constexpr int kHintFrames = 150;
+
+// The use marker floats above its object, but not off the level's top or left edge.
+constexpr float kMarkerLift = 45;
+constexpr float kMarkerTopLimit = 320;
+constexpr float kMarkerLeftLimit = 25;
+constexpr float kMarkerLeftPlace = 30;
+
+struct HudLinks {
+    Ref<TouchHud> instance;
+    Ref<HintPopup> hintPopup;
+    Ref<UsableObject> useTarget;
+    bool touchOverUi = false;
+};
+
+HudLinks& Links() {
+    return Service<HudLinks>();
+}
+
+bool IsVisible(ScreenType type) {
+    const Ref<MenuDialog> screen = ScreenManager::GetScreen(type);
+    return screen && screen->IsVisible();
+}
+
+bool IsTutorial() {
+    return LevelSession::IsLevelOfKind(LevelSession::Instance().levelId, LevelKind::Tutorial);
+}
+
+bool SchemeIs(ControlScheme scheme) {
+    return MobileSettings::GetControlScheme() == scheme;
+}
+
+void ShowAvailable(Button& button, bool available) {
+    const ButtonLook live = button.IsPressed() ? ButtonLook::Pressed : ButtonLook::Normal;
+    button.SetState(available ? live : ButtonLook::Disabled);
+}
+
+Vec2 MarkerPointFor(Vec2 object) {
+    const float zoom = CameraZoom::GetZoom();
+    if (object.x <= kMarkerLeftLimit) return {kMarkerLeftPlace / zoom, object.y};
+    return {object.x, object.y < kMarkerTopLimit ? object.y + kMarkerLift / zoom : object.y};
+}
+
+}  // namespace
+
+void TouchHud::CreateHud() {
+    Links() = {};
+    const Ref<GameObject> hud = GameObjectUtil::InstantiatePrefab(kPrefab);
+    const Ref<HintPopup> popup = Links().hintPopup = hud->FindChild(kHintPopup)->GetComponent<HintPopup>();
+    popup->Init();
+    popup->Hide();
+}
 
 Ref<TouchHud> TouchHud::GetInstance() {
-    return nullptr;
-}  // TODO
+    return Links().instance;
+}
+
+void TouchHud::SetInstance(const Ref<TouchHud>& hud) {
+    Links().instance = hud;
+}
+
+bool TouchHud::IsTouchOverUi() {
+    return Links().touchOverUi;
+}
+
+void TouchHud::SetTouchOverUi(bool over) {
+    Links().touchOverUi = over;
+}
+
+bool TouchHud::IsLevelCovered() {
+    return IsVisible(ScreenType::Pause) || IsVisible(ScreenType::StartupScheme) || IsVisible(ScreenType::CloudProfile);
+}
 
 Ref<UsableObject> TouchHud::GetUseTarget() {
-    return nullptr;
-}  // TODO
+    return Links().useTarget;
+}
 
-void TouchHud::SetUseTarget(const Ref<UsableObject>& /*object*/) {}  // TODO
+void TouchHud::SetUseTarget(const Ref<UsableObject>& object) {
+    Links().useTarget = object;
+    if (const Ref<TouchHud> hud = GetInstance()) hud->ShowUseMarker();
+}
 
-void TouchHud::RefreshActionsButton() {}  // TODO
+void TouchHud::RefreshActionsButton() {
+    const Ref<TouchHud> hud = GetInstance();
+    const CharacterPtr& player = CharacterRegistry::GetPlayer();
+    if (hud) hud->actionsButton->SetActive(player && player->GetActions().HasReady());
+}
 
-void TouchHud::HideActionsButton() {}  // TODO
+void TouchHud::HideActionsButton() {
+    if (const Ref<TouchHud> hud = GetInstance()) {
+        hud->actionsSettled = true;
+        hud->actionsButton->SetActive(false);
+    }
+}
 
-void TouchHud::MarkLevelEnded() {}  // TODO
+void TouchHud::MarkLevelEnded() {
+    if (const Ref<TouchHud> hud = GetInstance()) hud->levelEnded = true;
+}
+
+void TouchHud::ShowLevelHint() {
+    Links().hintPopup->Show(LocalizedText::Get(LevelScene::GetHintKey()));
+    hintFramesLeft = kHintFrames;
+}
+
+void TouchHud::Awake() {
+    SetInstance(this);
+    const auto part = [this](std::string_view path) { return Object().FindPath(path); };
+    stickElements = {part("Knob"), part("Stick"), part("Strike"), part("Extras"), part("Use"), part("Carry")};
+    TouchHudState::Get().stickKnob = part("Knob");
+    useButton = part("Use")->GetComponent<Button>();
+    carryButton = part("Carry")->GetComponent<Button>();
+    pauseButton = part("Pause");
+    recordGroup = part("Record");
+    recordIndicator = part("Record/Indicator");
+    useMarker = part("UseMarker");
+    useMarkerHome = useMarker->Position();
+
+    labelPanel = part("LabelPanel");
+    NguiTextLabel(labelPanel->FindChild(hud_names::kLabel)).SetText(LocalizedText::GetUpper(kPanelText));
+
+    actionsAnchor = GameObject::Find(kActionsAnchor);
+    actionsButton = part("Actions");
+    actionsButton->GetComponent<Button>()->onClick.Add({this, &TouchHud::ShowLevelHint});
+    NguiTextLabel(actionsButton->FindChild(hud_names::kLabel)).SetText(LocalizedText::GetUpper(kActionsText));
+    HideElements();
+}
+
+void TouchHud::Update() {
+    const CharacterPtr& player = CharacterRegistry::GetPlayer();
+    if (player && IsShown()) {
+        ShowElements(*player);
+    } else {
+        HideElements();
+    }
+    if (hintFramesLeft > 0 && --hintFramesLeft == 0) Links().hintPopup->Hide();
+}
+
+bool TouchHud::IsShown() const {
+    return !SchemeIs(ControlScheme::Gamepad) && !levelEnded && !IsLevelCovered() &&
+           !ScreenManager::IsOverlayVisible() && !IsVisible(ScreenType::LevelResult);
+}
+
+void TouchHud::ShowElements(const Character& player) {
+    const CharacterState& state = player.state;
+    PlaceActionsButton();
+    if (!std::exchange(actionsSettled, true)) RefreshActionsButton();
+    actionsButton->FindChild(hud_names::kLabel)->SetActive(IsTutorial());
+    labelPanel->SetActive(!IsTutorial());
+    pauseButton->SetActive(true);
+    GameObjectUtil::SetActive(recordGroup, OptionPrefs::GetTouchItemVisible());
+    UpdateRecordingBlink();
+
+    ShowStick(SchemeIs(ControlScheme::VirtualStick) && !LevelSession::Instance().paused &&
+              !(state.IsKnockedOut() && state.IsEffectLocked()));
+    const Ref<PlayerController> control = CharacterRegistry::GetPlayerComponent();
+    ShowAvailable(*carryButton, state.GetLinkedCharacter() || (control && control->GetHighlightedCharacter()));
+    ShowAvailable(*useButton, static_cast<bool>(GetUseTarget()));
+
+    useMarker->SetActive(SchemeIs(ControlScheme::TapToMove) && !state.IsKnockedOut() &&
+                         !TouchHudState::Get().useRequested);
+    ShowUseMarker();
+}
+
+void TouchHud::HideElements() {
+    ShowStick(false);
+    for (const Ref<GameObject>& element : {useMarker, labelPanel, pauseButton, actionsButton, recordGroup}) {
+        GameObjectUtil::SetActive(element, false);
+    }
+    // Whatever hid the HUD, the actions button comes back with the rest.
+    actionsSettled = false;
+}
+
+void TouchHud::ShowStick(bool shown) {
+    for (const Ref<GameObject>& element : stickElements) element->SetActive(shown);
+}
+
+void TouchHud::PlaceActionsButton() {
+    if (!actionsAnchor) return;
+    actionsButton->SetPosition({TouchCamera::ReferenceToUi(actionsAnchor->Position()), kActionsButtonDepth});
+}
+
+void TouchHud::UpdateRecordingBlink() {
+    if (!TouchHudState::Get().recording) {
+        if (!blinkQueue.IsEmpty()) blinkQueue.Clear();
+        GameObjectUtil::SetActive(recordIndicator, false);
+    } else if (blinkQueue.IsEmpty()) {
+        blinkQueue.EnqueueWait(kBlinkFrames);
+        blinkQueue.Enqueue({this, [this] {
+                                if (recordIndicator) recordIndicator->SetActive(!recordIndicator->ActiveSelf());
+                            }});
+    }
+}
+
+void TouchHud::ClearUseMarker() {
+    useMarker->SetPosition(useMarkerHome);
+    if (const Ref<UsableObject> target = GetUseTarget()) target->SetFocused(false);
+}
+
+void TouchHud::ShowUseMarker() {
+    const Ref<UsableObject> target = GetUseTarget();
+    if (!target || !target->IsUsable() || target->typeId == ObjectType::StartupStatusSource) return ClearUseMarker();
+    target->SetFocused(true);
+    if (!SchemeIs(ControlScheme::TapToMove)) return;
+    const Vec2 point = TouchCamera::WorldToReference(MarkerPointFor(target->GetPosition()));
+    useMarker->SetPosition({TouchCamera::ReferenceToHud(point), 0});
+}

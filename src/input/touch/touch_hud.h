@@ -1,20 +1,69 @@
 #pragma once
 
+#include <array>
+
+#include "foundation/action_queue.h"
+#include "platform/core/math.h"
 #include "platform/scene/component.h"
 
+class Button;
+class Character;
 class UsableObject;
 
-/// The touch edition's buttons and markers in a level. Its static operations are harmless on the desktop.
+/// The touch edition's buttons and markers in a level: it decides, every frame, which of them show. TouchButtonPad
+/// answers their presses. The static operations are harmless on the desktop, where there is no such HUD.
 class TouchHud final : public Component {
 public:
     static void CreateHud();
     /// Empty outside a level of the touch edition.
     static Ref<TouchHud> GetInstance();
+    static void SetInstance(const Ref<TouchHud>& hud);
+
+    /// Whether a finger is working one of the HUD's widgets.
+    static bool IsTouchOverUi();
+    static void SetTouchOverUi(bool over);
+    /// Whether the pause screen or a question lies over the level.
+    static bool IsLevelCovered();
 
     static Ref<UsableObject> GetUseTarget();
     static void SetUseTarget(const Ref<UsableObject>& object);
 
     static void RefreshActionsButton();
+    /// Until the next refresh.
     static void HideActionsButton();
     static void MarkLevelEnded();
+
+    void ShowLevelHint();
+
+private:
+    void Awake() override;
+    void Update() override;
+    /// After the camera has moved, since the use marker floats over the level.
+    int UpdateOrder() const override { return 2; }
+
+    bool IsShown() const;
+    void ShowElements(const Character& player);
+    void HideElements();
+    void ShowStick(bool shown);
+    void PlaceActionsButton();
+    void UpdateRecordingBlink();
+    void ClearUseMarker();
+    void ShowUseMarker();
+
+    /// The knob, three further parts, and the use and carry buttons.
+    std::array<Ref<GameObject>, 6> stickElements;
+    Ref<Button> useButton;
+    Ref<Button> carryButton;
+    Ref<GameObject> actionsAnchor;
+    Ref<GameObject> actionsButton;
+    Ref<GameObject> pauseButton;
+    Ref<GameObject> labelPanel;
+    Ref<GameObject> recordGroup;
+    Ref<GameObject> recordIndicator;
+    Ref<GameObject> useMarker;
+    Vec3 useMarkerHome{};
+    ActionQueue blinkQueue;
+    int hintFramesLeft = 0;
+    bool actionsSettled = false;
+    bool levelEnded = false;
 };

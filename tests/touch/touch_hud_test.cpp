@@ -1,0 +1,148 @@
+#include "characters/actions/character_actions.h"
+#include "characters/character_registry.h"
+#include "input/touch/touch_hud_panels.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_animator.h"
+#include "platform/widgets/button.h"
+#include "session/level_session.h"
+#include "touch/fingers.h"
+
+namespace {
+
+class TouchHudTest : public TouchArenaTest {
+protected:
+    static std::string Shown() {
+        std::string names;
+        for (const char* name : {"Stick", "Knob", "Strike", "Use", "Carry", "UseMarker", "Actions", "Pause", "Record"}) {
+            if (Hud(name)->ActiveSelf()) names += std::string(name) + " ";
+        }
+        return names;
+    }
+    static bool LooksDisabled(std::string_view name) {
+        return Hud(name)->GetComponent<Button>()->State() == ButtonLook::Disabled;
+    }
+    /// "Clip x y" of the edge marker that shows.
+    static std::string EdgeMarker() {
+        const Ref<GameObject> marker = GameObject::Find("edge_marker");
+        if (!marker) return "none";
+        return fmt::format("{} {} {}", marker->GetComponent<SpriteAnimator>()->CurrentClipName(), marker->Position().x,
+                           marker->Position().y);
+    }
+};
+
+TEST_F(TouchHudTest, EachSchemeShowsItsOwnControlsAndThePauseScreenNone) {
+    StartWith(ControlScheme::VirtualStick);
+    EXPECT_EQ(Shown(), "Stick Knob Strike Use Carry Pause Record ");
+    ControlSchemePrefs::SetSchemeByName("TapToMove");
+    Step();
+    EXPECT_EQ(Shown(), "UseMarker Pause Record ");
+
+    TapAt(At("Pause"));
+    EXPECT_TRUE(LevelSession::Instance().paused);
+    EXPECT_EQ(Shown(), "");
+    Press(Key::Escape);
+    Step(30);
+    EXPECT_EQ(Shown(), "UseMarker Pause Record ");
+    EXPECT_EQ(PlayerAt(), kMiddle) << "the button's touch was no tap on the level";
+
+    Input::Push(PadEvent{PadControl::LeftBumper});
+    Step(30);
+    EXPECT_EQ(Shown(), "");
+    EXPECT_LT(CameraZoom::GetZoom(), 1.95F);
+}
+
+TEST_F(TouchHudTest, TheStickSteersWhileTheOtherThumbRunsAndStrikes) {
+    StartWith(ControlScheme::VirtualStick);
+    const Vec2 home = At("Knob");
+    Down(home);
+    // Far off the stick's picture.
+    Move(home + Vec2(150, 0));
+    Step(60);
+    const float walked = PlayerAt().x - kMiddle.x;
+    EXPECT_NEAR(walked, 39, 2);
+    EXPECT_GT(At("Knob").x, home.x + 20);
+
+    Down(At("Extras/Run"), 1);
+    Step(60);
+    EXPECT_GT(PlayerAt().x - kMiddle.x, 2.3F * walked);
+    Up(At("Extras/Run"), 1);
+    TapAt(At("Strike"), 1);
+    EXPECT_TRUE(Player()->IsCurrentAnimation(CharacterAnimation::Swing));
+    EXPECT_EQ(CameraZoom::GetZoom(), 2) << "two thumbs are no pinch";
+
+    Up(home + Vec2(150, 0));
+    const Vec2 stopped = PlayerAt();
+    Step(60);
+    EXPECT_EQ(PlayerAt(), stopped);
+    EXPECT_EQ(At("Knob"), home);
+}
+
+TEST_F(TouchHudTest, UseAndCarryLightUpWhenThereIsSomethingToDo) {
+    StartWith(ControlScheme::VirtualStick);
+    EXPECT_TRUE(LooksDisabled("Use") && LooksDisabled("Carry"));
+    const CharacterPtr unit = AddUnit(kMiddle + Vec2(10, 0));
+    unit->Die();
+    Step(60);
+    EXPECT_FALSE(LooksDisabled("Carry"));
+    TapAt(At("Carry"));
+    Step(90);
+    EXPECT_EQ(Player()->state.GetLinkedCharacter(), unit);
+    EXPECT_FALSE(LooksDisabled("Carry"));
+}
+
+TEST_F(TouchHudTest, AGadgetBringsItsButtonWhoseTabShowsTheHintForAWhile) {
+    StartWith(ControlScheme::TapToMove);
+    Step(60);
+    Player()->GetActions().AddAndShow(ActionKind::Mallet);
+    TapAt(At("Pause"));
+    Press(Key::Escape);
+    Step(30);
+    TapAt(At("Actions/Tab"));
+    Step(100);
+    EXPECT_TRUE(Hud("HintPopup")->ActiveSelf());
+    Step(200);
+    EXPECT_FALSE(Hud("HintPopup")->ActiveSelf());
+
+    TapAt(At("Actions/Item"));
+    EXPECT_TRUE(Player()->IsCurrentAnimation(CharacterAnimation::UseItem));
+}
+
+TEST_F(TouchHudTest, AWitnessOutOfSightIsPointedAtForAsLongAsItIsAlerted) {
+    StartWith(ControlScheme::VirtualStick);
+    const CharacterPtr witness = AddUnit({40, 150});
+    witness->state.SetAlerted(true);
+    const std::pair<Vec2, const char*> cases[] = {{{40, 150}, "EdgeLeft 164 "},
+                                                  {{600, 150}, "EdgeRight 476 "},
+                                                  {{300, 310}, "EdgeTop "},
+                                                  {{300, 150}, "none"},
+                                                  {{300, 20}, "EdgeBottom "}};
+    for (const auto& [place, expected] : cases) {
+        Place(witness, place);
+        Step(5);
+        EXPECT_THAT(EdgeMarker(), testing::StartsWith(expected));
+    }
+    witness->state.SetAlerted(false);
+    Step(5);
+    EXPECT_EQ(EdgeMarker(), "none");
+}
+
+TEST_F(TouchHudTest, WardensBringABlinkingMarkerAndASirenThatEndsWithThem) {
+    StartWith(ControlScheme::VirtualStick);
+    AddUnit({40, 150}, CharacterRole::Responder);
+    TouchHudPanels::ShowObjectPanel();
+    const auto glow = [](std::string_view panel) { return Hud(panel)->GetComponent<Sprite>()->GetColor().a; };
+    const auto tint = [] { return GameObject::Find("edge_marker")->GetComponent<Sprite>()->GetColor(); };
+    Step(62);
+    EXPECT_GT(glow("SirenGlow/Blue") - glow("SirenGlow/Red"), 0.7F);
+    const Color before = tint();
+    Step(18);
+    EXPECT_NE(tint(), before);
+    Step(16);
+    EXPECT_GT(glow("SirenGlow/Red") - glow("SirenGlow/Blue"), 0.7F);
+
+    TouchHudPanels::HideObjectPanel();
+    EXPECT_FALSE(StepUntil([] { return Hud("SirenGlow/Red")->ActiveSelf() || Hud("SirenGlow/Blue")->ActiveSelf(); }, 90));
+    EXPECT_EQ(EdgeMarker(), "none");
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+#include "characters/character_registry.h"
+#include "input/touch/mobile_settings.h"
+#include "input/touch/touch_hud.h"
+#include "session/level_session.h"
+#include "support/menu_test.h"
+#include "touch/fingers.h"
+
+namespace {
+
+constexpr Vec2 kFirstDummy{296, 170};
+constexpr Vec2 kSecondDummy{344, 182};
+constexpr Vec2 kBeside{-10, 0};
+constexpr Vec2 kPressLever{492, 172};
+
+/// Nothing here but touches.
+class TouchTutorialTest : public WithFingers<MenuTest> {
+protected:
+    void StartFromTheTitle(ControlScheme scheme) {
+        StartAtTitle();
+        Step(60);
+        Tap({320, 180});
+        AwaitScreen(ScreenType::StartupScheme);
+        Tap(ScreenManager::GetScreen(ScreenType::StartupScheme).As<MenuPage>()->GetItems().at(ToInt(scheme)));
+        Step(80);
+        ASSERT_EQ(MobileSettings::GetControlScheme(), scheme);
+    }
+
+    void TapTo(Vec2 goal) {
+        for (int taps = 0; taps < 5 && FlatDistance(PlayerAt(), goal) > 10; ++taps) {
+            TapAt(OnScreen(TouchCamera::GetView().Grown(-40).Nearest(goal)));
+            Step(5);
+            ASSERT_TRUE(StepUntil([] { return !TouchInputState::IsWalking(); }, 600));
+        }
+    }
+
+    void SteerTo(Vec2 goal) {
+        const Vec2 stick = At("Stick");
+        Down(stick);
+        for (int frame = 0; frame < 900 && FlatDistance(PlayerAt(), goal) > 2; ++frame) {
+            Move(stick + Normalized(goal - PlayerAt()) * 30.0F);
+        }
+        Up(stick);
+    }
+
+    void ExpectLeft(int targets) {
+        Step(90);
+        EXPECT_EQ(CharacterRegistry::GetTargetsRemaining(), targets);
+    }
+
+    void ExpectWin() {
+        EXPECT_TRUE(StepUntil([] { return LevelSession::Instance().GetEndState() == EndState::Won; }, 1500));
+        EXPECT_EQ(CameraZoom::GetZoom(), 1);
+    }
+};
+
+TEST_F(TouchTutorialTest, IsWonWithTapsAndSwipes) {
+    ASSERT_NO_FATAL_FAILURE(StartFromTheTitle(ControlScheme::TapToMove));
+    TapTo(kFirstDummy + kBeside / 2.0F);
+    Swipe({200, 100}, {50, 0});
+    ExpectLeft(2);
+    TapTo(kSecondDummy + kBeside / 2.0F);
+    Swipe({200, 100}, {50, 0});
+    ExpectLeft(1);
+    TapTo(kPressLever);
+    Step(15);
+    ASSERT_TRUE(TouchHud::GetUseTarget());
+    TapAt(At("UseMarker"));
+    ExpectWin();
+}
+
+TEST_F(TouchTutorialTest, IsWonWithTheStickAndButtons) {
+    ASSERT_NO_FATAL_FAILURE(StartFromTheTitle(ControlScheme::VirtualStick));
+    SteerTo(kFirstDummy + kBeside);
+    TapAt(At("Strike"));
+    ExpectLeft(2);
+    SteerTo(kSecondDummy + kBeside);
+    TapAt(At("Strike"));
+    ExpectLeft(1);
+    SteerTo({420, 168});
+    SteerTo(kPressLever);
+    Step(15);
+    TapAt(At("Use"));
+    ExpectWin();
+}
+
+}  // namespace
