@@ -104,6 +104,10 @@ void ActionPickup::LaunchIcon(int layers, Ease ease) {
 
 void RandomActionPickup::Init(GameObject& object) {
     ActionPickup::Init(object);
+    ChooseAction();
+}
+
+void RandomActionPickup::ChooseAction() {
     SetGrantedAction(kActionChoices[Random::Range(0, static_cast<int>(kActionChoices.size()))]);
 }
 

@@ -4,7 +4,7 @@
 #include "platform/tween/ease.h"
 
 /// Gives the player the action that it was spawned with, in exchange for the one held, which falls to the floor as
-/// another pickup. The new action is unlocked in the profile, and its icon flies to the action bar.
+/// another pickup. The profile records the find, and its icon flies to the action bar.
 class ActionPickup : public UsableObject {
 public:
     void Init(GameObject& object) override;
@@ -27,5 +27,6 @@ public:
     void Init(GameObject& object) override;
 
 private:
+    void ChooseAction();
     void FlyIcon() override;
 };

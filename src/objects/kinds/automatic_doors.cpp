@@ -72,7 +72,12 @@ void SlidingDoor::MovePanel(Vec2 to, float seconds, void (SlidingDoor::*next)())
 }
 
 void SlidingDoor::Open() {
-    if (!std::exchange(opening, true)) MovePanel(kUnlatched, kLatchSeconds, &SlidingDoor::SlideAside);
+    if (!opening) StartOpening();
+}
+
+void SlidingDoor::StartOpening() {
+    opening = true;
+    MovePanel(kUnlatched, kLatchSeconds, &SlidingDoor::SlideAside);
 }
 
 void SlidingDoor::SlideAside() {
@@ -85,7 +90,12 @@ void SlidingDoor::FinishOpening() {
 }
 
 void SlidingDoor::Close() {
-    if (!std::exchange(closing, true)) MovePanel(kUnlatched, kSlideSeconds, &SlidingDoor::SlideBack);
+    if (!closing) StartClosing();
+}
+
+void SlidingDoor::StartClosing() {
+    closing = true;
+    MovePanel(kUnlatched, kSlideSeconds, &SlidingDoor::SlideBack);
 }
 
 void SlidingDoor::SlideBack() {

@@ -28,9 +28,11 @@ private:
 /// Its idle child is a panel, which drops off its catch and slides to the left.
 class SlidingDoor final : public PresenceDoor {
     void Open() override;
+    void StartOpening();
     void SlideAside();
     void FinishOpening();
     void Close() override;
+    void StartClosing();
     void SlideBack();
     void FinishClosing();
     void MovePanel(Vec2 to, float seconds, void (SlidingDoor::*next)());

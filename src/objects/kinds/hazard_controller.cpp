@@ -122,7 +122,7 @@ bool HazardController::IsQuotaMet() const {
 
 void HazardController::CollectUnits() {
     for (const Ref<UsableObject>& object : UsableObjectFactory::GetInstance().GetAll()) {
-        if (object->typeId == ObjectType::RemoteHazardUnit) hazardUnits.push_back(object.As<RemoteHazardUnit>());
+        if (IsUnit(*object)) hazardUnits.push_back(object.As<RemoteHazardUnit>());
     }
 }
 
@@ -221,12 +221,24 @@ void HazardController::UpdateLook() {
         const Vec2 toPlayer = Vec2(player->GetHeadPosition()) - centre;
         MoveLook(std::atan2(toPlayer.y, toPlayer.x));
     } else if (MoveLook(idleLookAngle)) {
-        // Whole radians wrap round to directions all over the circle.
-        idleLookAngle = static_cast<float>(Random::Range(0, kIdleAngles));
+        NewIdleAngle();
     }
 
-    if (turningAlert) turningAlert = FadeToward(kAlertColourA, kAlertColourB);
-    if (calming) calming = FadeToward(kCalmColourA, kCalmColourB);
+    if (turningAlert) FadeToAlert();
+    if (calming) FadeToCalm();
+}
+
+void HazardController::NewIdleAngle() {
+    // Whole radians wrap round to directions all over the circle.
+    idleLookAngle = static_cast<float>(Random::Range(0, kIdleAngles));
+}
+
+void HazardController::FadeToAlert() {
+    turningAlert = FadeToward(kAlertColourA, kAlertColourB);
+}
+
+void HazardController::FadeToCalm() {
+    calming = FadeToward(kCalmColourA, kCalmColourB);
 }
 
 bool HazardController::MoveLook(float angle) const {

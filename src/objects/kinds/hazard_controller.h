@@ -40,6 +40,7 @@ private:
         Vec2 range{};
     };
 
+    static bool IsUnit(const UsableObject& object) { return object.typeId == ObjectType::RemoteHazardUnit; }
     bool IsQuotaMet() const;
     void CollectUnits();
     void Review();
@@ -56,6 +57,9 @@ private:
     void InitLook();
     void UpdateLook();
     bool MoveLook(float angle) const;
+    void NewIdleAngle();
+    void FadeToAlert();
+    void FadeToCalm();
     /// False once the first sprite has its colour.
     bool FadeToward(Color colourA, Color colourB) const;
 

@@ -129,12 +129,12 @@ Coroutine PassingHazard::Run() {
     while (carrierMoving) co_await Wait::Seconds(kPollSeconds);
 
     StopCarrier();
-    carrierChild->SetLocalScale(carrierChild->LocalScale() * Vec3(-1, 1, 1));
+    FlipCarrier();
     co_await Wait::Seconds(kTurnSeconds);
 
     MoveCarrier(-kTurningPoint);
     if (meetingRolled) Schedule(kMeetingCheckFrames, {this, &PassingHazard::CheckMeeting}, Repeat::Yes);
-    Tween::To(Tweened::LocalPosition(moverChild), kMoverEnd, kMoverSeconds).With(Ease::Linear);
+    MoveMover(kMoverEnd);
     while (carrierMoving) co_await Wait::Seconds(kPollSeconds);
 
     StopCarrier();
@@ -150,6 +150,14 @@ void PassingHazard::MoveCarrier(Vec3 target) {
     ReplayRiderClip();
 }
 
+void PassingHazard::MoveMover(Vec3 target) {
+    Tween::To(Tweened::LocalPosition(moverChild), target, kMoverSeconds).With(Ease::Linear);
+}
+
+void PassingHazard::FlipCarrier() {
+    carrierChild->SetLocalScale(carrierChild->LocalScale() * Vec3(-1, 1, 1));
+}
+
 void PassingHazard::StopCarrier() {
     carrierAnimator->Play(kRestClip);
     riderAnimator->Stop();
@@ -160,11 +168,13 @@ void PassingHazard::ReplayRiderClip() {
 }
 
 void PassingHazard::KillChecks() {
+    KillAt(carrierChild->FindChild(object_names::kEmitPoint)->Position());
+    KillAt(moverChild->FindChild(object_names::kEmitPoint)->Position());
+}
+
+void PassingHazard::KillAt(Vec2 point) const {
     if (!carrierMoving) return;
-    for (const Ref<GameObject>& runaway : {carrierChild, moverChild}) {
-        const Vec2 killPoint = runaway->FindChild(object_names::kEmitPoint)->Position();
-        for (const CharacterPtr& victim : victims::LivingNear(killPoint, kKillRadius)) RunOver(victim);
-    }
+    for (const CharacterPtr& victim : victims::LivingNear(point, kKillRadius)) RunOver(victim);
 }
 
 void PassingHazard::CheckMeeting() {

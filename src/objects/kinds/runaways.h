@@ -28,10 +28,13 @@ public:
 private:
     Coroutine Run();
     void MoveCarrier(Vec3 target);
+    void MoveMover(Vec3 target);
+    void FlipCarrier();
     void OnCarrierArrived() { carrierMoving = false; }
     void StopCarrier();
     void ReplayRiderClip();
     void KillChecks();
+    void KillAt(Vec2 point) const;
     void CheckMeeting();
     void KnockOffRider();
     void RiderFallSecond();

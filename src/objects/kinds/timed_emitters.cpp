@@ -145,7 +145,7 @@ void DurationEmitter::Use() {
         }
         Schedule(kBurstFrames, {this, &DurationEmitter::EmitTwice}, Repeat::Yes);
     } else {
-        Schedule(kBurstFrames, {this, &DurationEmitter::Emit}, Repeat::Yes);
+        Schedule(kBurstFrames, {this, &DurationEmitter::EmitOnce}, Repeat::Yes);
     }
     ForceHint(HintClip::Working);
     AudioManager::Instance().Play(sounds::kSound169, SoundCategory::Noise);

@@ -40,6 +40,7 @@ public:
     void Use() override;
 
 private:
+    void EmitOnce() { Emit(); }
     void EmitTwice();
     void Stop();
 
