@@ -11,6 +11,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/sprite.h"
 #include "session/level_session.h"
+#include "session/objectives/objective_manager.h"
 #include "session/profile/save_manager.h"
 #include "support/object_case.h"
 #include "ui/hud/speech_bubble.h"
@@ -126,6 +127,7 @@ cast:
   player: [140, 120]
   crowd: {{at: [300, 100], count: 1, tree: Dummy}}
   welders: [100, 100]
+  stowaways: {{kind: crowd, name: Stowaways, at: [580, 180], tree: Dummy, later: true}}
 )",
                                                  yardId, objects));
         StartLevel(level_ids::kFirst);
@@ -277,6 +279,24 @@ TEST_F(UtilityMachineTest, ThePackingCaseLetsOutThreeWhoAreNotTargets) {
     Step(20);
     EXPECT_EQ(CharacterRegistry::CountCharacters(), before + 3);
     EXPECT_EQ(CharacterRegistry::GetTargetsRemaining(), 1);
+}
+
+TEST_F(UtilityMachineTest, TheClawAndTheChargeAdvanceObjectivesAndTheReviewerSendsForStowaways) {
+    StartHouse("{claw_machine: [140, 128], reviewer: [140, 260]}");
+    for (const std::string_view key : {objective_keys::kBodyDisposed, objective_keys::kChargeDetonated}) {
+        ObjectiveManager::Instance().Register({}, key, {}, 1, ScriptedActionId::SpawnStowaways, 1);
+    }
+    const auto arrivalsWithin = [&](int frames) {
+        const int before = CharacterRegistry::GetTargetsRemaining();
+        Step(frames);
+        return CharacterRegistry::GetTargetsRemaining() - before;
+    };
+    AddUnit({149, 120}, CharacterRole::Bystander);
+    UsableObjectFactory::GetInstance().FindByTypeId(Type::ObjectiveBodyDisposer)->Use();
+    EXPECT_EQ(arrivalsWithin(100), 1);
+    AddObject("planted_charge", Type::TimedCharge, {420, 60});
+    EXPECT_EQ(arrivalsWithin(400), 1);
+    EXPECT_EQ(arrivalsWithin(3100), 1) << "with no coil to fire";
 }
 
 TEST_F(UtilityMachineTest, APickupIsSwappedForWhatIsHeld) {
