@@ -63,7 +63,7 @@ TEST_F(LevelEventTest, EveryVehicleComesLetsItsCrewOutLeavesAndComesAgain) {
         {"warden_van", WardenVan, CharacterRole::Responder, 180, 60},
         {"hauler_truck", HaulerTruck, CharacterRole::Bearer, 180, 60},
         {"stilt_walker", Walker, CharacterRole::Visitor, 210, 180},
-        {"autogyro", Glider, CharacterRole::Repairer, 270, 150},
+        {"autogyro", Glider, CharacterRole::Recluse, 270, 150},
         {"pavement_lift", Hatch, CharacterRole::Crowd, 68, 68},
         {"sky_crane", DropShip, CharacterRole::Guard, 650, 300},
         {"cleanup_tanker", CleanupTanker, CharacterRole::InsulatedVisitor, 180, 60},
@@ -83,7 +83,7 @@ TEST_F(LevelEventTest, EveryVehicleComesLetsItsCrewOutLeavesAndComesAgain) {
         {"tour_bus", CarH, CharacterRole::Crowd, 180, 60},
         {"carriage", Carriage, CharacterRole::Passenger, 360, 360},
         {"sprayer", Sprayer, CharacterRole::Courier, 700, 300},
-        {"balloon", Balloon, CharacterRole::Tourist, 520, 60},
+        {"balloon", Balloon, CharacterRole::Repairer, 520, 60},
         {"search_ship", SearchShip, CharacterRole::Responder, 700, 300},
         {"gunship", Gunship, CharacterRole::Responder, 120, 60},
     };
@@ -237,13 +237,14 @@ TEST_F(LevelEventTest, AHatchWithoutClipsDoesNotHang) {
 TEST_F(LevelEventTest, TheSearchShipRunsItsLightsAndLowersItsLadderAgainForWhoeverComesBack) {
     const Ref<LevelEventObject> ship = AddEvent("search_ship", LevelEventType::SearchShip);
     const auto lit = [&](const std::string& group) {
-        return ship->Object().FindPath("Body/LightBar/" + group)->GetComponentsInChildren<Sprite>().size();
+        return std::ranges::count_if(ship->Object().FindPath("Body/LightBar/" + group)->Children(),
+                                     [](const Ref<GameObject>& light) { return light->ActiveInHierarchy(); });
     };
     Registry().StartRandom(kCategory, {CharacterRole::Responder});
     Step(20);
-    EXPECT_EQ(std::pair(lit("Red"), lit("Blue")), std::pair(2UL, 0UL));
+    EXPECT_EQ(std::pair(lit("Red"), lit("Blue")), std::pair(2L, 0L));
     Step(50);
-    EXPECT_EQ(std::pair(lit("Red"), lit("Blue")), std::pair(0UL, 3UL));
+    EXPECT_EQ(std::pair(lit("Red"), lit("Blue")), std::pair(0L, 3L));
     Step(60);
     EXPECT_EQ(lit("Red") + lit("Blue"), 0);
 
@@ -251,10 +252,13 @@ TEST_F(LevelEventTest, TheSearchShipRunsItsLightsAndLowersItsLadderAgainForWhoev
     EXPECT_FALSE(ladder->ActiveSelf());
     FramesUntil(ship, Present);
     const CharacterPtr warden = ship->GetReleased().at(0);
+    // Out cold, it stays where it is put.
+    warden->state.vulnerable = true;
+    warden->brain->KnockOutFor(1000);
     Place(warden, {100, 200});
     const auto lowered = [&] { return ladder->GetComponent<SpriteAnimator>()->IsPlaying(); };
     ASSERT_TRUE(StepUntil([&] { return !lowered(); }, 60));
-    Place(warden, kStop);
+    Place(warden, ship->Object().FindChild("Spawners")->Position());
     EXPECT_TRUE(StepUntil(lowered, 21));
 }
 

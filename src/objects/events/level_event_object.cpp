@@ -152,6 +152,8 @@ void LevelEventObject::CheckDeparture() {
 }
 
 void LevelEventObject::MoveTo(Vec3 point, float seconds, Ease ease, Callback then) {
+    // An aircraft that was sent off before it had let anybody out can be sent off a second time.
+    Tween::Kill(*rootObject);
     Tween::To(Tweened::Position(rootObject), point, seconds).With(ease).OnComplete(std::move(then));
 }
 

@@ -44,8 +44,8 @@ void TiltPathEvent::Begin() {
 }
 
 void TiltPathEvent::Land() {
-    Tilt(-kTiltDegrees, kLevelOutSeconds);
     MoveTo(GetPathPoint(1), kHopSeconds, Ease::OutSine, {this, &TiltPathEvent::Arrive});
+    Tilt(-kTiltDegrees, kLevelOutSeconds);
 }
 
 void TiltPathEvent::Leave() {
