@@ -1,5 +1,5 @@
-#include "npc/brain/npc_brain.h"
 #include "objects/events/level_event_object.h"
+#include "platform/navigation/nav_grid.h"
 #include "platform/render/sprite.h"
 #include "session/objectives/objective_keys.h"
 #include "session/objectives/objective_manager.h"
@@ -64,6 +64,16 @@ TEST_F(FinaleTest, TheStagesFloodTheirRoomsInOrderAndOnce) {
     Step(40);
     EXPECT_TRUE(bay->state.IsDead() && floor->state.IsDead() && !outside->state.IsDead());
     EXPECT_TRUE(Shows("Emptied") && !Shows("Tipping"));
+}
+
+TEST_F(FinaleTest, PathsAvoidTheMetalOnceItIsThere) {
+    const auto walkable = [](Vec2 point) { return NavGrid::Active()->IsWalkable(NavGrid::CellAt(point)); };
+    EXPECT_TRUE(walkable(kInPit));
+    Run(FinaleFirstStage);
+    EXPECT_TRUE(StepUntil([&] { return !walkable(kInPit); }, 120));
+    EXPECT_TRUE(walkable(kInBay));
+    Run(FinaleSecondStage);
+    EXPECT_TRUE(StepUntil([&] { return !walkable(kInBay); }, 120));
 }
 
 TEST_F(FinaleTest, ThePourerRigsBothStagesToTheSwitch) {

@@ -2,6 +2,7 @@
 
 #include "characters/rooms/room_part.h"
 #include "foundation/game_object_util.h"
+#include "platform/physics/collider.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite.h"
 #include "session/layout/layout_root.h"
@@ -43,6 +44,7 @@ void RoomCover::Lay() {
             const Ref<GameObject> patch = GameObjectUtil::InstantiatePrefab(prefab, Object());
             patch->SetPosition(Vec3(box.Centre(), depth));
             if (const Ref<Sprite> sprite = patch->GetComponent<Sprite>()) Stretch(*sprite, box);
+            if (const Ref<BoxCollider> collider = patch->GetComponent<BoxCollider>()) collider->SetSize(box.Size());
             if (const Ref<ParticleSystem> particles = patch->GetComponent<ParticleSystem>()) {
                 particles->area = box.Size();
                 particles->rate *= box.width * box.height / kRatedArea;

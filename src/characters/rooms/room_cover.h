@@ -5,7 +5,7 @@
 #include "platform/scene/component.h"
 
 /// Covers the floor of some rooms, whatever their shape, with copies of a prefab: one for each box of a room, with
-/// its sprite stretched over the box and its particles spread over it.
+/// its sprite and collider stretched over the box and its particles spread over it.
 class RoomCover final : public Component {
 public:
     void Declare(Settings& settings) override;

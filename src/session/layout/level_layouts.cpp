@@ -12,6 +12,8 @@
 namespace {
 
 constexpr int kRoomBoxStep = 4;
+/// Paths lead round the colliders of this layer, though they stop nobody.
+constexpr int kShunnedLayer = 13;
 /// Props take on the light where they stand, but stay brighter than the floor, so that they stand out from it.
 constexpr float kPropBrightening = 0.14F;
 
@@ -114,7 +116,8 @@ Node Navigation(const LevelPlan& plan) {
         }
         items.Add(spot.name, object.Set("LevelItem", item));
     }
-    const Node obstacles = Node::List({Node::Number(layers::kLowObstacles), Node::Number(layers::kWalls)});
+    const Node obstacles =
+        Node::List({Node::Number(layers::kLowObstacles), Node::Number(layers::kWalls), Node::Number(kShunnedLayer)});
     return WithChild(names::kLayoutItems, items.Parent()).Set("NavGrid", Node::Map().Set("obstacles", obstacles));
 }
 
