@@ -1,5 +1,6 @@
 #include "app/registration/registration.h"
 #include "platform/scene/component_registry.h"
+#include "ui/hud/chat_vote_panel.h"
 #include "ui/hud/countdown_clock.h"
 #include "ui/hud/floating_score.h"
 #include "ui/hud/hint_popup.h"
@@ -9,6 +10,6 @@
 #include "ui/hud/speech_bubble.h"
 
 void RegisterHud(ComponentRegistry& components) {
-    components.Add<CountdownClock, FocusLossPause, HintPopup, HudMenuButton, HueCycleSprite, ScoreDigits, ScorePopup,
-                   ScrollRoll, SpeechBubble>();
+    components.Add<ChatVotePanel, CountdownClock, FocusLossPause, HintPopup, HudMenuButton, HueCycleSprite, ScoreDigits,
+                   ScorePopup, ScrollRoll, SpeechBubble>();
 }

@@ -1,7 +1,8 @@
 #include "app/registration/registration.h"
 #include "integrations/chat/chat_client.h"
+#include "integrations/chat/chat_overlay.h"
 #include "platform/scene/component_registry.h"
 
 void RegisterIntegrations(ComponentRegistry& components) {
-    components.Add<ChatClient>();
+    components.Add<ChatClient, ChatOverlay>();
 }

@@ -67,6 +67,12 @@ std::string TextUtil::ChooseText(int number) {
     return LocalizedText::Get(number > 0 ? kYes : kNo);
 }
 
+std::string_view TextUtil::Trim(std::string_view text) {
+    constexpr std::string_view kWhiteSpace = " \t\r\n";
+    text.remove_prefix(std::min(text.find_first_not_of(kWhiteSpace), text.size()));
+    return text.substr(0, text.find_last_not_of(kWhiteSpace) + 1);
+}
+
 int TextUtil::CountOccurrences(std::string_view text, std::string_view part) {
     if (part.empty()) return 0;
     int count = 0;

@@ -22,6 +22,8 @@ public:
     static T PassThrough(T value) {
         return value;
     }
+    /// Without the white space at either end.
+    static std::string_view Trim(std::string_view text);
     /// Overlapping places count too; an empty part is found nowhere.
     static int CountOccurrences(std::string_view text, std::string_view part);
 };

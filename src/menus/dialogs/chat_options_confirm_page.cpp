@@ -1,6 +1,7 @@
 #include "menus/dialogs/chat_options_confirm_page.h"
 
 #include "menus/dialogs/chat_options_dialog.h"
+#include "menus/dialogs/chat_settings_form.h"
 #include "platform/assets/content_name.h"
 #include "ui/framework/screen_manager.h"
 #include "ui/screens/main_menu_screen.h"
@@ -9,21 +10,23 @@ namespace {
 
 const TextKey kSave{"menu.save"};
 
-MainMenuScreen& MainMenu() { return *ScreenManager::Get<MainMenuScreen>(); }
+MainMenuScreen& MainMenu() {
+    return *ScreenManager::Get<MainMenuScreen>();
+}
 
 }  // namespace
 
 ChatOptionsConfirmPage::ChatOptionsConfirmPage() : ConfirmPage("two_answers", kSave) {}
 
 void ChatOptionsConfirmPage::AnswerNo() {
-    HideAnimated();
-    MainMenu().GetChatOptionsDialog().HideAnimated();
+    MainMenu().GetChatOptionsDialog().Close();
 }
 
 void ChatOptionsConfirmPage::AnswerYes() {
-    MainMenu().GetChatOptionsDialog().ApplyForm();
-    // Left shown, this page would keep the focus behind a closed dialog.
-    AnswerNo();
+    ChatSettingsForm::ApplyToSettings();
+    MainMenu().GetChatOptionsDialog().Close();
 }
 
-void ChatOptionsConfirmPage::OnHidden() { MainMenu().GetOptionsHub().Focus(); }
+void ChatOptionsConfirmPage::OnHidden() {
+    MainMenu().GetOptionsHub().Focus();
+}

@@ -1,11 +1,30 @@
 #pragma once
 
 #include "menus/dialogs/chat_options_confirm_page.h"
+#include "menus/dialogs/chat_timing_page.h"
 
-/// The form in which a streamer sets up audience voting.
-// TODO: its prefab, the form and the timing page. Until it calls Setup it stays unbuilt, and showing it does nothing.
+class TextInput;
+class Toggle;
+
+/// The form in which a streamer sets up audience voting. It is filled in with the pointer; keys and pad only save or
+/// cancel it.
 class ChatOptionsDialog final : public MenuDialog {
 public:
-    /// Stores the form's values in the settings.
-    void ApplyForm() {}
+    ChatOptionsDialog();
+
+    void Close() { HideAnimated(); }
+
+private:
+    void Configure() override { Setup(PrefabKind::Dialog, "chat_options"); }
+    void OnBuilt() override;
+    void OnShown() override;
+    void OnHidden() override;
+
+    void BindForm();
+    void LoadValues();
+
+    ChatOptionsConfirmPage answers;
+    ChatTimingPage timing;
+    Ref<Toggle> chatEnabled, offline, announce, panelAtTop;
+    Ref<TextInput> password, name;
 };

@@ -2,6 +2,7 @@
 
 #include "foundation/fade_once.h"
 #include "foundation/game_object_util.h"
+#include "foundation/util/text_util.h"
 #include "platform/core/log.h"
 #include "platform/core/unicode.h"
 #include "platform/render/sprite.h"
@@ -19,15 +20,10 @@ constexpr int kCharactersPerFrame = 2;
 constexpr int kFadeSteps = 20;
 const Vec2 kPadding{10, 4};
 
-std::string_view Trimmed(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(kWhiteSpace), text.size()));
-    return text.substr(0, text.find_last_not_of(kWhiteSpace) + 1);
-}
-
 }  // namespace
 
 std::string SpeechBubble::Layout(std::string_view text) {
-    text = Trimmed(text);
+    text = TextUtil::Trim(text);
     std::string result;
     std::size_t lineLength = 0;
     for (std::size_t start = 0; start < text.size();) {

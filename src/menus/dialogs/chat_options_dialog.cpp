@@ -1,0 +1,76 @@
+#include "menus/dialogs/chat_options_dialog.h"
+
+#include "foundation/game_settings.h"
+#include "menus/dialogs/chat_settings_form.h"
+#include "platform/scene/game_object.h"
+#include "platform/widgets/text_input.h"
+#include "platform/widgets/toggle.h"
+#include "ui/framework/menu_input_focus.h"
+#include "ui/framework/screen_manager.h"
+#include "ui/screens/main_menu_screen.h"
+
+namespace {
+
+constexpr int kDepth = 50;
+
+/// From here on the staged value is whatever the widget says.
+template <class Widget, class Setter>
+Ref<Widget> Staging(const Ref<GameObject>& object, Setter stage) {
+    const Ref<Widget> widget = object->GetComponent<Widget>();
+    widget->onChanged.Add(stage);
+    return widget;
+}
+
+}  // namespace
+
+ChatOptionsDialog::ChatOptionsDialog() : MenuDialog(kDepth) {}
+
+void ChatOptionsDialog::OnBuilt() {
+    answers.Build(0);
+    answers.SetParent(Part("Answers"));
+    timing.Build(0);
+    timing.SetParent(Part("Timing"));
+    BindForm();
+}
+
+void ChatOptionsDialog::BindForm() {
+    chatEnabled = Staging<Toggle>(Part("Form/ChatEnabled"), &ChatSettingsForm::SetChatEnabled);
+    offline = Staging<Toggle>(Part("Form/Offline"), &ChatSettingsForm::SetOption2);
+    announce = Staging<Toggle>(Part("Form/Announce"), &ChatSettingsForm::SetOption3);
+    panelAtTop = Staging<Toggle>(Part("Form/PanelAtTop"), &ChatSettingsForm::SetOption4);
+    password = Staging<TextInput>(Part("Form/Password"), &ChatSettingsForm::SetText1);
+    name = Staging<TextInput>(Part("Form/Name"), &ChatSettingsForm::SetText2);
+    Part("Form/Link")->GetComponent<Button>()->onClick.Add(&ChatSettingsForm::OpenLink);
+}
+
+void ChatOptionsDialog::OnShown() {
+    answers.ShowAnimated();
+    timing.ShowAnimated();
+    LoadValues();
+    MenuInputFocus::Instance().SetMouseMode();
+}
+
+void ChatOptionsDialog::OnHidden() {
+    answers.HideAnimated();
+    timing.HideAnimated();
+    ScreenManager::Get<MainMenuScreen>()->GetOptionsHub().Focus();
+}
+
+void ChatOptionsDialog::LoadValues() {
+    // A widget that already shows the value reports no change, and what is staged may be older than the widget.
+    const auto loadFlag = [](Toggle& toggle, bool on) {
+        toggle.SetOn(on);
+        toggle.onChanged(on);
+    };
+    const auto loadText = [](TextInput& input, std::string_view text) {
+        input.SetText(text);
+        input.onChanged(text);
+    };
+    const GameSettings& settings = GameSettings::GetInstance();
+    loadFlag(*chatEnabled, settings.GetChatEnabled());
+    loadFlag(*offline, settings.GetChatOption2());
+    loadFlag(*announce, settings.GetChatOption3());
+    loadFlag(*panelAtTop, settings.GetChatOption4());
+    loadText(*password, settings.GetChatText1());
+    loadText(*name, settings.GetChatText2());
+}
