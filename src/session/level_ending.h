@@ -18,6 +18,7 @@ public:
 
     /// A stage runs once, and waits until no level event is about. The second does nothing before the first.
     void Run(Outcome outcome);
+    bool HasBegun() const { return outcome0Done; }
     void ClearSteps() { steps.Clear(); }
 
 private:

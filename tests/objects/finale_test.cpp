@@ -1,8 +1,6 @@
 #include "objects/events/level_event_object.h"
 #include "platform/navigation/nav_grid.h"
 #include "platform/render/sprite.h"
-#include "session/objectives/objective_keys.h"
-#include "session/objectives/objective_manager.h"
 #include "set_piece_test.h"
 
 namespace {
@@ -16,15 +14,13 @@ constexpr Vec2 kByTheVent{250, 210};
 
 class FinaleTest : public SetPieceTest {
 protected:
-    void SetUp() override {
-        SetPieceTest::SetUp();
-        StartYard(R"(
+    void StartFoundry(const std::string& cast = "firefighters: [40, 50]") {
+        StartYard("cast: {" + cast + "}" + R"(
 rooms:
   pit: {rect: [264, 168, 376, 224], floor: steel_plates, id: CruciblePit}
   bay: {rect: [216, 120, 320, 168], floor: steel_plates, id: CastingBay}
   floor: {rect: [320, 120, 424, 168], floor: steel_plates, id: FoundryFloor}
 props: {great_crucible: [320, 224]}
-cast: {pourer: [100, 200], firefighters: [40, 50]}
 events: {taxi: [320, 26], cleanup_tanker: [200, 26]}
 )");
     }
@@ -35,6 +31,7 @@ events: {taxi: [320, 26], cleanup_tanker: [200, 26]}
 };
 
 TEST_F(FinaleTest, TheStagesFloodTheirRoomsInOrderAndOnce) {
+    StartFoundry();
     const CharacterPtr pit = AddStubbornUnit(kInPit), bay = AddStubbornUnit(kInBay), floor = AddStubbornUnit(kOnFloor);
     const CharacterPtr outside = AddStubbornUnit(kByTheVent);
     Run(FinaleSecondStage);
@@ -67,6 +64,7 @@ TEST_F(FinaleTest, TheStagesFloodTheirRoomsInOrderAndOnce) {
 }
 
 TEST_F(FinaleTest, PathsAvoidTheMetalOnceItIsThere) {
+    StartFoundry();
     const auto walkable = [](Vec2 point) { return NavGrid::Active()->IsWalkable(NavGrid::CellAt(point)); };
     EXPECT_TRUE(walkable(kInPit));
     Run(FinaleFirstStage);
@@ -76,10 +74,17 @@ TEST_F(FinaleTest, PathsAvoidTheMetalOnceItIsThere) {
     EXPECT_TRUE(StepUntil([&] { return !walkable(kInBay); }, 120));
 }
 
-TEST_F(FinaleTest, ThePourerRigsBothStagesToTheSwitch) {
-    ObjectiveManager::Instance().Progress(objective_keys::kHidden, "", 1);
-    // The level's own hidden objective may have called the taxi, or the second stage.
-    LevelEventRegistry::GetInstance().Clear();
+TEST_F(FinaleTest, ThePourerWaitsForTheCrowdToThinAndGivesWarning) {
+    StartFoundry("pourer: [100, 200], shift: {kind: crowd, tree: Dummy, from: [200, 300], to: [480, 300], count: 14}");
+    Step(600);
+    EXPECT_FALSE(Shows("Tipping"));
+
+    int recalled = 0;
+    for (const CharacterPtr& unit : CharacterRegistry::GetAllCharacters()) {
+        if (unit->state.role == CharacterRole::Crowd && recalled++ < 6) unit->Die();
+    }
+    Step(420);
+    EXPECT_FALSE(Shows("Tipping"));
     ASSERT_TRUE(StepUntil([] { return Shows("Tipping"); }, 160));
     Step(1290);
     EXPECT_FALSE(Shows("Emptied"));
@@ -88,6 +93,7 @@ TEST_F(FinaleTest, ThePourerRigsBothStagesToTheSwitch) {
 }
 
 TEST_F(FinaleTest, ItWaitsForVehiclesStandsStillInAPauseAndIsUndoneByARestart) {
+    StartFoundry();
     Run(Guests);
     Run(FinaleFirstStage);
     Step(295);
@@ -109,6 +115,7 @@ TEST_F(FinaleTest, ItWaitsForVehiclesStandsStillInAPauseAndIsUndoneByARestart) {
 }
 
 TEST_F(FinaleTest, TheBoardLightsOnePanelAfterAnother) {
+    StartFoundry();
     std::vector<int> order;
     for (int frame = 0; frame < 400; ++frame, Step()) {
         const auto panels = GameObject::Find("Panels")->Children();

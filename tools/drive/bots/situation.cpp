@@ -3,12 +3,14 @@
 #include "characters/character.h"
 #include "characters/character_conditions.h"
 #include "characters/character_registry.h"
+#include "characters/rooms/level_map.h"
 #include "characters/spawners/spawn_record_behaviour.h"
 #include "foundation/scene_names.h"
 #include "npc/stimuli/stimulus.h"
 #include "objects/base/usable_object.h"
 #include "objects/events/level_event_object.h"
 #include "objects/events/level_event_registry.h"
+#include "session/level_ending.h"
 #include "session/level_session.h"
 
 namespace {
@@ -22,19 +24,25 @@ constexpr float kAuthority = 3;
 constexpr float kTacklerRange = 60;
 
 /// Machines that go off by themselves, on the spot or along a lane.
-constexpr std::array kAmbushes{ObjectType::AutoArmedAnimatedTrap, ObjectType::SelfArmingTrap, ObjectType::RearmableMine,
-                               ObjectType::PopUpAmbush,           ObjectType::LurkerAmbush,   ObjectType::RemoteHazardUnit,
+constexpr std::array kAmbushes{ObjectType::AutoArmedAnimatedTrap, ObjectType::SelfArmingTrap,
+                               ObjectType::RearmableMine,         ObjectType::PopUpAmbush,
+                               ObjectType::LurkerAmbush,          ObjectType::RemoteHazardUnit,
                                ObjectType::DelayedHazardEmitter,  ObjectType::TimedCharge};
 constexpr std::array kSweepers{ObjectType::LeftSweeperA, ObjectType::LeftSweeperB, ObjectType::RightSweeper,
                                ObjectType::QuickSweeper};
+constexpr std::array kFloodedRooms{RoomId::CruciblePit, RoomId::CastingBay, RoomId::FoundryFloor};
 
-bool Is(const Character& character, ConditionCode code) { return CharacterConditions::Check(character, code); }
+bool Is(const Character& character, ConditionCode code) {
+    return CharacterConditions::Check(character, code);
+}
 
 bool NoWallBetween(Vec2 a, Vec2 b) {
     return !Physics::Raycast(a, b - a, layers::kSightMask & ~layers::kCharactersMask, FlatDistance(a, b));
 }
 
-Rect Lane(float y, float width) { return {0, y - width / 2, kViewWidth, width}; }
+Rect Lane(float y, float width) {
+    return {0, y - width / 2, kViewWidth, width};
+}
 
 }  // namespace
 
@@ -74,6 +82,7 @@ Situation::Situation(const Character& player, NavGrid& grid) : here(player.GetPo
     }
     for (const CharacterPtr& wreck : wrecks) MarkWreck(*wreck);
     MarkDangers();
+    MarkMoltenMetal();
     if (player.state.playMode == PlayMode::Phantom) MarkOpenGround();
 }
 
@@ -84,8 +93,8 @@ bool Situation::IsTarget(const Character& character) {
 }
 
 void Situation::AddOnlooker(const Character& character, NavGrid& grid) {
-    Onlooker& onlooker = onlookers.emplace_back(
-        Onlooker{&character, {character.GetPosition()}, IsTarget(character) ? 1 : kAuthority, character.state.flaggedTarget});
+    Onlooker& onlooker = onlookers.emplace_back(Onlooker{
+        &character, {character.GetPosition()}, IsTarget(character) ? 1 : kAuthority, character.state.flaggedTarget});
     const Ref<GameObject>& goal = character.GetMoveTarget();
     if (!goal || !character.IsPlaying(CharacterAnimation::Walk)) return;
     grid.FindPath(character.GetPosition(), goal->Position(), PathEnd::NearestWalkable, onlooker.course);
@@ -104,7 +113,8 @@ float Situation::Threat(const Onlooker& onlooker, Vec2 wreck) {
         const Vec2 eye = course.front();
         if (!sees(eye)) return FlatDistance(eye, wreck) < kSight ? kMightWanderIn : 0;
         const bool turnedAway = onlooker.who && onlooker.who->IsPlaying(CharacterAnimation::Idle) &&
-                                (wreck.x < eye.x) != onlooker.who->state.facingLeft && FlatDistance(eye, wreck) > kArmsLength;
+                                (wreck.x < eye.x) != onlooker.who->state.facingLeft &&
+                                FlatDistance(eye, wreck) > kArmsLength;
         return turnedAway ? kLookingAway : 1;
     }
     for (std::size_t step = 0; step < course.size(); ++step) {
@@ -145,7 +155,8 @@ void Situation::MarkWreck(const Character& wreck) {
             const Vec2 middle = NavGrid::CentreOf(cell);
             if (toll[cell] >= kForbidden || FlatDistance(middle, place) > kSight) continue;
             const bool watched = std::ranges::any_of(eyes, [middle](Vec2 eye) { return NoWallBetween(eye, middle); });
-            const float amount = watched ? kForbidden : base * (found || NoWallBetween(place, middle) ? 1 : kBehindAWall);
+            const float amount =
+                watched ? kForbidden : base * (found || NoWallBetween(place, middle) ? 1 : kBehindAWall);
             toll[cell] = std::max(toll[cell], amount);
         }
     }
@@ -162,9 +173,20 @@ void Situation::MarkDangers() {
         if (std::ranges::count(kAmbushes, object->typeId) > 0 && !object->IsUsedUp()) {
             Mark(Rect::Around(point, Vec2(2 * reach)), kForbidden);
         } else if (std::ranges::count(kSweepers, object->typeId) > 0) {
-            const bool coming = point.x > -kMargin && point.x < kViewWidth + kMargin && std::abs(point.x - here.x) < kApproach;
+            const bool coming =
+                point.x > -kMargin && point.x < kViewWidth + kMargin && std::abs(point.x - here.x) < kApproach;
             Mark(Lane(point.y, 2 * reach), coming ? kForbidden : kLaneToll);
         }
+    }
+}
+
+void Situation::MarkMoltenMetal() {
+    const Ref<LevelEnding> finale = LevelEnding::Instance();
+    if (!finale || !finale->HasBegun()) return;
+    for (int cell = 0; cell < NavGrid::kCells; ++cell) {
+        const Vec2 middle = NavGrid::CentreOf(cell);
+        if (std::ranges::count(kFloodedRooms, LevelMap::FindRoomAt(middle)) > 0)
+            Mark(Rect::Around(middle, Vec2(3 * NavGrid::kCellSize)), kForbidden);
     }
 }
 

@@ -49,6 +49,7 @@ private:
     static float Threat(const Onlooker& onlooker, Vec2 wreck);
     void MarkWreck(const Character& wreck);
     void MarkDangers();
+    void MarkMoltenMetal();
     void MarkOpenGround();
     void Mark(Rect area, float amount);
 
