@@ -16,6 +16,10 @@ install_packages() {
     [ "$(id -u)" = 0 ] || sudo=(sudo)
     "${sudo[@]}" apt-get update -qq
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    # The tests start a chat server of their own: do not leave the package's one listening.
+    if [[ " ${missing[*]} " == *" ngircd "* && -d /run/systemd/system ]]; then
+        "${sudo[@]}" systemctl disable --now ngircd
+    fi
 }
 
 # build PRESET FOLDER [TARGET...]

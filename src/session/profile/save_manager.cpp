@@ -21,12 +21,18 @@ constexpr int kBackupNumbers = 100;
 
 const TextKey kRejectedTitle{"profile.rejected.title"};
 const TextKey kRejectedMessage{"profile.rejected.message"};
+const TextKey kUnsavedTitle{"profile.unsaved.title"};
+const TextKey kUnsavedMessage{"profile.unsaved.message"};
 
 }  // namespace
 
-SaveManager& SaveManager::Instance() { return Service<SaveManager>(); }
+SaveManager& SaveManager::Instance() {
+    return Service<SaveManager>();
+}
 
-PlayerProfile& SaveManager::GetProfile() { return profile ? *profile : profile.emplace(); }
+PlayerProfile& SaveManager::GetProfile() {
+    return profile ? *profile : profile.emplace();
+}
 
 void SaveManager::Save(SaveMode mode) {
     if (!profile) return;
@@ -37,7 +43,9 @@ void SaveManager::Save(SaveMode mode) {
         unsaved = false;
     } catch (const FileError& error) {
         Log::Warning("The profile was not saved: {}", error.what());
-        unsaved = true;
+        if (!std::exchange(unsaved, true)) {
+            Service<Dialogs>().ShowMessage(LocalizedText::Get(kUnsavedTitle), LocalizedText::Get(kUnsavedMessage));
+        }
         return;
     }
     if (mode == SaveMode::UploadAndLoadMenu) GameBootstrap::LoadMenuScene(StartMode::LevelSelect);
