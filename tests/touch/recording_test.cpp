@@ -90,11 +90,12 @@ TEST_F(RecordingTest, ASavedRecordingIsVideoWithSoundOfTheRightLength) {
     ASSERT_EQ(Videos().size(), 1);
     const std::string file = Videos()[0];
     for (const char* stream : {"v", "a"}) {
-        const std::string length = OutputOf(
-            fmt::format("ffprobe -v error -select_streams {} -show_entries stream=duration -of csv=p=0 {}", stream, file));
+        const std::string length = OutputOf(fmt::format(
+            "ffprobe -v error -select_streams {} -show_entries stream=duration -of csv=p=0 {}", stream, file));
         EXPECT_NEAR(std::stod(length), seconds, 0.05) << stream;
     }
-    const std::string measured = OutputOf("ffmpeg -nostdin -i " + file + " -af volumedetect -vf blackdetect=0.1 -f null -");
+    const std::string measured =
+        OutputOf("ffmpeg -nostdin -i " + file + " -af volumedetect -vf blackdetect=1 -f null -");
     EXPECT_GT(std::stod(measured.substr(measured.find("max_volume:") + 11)), -40);
     EXPECT_THAT(measured, testing::Not(HasSubstr("black_start")));
 }

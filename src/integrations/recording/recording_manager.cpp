@@ -81,7 +81,6 @@ void RecordingManager::OnRecordStopped(const ScreenRecorder::Result& result) {
 }
 
 void RecordingManager::OnRecordInterrupted(const std::string& error) {
-    Log::Warning("Recording interrupted: {}", error);
     ReportFailure(kInterruptedTitle, error);
 }
 

@@ -17,7 +17,8 @@
 
 namespace {
 
-constexpr Resolution kPictureSize = Display::kDefaultSize;
+/// Drawn in software within the frame, so no larger than the art itself.
+constexpr Resolution kPictureSize{kViewWidth, kViewHeight};
 constexpr int kFramesPerPicture = Time::kFramesPerSecond / VideoEncoder::kPicturesPerSecond;
 constexpr int kFramesBetweenLooks = 5 * Time::kFramesPerSecond;
 constexpr int kMsPerSecond = 1000;
@@ -56,9 +57,11 @@ public:
     }
 
     void OnFrameEnd() {
+        // The film opens on a moment of black, so that the game need not stop for the renderer to get ready.
+        warmingUp = warmingUp && renderer.WarmUp();
         if (frames++ % kFramesPerPicture != 0) return;
         if (!encoder.WantsPicture()) return encoder.RepeatPicture();
-        renderer.Draw();
+        if (!warmingUp) renderer.Draw();
         encoder.AddPicture(renderer.Pixels());
     }
 
@@ -69,6 +72,7 @@ private:
     std::optional<MicrophoneDevice> microphone;
     std::vector<float> sound;
     int frames = 0;
+    bool warmingUp = true;
 };
 
 FileRecorder::FileRecorder(std::string dialogPrefab) : dialogPrefab(std::move(dialogPrefab)) {
@@ -185,6 +189,8 @@ void FileRecorder::DropLastTake() {
 }
 
 void FileRecorder::Interrupt(std::string reason) {
+    // Here, since nobody may be listening any more.
+    Log::Warning("Recording interrupted: {}", reason);
     Later({this, [this, reason = std::move(reason)] { recordInterrupted(reason); }});
 }
 

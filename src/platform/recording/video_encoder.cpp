@@ -49,13 +49,14 @@ struct Channel {
 };
 
 std::vector<std::string> CommandFor(Resolution size) {
-    std::istringstream words(fmt::format(
-        "{} -nostdin -loglevel error -xerror -y "
-        "-probesize 32 -f rawvideo -pixel_format rgba -video_size {}x{} -framerate {} -i pipe:0 "
-        "-probesize 32 -f f32le -ar {} -ac {} -i pipe:{} "
-        "-c:v libx264 -preset ultrafast -crf 20 -threads 2 -pix_fmt yuv420p -c:a aac -f mp4 /dev/fd/{}",
-        kProgram, size.width, size.height, VideoEncoder::kPicturesPerSecond, kSampleRate, Mixer::kChannels, kSoundInput,
-        kFileOutput));
+    std::istringstream words(
+        fmt::format("{} -nostdin -loglevel error -xerror -y "
+                    "-probesize 32 -f rawvideo -pixel_format rgba -video_size {}x{} -framerate {} -i pipe:0 "
+                    "-probesize 32 -f f32le -ar {} -ac {} -i pipe:{} "
+                    "-vf scale=2*iw:2*ih:flags=neighbor -c:v libx264 -preset ultrafast -crf 20 -threads 2 -pix_fmt "
+                    "yuv420p -c:a aac -f mp4 /dev/fd/{}",
+                    kProgram, size.width, size.height, VideoEncoder::kPicturesPerSecond, kSampleRate, Mixer::kChannels,
+                    kSoundInput, kFileOutput));
     std::vector<std::string> command;
     for (std::string word; words >> word;) command.push_back(word);
     return command;

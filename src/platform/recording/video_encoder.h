@@ -11,7 +11,8 @@
 #include "platform/render/display.h"
 #include "platform/render/image.h"
 
-/// One run of the `ffmpeg` program, which turns pictures and sound into an MP4 file. Only Wait blocks.
+/// One run of the `ffmpeg` program, which turns pictures and sound into an MP4 file. It doubles the pictures' size,
+/// because video keeps colour only for blocks of four pixels. Only Wait blocks.
 class VideoEncoder {
 public:
     static constexpr int kPicturesPerSecond = 30;

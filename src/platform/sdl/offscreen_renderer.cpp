@@ -26,6 +26,10 @@ OffscreenRenderer::OffscreenRenderer(Resolution size) : implementation(std::make
 
 OffscreenRenderer::~OffscreenRenderer() = default;
 
+bool OffscreenRenderer::WarmUp() {
+    return implementation->painter.LoadOneTexture();
+}
+
 void OffscreenRenderer::Draw() {
     implementation->painter.Paint();
     SDL_RenderFlush(implementation->renderer.get());

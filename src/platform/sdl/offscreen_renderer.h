@@ -12,6 +12,9 @@ public:
     explicit OffscreenRenderer(Resolution size = Display::kDefaultSize);
     ~OffscreenRenderer();
 
+    /// The first Draw loads every picture in sight, which takes several frames' time. This does a little of that work
+    /// ahead, and is false once none is left.
+    bool WarmUp();
     void Draw();
     /// What was drawn last. Every pixel is opaque.
     const Image& Pixels();

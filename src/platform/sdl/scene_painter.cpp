@@ -62,6 +62,15 @@ void ScenePainter::Paint() {
     textures.EndFrame();
 }
 
+bool ScenePainter::LoadOneTexture() {
+    for (const DrawList::Quad& quad : composer.Compose().Quads()) {
+        if (!quad.sheet || textures.Has(*quad.sheet)) continue;
+        textures.Of(*quad.sheet);
+        return true;
+    }
+    return false;
+}
+
 void ScenePainter::Clip(const Rect& screenArea) {
     const SDL_Rect pixels = Between(letterbox.ToPixels(screenArea.Min()), letterbox.ToPixels(screenArea.Max()));
     SDL_RenderSetClipRect(&renderer, &pixels);

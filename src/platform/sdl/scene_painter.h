@@ -10,6 +10,8 @@ public:
     explicit ScenePainter(SDL_Renderer& renderer) : renderer(renderer), textures(renderer) {}
 
     void Paint();
+    /// Loads one of the textures that Paint would have to. False when none is left.
+    bool LoadOneTexture();
 
 private:
     /// Bottom left, bottom right, top right and top left, in pixels.

@@ -22,6 +22,7 @@ public:
     explicit TextureCache(SDL_Renderer& renderer) : renderer(renderer) {}
 
     const Texture& Of(const SheetRef& sheet);
+    bool Has(const SheetRef& sheet) const { return sheets.contains(sheet.get()); }
     /// Holds until the next call.
     const Glyph& GlyphFor(const GlyphStyle& style, int height);
     const Texture& GlyphAtlas() const { return atlas; }
