@@ -105,6 +105,8 @@ void LevelSession::CompleteLevel() {
     ShowVictoryObject(true);
     ChatVoting::Instance().Stop();
     if (Profile().GetSelectedLevel() == level_ids::kEpilogue) {
+        // The epilogue leaves at once, before the victory tree could declare the win.
+        endState = EndState::Won;
         MoveProfileTo(level_ids::kFirst);
         LeaveToMenu();
     }
