@@ -11,6 +11,7 @@
 #include "characters/items/item_registry.h"
 #include "characters/items/level_item.h"
 #include "characters/npc_path_walker.h"
+#include "characters/registry/suspect.h"
 #include "characters/rooms/level_map.h"
 #include "foundation/game_object_util.h"
 #include "foundation/scheduler.h"
@@ -46,6 +47,13 @@ constexpr float kLeakFarthest = -15;
 
 void Report(StatEvent event) {
     AchievementManager::Instance().Report(event);
+}
+
+/// Taken down, and on nobody's shoulder.
+bool IsPlayerLeftDown() {
+    const CharacterPtr& player = CharacterRegistry::GetPlayer();
+    return player && !player->IsDespawned() && player->state.IsOutOfPlay() && !player->state.GetHolder() &&
+           !LevelSession::Instance().completed;
 }
 
 }  // namespace
@@ -158,15 +166,12 @@ void Character::SettleResponderDeath() {
 
     // A player who has been taken down stays down, whether or not the Warden had shouldered the catch yet.
     const bool carriesPlayer = player && state.GetLinkedCharacter() == player;
-    const bool leavesPlayerDown =
-        player && player->state.IsOutOfPlay() && !player->state.GetHolder() && !session.completed;
-    if (carriesPlayer || leavesPlayerDown) session.SetEndState(EndState::Killed);
+    if (carriesPlayer || IsPlayerLeftDown()) session.SetEndState(EndState::Killed);
     if (state.GetLinkedCharacter()) brain->ReleaseCarried();
 
-    if (session.alertSource && !CharacterRegistry::AnyWithCondition12() &&
-        CharacterRegistry::GetRoleList(CharacterRole::Responder)->empty()) {
-        session.alertSource->state.SetReporting(false);
-        session.alertSource = nullptr;
+    if (!CharacterRegistry::FindActiveRole2()) {
+        ReleaseSuspect();
+        if (!CharacterRegistry::AnyWithCondition12()) DropSuspect();
     }
     if (player && !player->state.IsDead() && !player->state.IsKnockedOut() && !session.inputEnabled) {
         TapToMove::Recenter();
@@ -315,4 +320,8 @@ void Character::EndResponse() {
         }
     }
     LevelSession::ClearAlert();
+    // A Warden that was called away between the take-down and the lift leaves nobody to end the level.
+    if (!CharacterRegistry::IsClearingLevel() && !CharacterRegistry::FindActiveRole2() && IsPlayerLeftDown()) {
+        session.SetEndState(EndState::TakenAway);
+    }
 }

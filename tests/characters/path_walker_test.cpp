@@ -66,6 +66,15 @@ TEST_F(PathWalkerTest, AFollowerStopsAtEitherLimit) {
     EXPECT_LE(FlatDistance(follower->GetPosition(), player->GetPosition()), 10);
 }
 
+TEST_F(PathWalkerTest, ThePlayerIsHandedBackUnturned) {
+    CharacterRegistry::SetPlayerInLevel(false);
+    Send(player, {20, 60});
+    ASSERT_TRUE(Arrives(300));
+    ASSERT_NE(player->body.bodyObject->Rotation(), Quat());
+    CharacterRegistry::SetPlayerInLevel(true);
+    EXPECT_EQ(player->body.bodyObject->Rotation(), Quat());
+}
+
 TEST_F(PathWalkerTest, StandsStillDuringAPause) {
     const CharacterPtr unit = AddUnit(kHall);
     Send(unit, kPool);

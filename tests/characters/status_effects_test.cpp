@@ -109,4 +109,13 @@ TEST_F(WreckerTest, AKnockOutWhileRecoveringDoesNotLockTheControlsForGood) {
     EXPECT_TRUE(StepUntil([&] { return Session().inputEnabled && !player->state.IsEffectLocked(); }, 200));
 }
 
+TEST_F(WreckerTest, ExhaustionThatEndsWhileGettingUpDoesNotLockThemEither) {
+    StatusEffects::Add(player, Id::Exhausted);
+    Step(15);
+    player->brain->KnockOutFor(200);
+    ASSERT_TRUE(StepUntil([&] { return ClipOf(player) == "GetUp"; }, 210));
+    ASSERT_TRUE(StatusEffects::Find(player, Id::Exhausted));
+    EXPECT_TRUE(StepUntil([&] { return Session().inputEnabled && !player->state.IsEffectLocked(); }, 200));
+}
+
 }  // namespace

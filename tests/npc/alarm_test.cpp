@@ -133,6 +133,53 @@ TEST_F(AlarmTest, AReportInMidSwingDoesNotFellADistantPlayer) {
     EXPECT_TRUE(StepUntil([] { return Player()->state.IsOutOfPlay(); }, 900)) << "it comes for the player instead";
 }
 
+TEST_F(AlarmTest, AUnitWhoseArrestIsCalledOffCarriesOn) {
+    const std::function<void()> interruptions[] = {[] { Warden()->Die(); },
+                                                   [] { StatusEffects::Add(Player(), StatusEffectId::Disguise); }};
+    for (const auto& interrupt : interruptions) {
+        wreck = witness = nullptr;
+        Relaunch();
+        StartYard();
+        const CharacterPtr bystander = Add({305, 220});
+        StageDiscovery();
+        AwaitWarden();
+        ASSERT_TRUE(StepUntil([&] { return !bystander->brain->behavior->IsPlaying(); }, 1200));
+        interrupt();
+        Step(5);
+        EXPECT_TRUE(bystander->brain->behavior->IsPlaying());
+        EXPECT_FALSE(bystander->state.IsReporting());
+    }
+}
+
+TEST_F(AlarmTest, APlayerWhoComesRoundDuringTheArrestStaysDownOnceFelled) {
+    StartHuntInCorridor();
+    ASSERT_TRUE(StepUntil([] { return !Session().inputEnabled; }, 1200));
+    Place(Player(), {480, 200});
+    Player()->brain->KnockOutFor(1);
+    ASSERT_TRUE(StepUntil([] { return Player()->state.IsOutOfPlay(); }, 600));
+    ASSERT_TRUE(Session().inputEnabled) << "it got up first";
+    const Vec2 felled = Player()->GetPosition();
+    Play("key Left 20");
+    EXPECT_EQ(Vec2(Player()->GetPosition()), felled);
+}
+
+TEST_F(AlarmTest, AWardenCalledAwayFromAFelledPlayerStillEndsTheLevel) {
+    StartHuntInCorridor();
+    ASSERT_TRUE(StepUntil([] { return Player()->state.IsOutOfPlay(); }, 1200));
+    Character::SwitchTreeById(Warden()->brain, NpcTreeId::Gawk);
+    EXPECT_TRUE(StepUntil([] { return Session().GetEndState() == EndState::TakenAway; }, 2400));
+}
+
+TEST_F(AlarmTest, AnUncountedWitnessIsNotLeftStanding) {
+    StartYard();
+    Place(Player(), {320, 200});
+    wreck = AddWreck({300, 240});
+    witness = Add({250, 240}, "Stationary", CharacterRole::Bystander);
+    ASSERT_TRUE(StepUntil([&] { return wreck->state.IsDiscovered(); }, 50));
+    wreck->state.SetHandled(true);
+    EXPECT_TRUE(StepUntil([&] { return witness->brain->behavior->IsPlaying(); }, 110));
+}
+
 TEST_F(AlarmTest, HaulersCollectTheWrecksOfABadNight) {
     StartYard();
     CharacterList wrecks;

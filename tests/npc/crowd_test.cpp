@@ -5,6 +5,7 @@
 #include "foundation/scene_names.h"
 #include "npc/stimuli/stimulus_system.h"
 #include "npc/trees/npc_tree_table.h"
+#include "npc/trees/tree_names.h"
 #include "npc/yard_test.h"
 #include "platform/physics/physics.h"
 #include "ui/hud/speech_bubble.h"
@@ -81,6 +82,7 @@ TEST_F(CrowdTest, AnObligingUnitFollowsThePlayerAndAWaryOneLeaves) {
     obliging->state.interactionMark = false;
     wary->state.interactionMark = true;
     for (const CharacterPtr& unit : {obliging, wary}) Character::SwitchTreeById(unit->brain, NpcTreeId::Interacted);
+    wary->brain->behavior->SetVariableValue(tree_variables::kUseCount, 2);
     Step(200);
     Place(Player(), {320, 140});
     Step(300);

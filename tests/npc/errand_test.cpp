@@ -1,3 +1,4 @@
+#include "characters/actions/character_actions.h"
 #include "characters/items/item_registry.h"
 #include "characters/items/level_item.h"
 #include "input/touch/touch_input_state.h"
@@ -65,6 +66,17 @@ TEST_F(ErrandTest, TheTouchTreeWalksThePlayerToTheMarkerAndGivesTheControlsBack)
     ASSERT_TRUE(StepUntil([] { return Session().inputEnabled; }, 600));
     EXPECT_LT(FlatDistance(Player()->GetPosition(), {200, 200}), 6);
     EXPECT_FALSE(TouchInputState::IsWalking());
+}
+
+TEST_F(ErrandTest, TheTinkererPutsItsToolDownAndMissesItOnceItIsTaken) {
+    StartYard();
+    const CharacterPtr tinkerer = Add({200, 200}, "Tinkerer");
+    ASSERT_TRUE(StepUntil([] { return static_cast<bool>(Session().droppedObject); }, 1800));
+    Place(Player(), Session().droppedObject->Object().Position());
+    Play("wait 15\nkey Space\nwait 30");
+    EXPECT_TRUE(Player()->GetActions().Has(ActionKind::Mallet));
+    EXPECT_EQ(TreeOf(tinkerer), "MissTool");
+    EXPECT_TRUE(StepUntil([&] { return TreeOf(tinkerer) == "Base"; }, 600));
 }
 
 TEST_F(ErrandTest, OnlyAListenerWhoStaysHearsThePerformerOut) {

@@ -1,6 +1,9 @@
+#include "characters/items/level_item.h"
 #include "npc/trees/npc_tree_cache.h"
 #include "npc/trees/npc_tree_table.h"
 #include "npc/yard_test.h"
+#include "objects/base/usable_object.h"
+#include "platform/render/sprite_animator.h"
 
 namespace {
 
@@ -46,12 +49,66 @@ TEST_F(TaskTest, TasksAnswerAsTheirSettingsSay) {
         {"UntilSuccess: {attempts: 2, do: [Selector: [DropObject: {action: IgnorePlayer, list: Others}, Invert: [" +
              near + "distance: 1}]]]}",
          true},
+        {"UntilSuccess: {attempts: 2, do: [Selector: [StaggeredReveal: {group: Fast, list: Others}, Invert: [" + near +
+             "distance: 1}]]]}",
+         true},
+        {near + "distance: 60}, ClearNpcList: Others, PruneCharacterList: {list: Others}", false},
+        {"SetSkinVariant: Disguise", false},
         // Skipped as near enough, straight after a walk that ran out of frames.
         {near + "distance: 40, excludeSelf: true}, Invert: [SeekTarget: {targets: Others, walkFrames: 1}], "
                 "SeekTarget: {targets: Others, skipMargin: 30}",
          true},
     };
     for (const auto& [steps, succeeds] : cases) EXPECT_EQ(RunSteps(self, steps, 10), succeeds) << steps;
+}
+
+TEST_F(TaskTest, StepsLeaveTheirMark) {
+    StartYard("{spots: {spot: [{at: [160, 150], name: WaypointA}, {at: [490, 250], name: WaypointB}]}}");
+    CharacterPtr self;
+    const auto dropped = [] { return Session().droppedObject; };
+    const std::pair<std::string, std::function<bool()>> cases[] = {
+        {"ScriptStep: FaceLeft", [&] { return self->state.facingLeft; }},
+        {"CharacterList: Left, ScriptStep: TurnRound", [&] { return !self->state.facingLeft; }},
+        {"ScriptStep: ShowMarker", [&] { return self->body.marker->ActiveSelf(); }},
+        {"ScriptStep: JumpToFarWaypoint",
+         [&] {
+             return FlatDistance(self->GetPosition(), {490, 250}) < 8;
+         }},
+        {"ScriptStep: Die", [&] { return self->state.IsDead() && self->state.objectVictim; }},
+        {"ScriptStep: Hide", [&] { return !self->body.bodyObject->ActiveSelf(); }},
+        {"ScriptStep: AwardBonus", [] { return Session().GetTotalScore() >= 100; }},
+        {"ScriptStep: DropObject", [&] { return dropped() && dropped()->typeId == ObjectType::ActionPickup; }},
+        {"DropObject: RemoveDropped", [&] { return !dropped(); }},
+        {"DropObject: {action: Drop, kind: Fuse}", [&] { return static_cast<bool>(dropped()); }},
+        {"FreezeAnimation: {animation: Fall, frame: 1}",
+         [&] { return self->IsCurrentAnimation(CharacterAnimation::Fall) && !self->body.animator->IsPlaying(); }},
+        {"SetHeadOffset: [0, 9, 0]", [&] { return self->GetHeadPosition().y == self->GetPosition().y + 9; }},
+        {"RestorePosition: [7, 0, 0]", [&] { return self->body.markerRoot->LocalPosition().x == 7; }},
+        {"SetStateFlags: {incapacitated: Set}", [&] { return self->state.GetMeter() == 0; }},
+        {"NpcSound: {sounds: [DeathSound]}, ScriptStep: ReportSelf", [&] { return Session().alertSource == self; }},
+        {"FocusRoom: [Area3], GiveFocusRoomItem", [&] { return self->GetCarriedItem()->room == RoomId::Area3; }},
+        {"StartLevelEvent: {startCategories: [0], tags: [Responder]}", IsVanOut},
+    };
+    for (const auto& [steps, holds] : cases) {
+        self = Add({200, 200});
+        self->state.SetMeter(50);
+        RunSteps(self, steps);
+        EXPECT_TRUE(holds()) << steps;
+        CharacterRegistry::UnlinkCharacter(self);
+    }
+}
+
+TEST_F(TaskTest, AListIsSentToItsTargetsOnceAndFailsUntilOneArrives) {
+    StartYard();
+    const CharacterPtr self = Add({200, 200});
+    const CharacterPtr goal = Add({260, 200});
+    self->SetMoveTarget(goal->body.bodyObject);
+    ASSERT_TRUE(RunSteps(
+        self,
+        "Invert: [MoveListToTarget: Stand], UntilSuccess: [MoveListToTarget: Run], SetStateFlags: {marked: Set}"));
+    EXPECT_FALSE(self->state.IsMarked());
+    ASSERT_TRUE(StepUntil([&] { return self->state.IsMarked(); }, 300));
+    EXPECT_LT(FlatDistance(self->GetPosition(), goal->GetPosition()), 10);
 }
 
 TEST_F(TaskTest, AWaitTakesItsSourceBeforeItsRange) {

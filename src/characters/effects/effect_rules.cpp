@@ -7,6 +7,7 @@
 #include "characters/character_conditions.h"
 #include "characters/character_registry.h"
 #include "characters/effects/status_effects.h"
+#include "characters/registry/suspect.h"
 #include "characters/rooms/level_map.h"
 #include "foundation/localized_text.h"
 #include "foundation/scene_names.h"
@@ -56,7 +57,7 @@ CharacterList InFrontOfPlayer(ConditionCode code, float radius) {
 }
 
 void PutOnDisguise(Subject /*character*/) {
-    LevelSession::Instance().alertSource = nullptr;
+    DropSuspect();
     if (const CharacterPtr responder = CharacterRegistry::FindActiveRole2()) responder->brain->ResumeCurrentTree();
     const CharacterPtr& player = CharacterRegistry::GetPlayer();
     if (!player) return;
@@ -146,7 +147,9 @@ void CatchBreath(Subject character) {
 }
 
 void EndExhaustion(Subject character) {
-    if (Is(character, ConditionCode::OnItsFeet) && !character->state.IsOutOfPlay()) {
+    // Getting up has to run to its end, which is what hands the controls back.
+    const bool gettingUp = character->IsPlaying(CharacterAnimation::GetUp);
+    if (Is(character, ConditionCode::OnItsFeet) && !character->state.IsOutOfPlay() && !gettingUp) {
         character->ShakeOffExhaustion();
     } else {
         character->state.SetEffectLocked(false);

@@ -128,7 +128,8 @@ void PlayerController::Idle() {
     TryHide();
     if (state.playMode == PlayMode::Phantom && state.IsSpecialUsed()) return;
     const bool rushing = state.playMode == PlayMode::Wrecker && state.IsEffectMarked();
-    character->PlayAnimation(rushing ? CharacterAnimation::RushIdle : CharacterAnimation::Idle);
+    const CharacterAnimation pose = rushing ? CharacterAnimation::RushIdle : CharacterAnimation::Idle;
+    if (!character->IsPlaying(pose)) character->PlayAnimation(pose);
 }
 
 void PlayerController::TryHide() {

@@ -97,7 +97,8 @@ bool PlayerController::MayAct() const {
     const LevelSession& session = LevelSession::Instance();
     const CharacterState& state = character->state;
     return active && character->body.animator && session.inputEnabled && !session.paused && !session.skipPlayerInput &&
-           !session.ended && !state.IsDead() && !state.IsKnockedOut() && !state.IsEffectLocked();
+           !session.ended && !state.IsDead() && !state.IsOutOfPlay() && !state.IsKnockedOut() &&
+           !state.IsEffectLocked();
 }
 
 void PlayerController::PollInput() {

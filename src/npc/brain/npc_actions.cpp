@@ -182,6 +182,7 @@ void NpcBrain::ClaimNearestBody() {
             nearestDistance = distance;
         }
     }
+    if (character->IsTracing()) character->Trace(nearest ? "Claims " + nearest->body.bodyObject->Name() : "Finds none");
     if (!nearest) {
         character->SetCarriedItem(nullptr);
         return;

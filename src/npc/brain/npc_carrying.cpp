@@ -172,7 +172,8 @@ void NpcBrain::PlaceCarried() {
 }
 
 void NpcBrain::HideCarried(const CharacterPtr& carried) {
-    character->Trace("Hides what it carries");
+    if (character->IsTracing() && !carried->IsDespawned())
+        character->Trace("Hides " + carried->body.bodyObject->Name());
     PutDownCarried();
     CharacterRegistry::SetCharacterCollider(carried, false);
     GameObjectUtil::SetActive(carried->body.bodyObject, false);

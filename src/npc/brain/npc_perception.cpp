@@ -148,6 +148,7 @@ CharacterPtr NpcBrain::FindVisibleCharacter(const CharacterPtr& seenBody) {
     }
     CharacterPtr suspect = FindPlayerAmong(*character, around);
     if (!suspect) suspect = FindNearestTo(wreck, *character, around);
+    if (suspect) character->Trace(suspect->state.isPlayer ? "Sees the player" : "Sees somebody at the wreck");
     character->state.sightedCharacter = suspect;
     return suspect;
 }
@@ -172,6 +173,8 @@ void NpcBrain::ReactToSighting(const CharacterList& seen) {
     PointAt(*character, *wreck);
     if (suspect) {
         NoticeCharacter(suspect);
+        // Those who are not counted accuse nobody, and would be left standing with their tree stopped.
+        if (character->state.nonTarget) ScheduleSearchTree();
     } else {
         if (IsAlarmUnderWay()) {
             CharacterRegistry::SayThrottled(character, alarmText, {});
@@ -201,6 +204,7 @@ void NpcBrain::NoticeCharacter(const CharacterPtr& noticed) {
 
 void NpcBrain::StartAlarmTree() {
     Character::SwitchTreeById(this, NpcTreeId::Alarm);
+    character->Trace("Raises the alarm");
 }
 
 void NpcBrain::StartChaseTree(const CharacterPtr& noticed) {

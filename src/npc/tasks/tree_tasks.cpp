@@ -36,6 +36,7 @@ void AbortActionTask::ActOn(NpcBrain& member) {
         member.CallLater(Random::Range(1, kAbortDelayLimit),
                          [brain, id = treeId] { Character::SwitchTreeById(brain, id); });
     } else if (const TreeRef tree = DrawTree()) {
+        member.character->Trace("Breaks off");
         member.CancelAction(CarriedItem::Release);
         member.CallLater(Random::Range(1, kAbortDelayLimit), [brain, tree] { Character::SwitchTree(brain, tree); });
     }

@@ -56,6 +56,8 @@ void Character::SwitchTree(const Ref<NpcBrain>& brain, const TreeRef& tree) {
     if (behavior->Tree()->Name() != tree->Name()) {
         NpcTreeCache::Put(behavior->Tree());
         behavior->SetTree(tree);
+    } else {
+        character->Trace("Starts its tree again");
     }
     Scheduler::CallAfterFrames(1, "StartTree", DeferredStart(behavior));
 }
