@@ -166,6 +166,8 @@ void Situation::MarkDangers() {
     constexpr float kMargin = 10;
     constexpr float kLaneToll = 4;
     constexpr float kApproach = 300;
+    /// A sweeper's lamp shows this far ahead of it.
+    constexpr float kBeam = 70;
     for (const Ref<UsableObject>& object : UsableObjectFactory::GetInstance().GetAll()) {
         if (!object || !object->levelObject) continue;
         const Vec2 point = object->GetEmitPoint();
@@ -174,7 +176,7 @@ void Situation::MarkDangers() {
             Mark(Rect::Around(point, Vec2(2 * reach)), kForbidden);
         } else if (std::ranges::count(kSweepers, object->typeId) > 0) {
             const bool coming =
-                point.x > -kMargin && point.x < kViewWidth + kMargin && std::abs(point.x - here.x) < kApproach;
+                point.x > -kBeam && point.x < kViewWidth + kBeam && std::abs(point.x - here.x) < kApproach;
             Mark(Lane(point.y, 2 * reach), coming ? kForbidden : kLaneToll);
         }
     }
