@@ -8,7 +8,9 @@
 namespace {
 
 int ScaleOffset(int offset, int usable, float reference) {
-    return static_cast<int>(static_cast<float>(offset) * (static_cast<float>(usable) / reference));
+    const auto designed = static_cast<float>(offset);
+    const float shrinkage = designed - designed * (static_cast<float>(usable) / reference);
+    return static_cast<int>(designed - shrinkage);
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ constexpr std::string_view kTime = "time";
 constexpr std::string_view kScore = "score";
 constexpr std::string_view kTargets = "targets";
 
-void Send(std::string_view event, std::initializer_list<AnalyticsParameter> parameters = {}) {
+/// An event that has nothing to tell carries one blank parameter.
+void Send(std::string_view event, std::initializer_list<AnalyticsParameter> parameters = {{"", ""}}) {
     Service<Analytics>().Send(event, parameters);
 }
 
@@ -57,13 +58,19 @@ void GameAnalytics::SendText(std::string_view text) {
     Send(fmt::format("text_{}", text));
 }
 
-void GameAnalytics::SendMenuEvent() { Send("menu"); }
+void GameAnalytics::SendMenuEvent() {
+    Send("menu");
+}
 
 void GameAnalytics::SendStep(int step) {
     Log::Info("Analytics: step {}", step);
     Send("step", {{"step", step}});
 }
 
-void GameAnalytics::TutorialStarted() { SendTutorialEvent("tutorial_started"); }
+void GameAnalytics::TutorialStarted() {
+    SendTutorialEvent("tutorial_started");
+}
 
-void GameAnalytics::TutorialDone() { SendTutorialEvent("tutorial_done"); }
+void GameAnalytics::TutorialDone() {
+    SendTutorialEvent("tutorial_done");
+}

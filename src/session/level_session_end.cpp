@@ -64,19 +64,18 @@ void ShowResultScreen(Callback onContinue) {
     screen->SetContinueAction(std::move(onContinue));
 }
 
-struct LostBanner {
-    std::string prefab;
-    std::string_view word;
-};
+/// The lost banners are drawn letter by letter, and only Russian has letters of its own.
+std::string_view GetLanguageSuffix() {
+    const bool russian = GameSettings::GetInstance().CurrentLanguage() == NameOf(Language::Russian);
+    return russian ? lost_banners::kRussianSuffix : "";
+}
 
-LostBanner LostBannerFor(EndState state) {
-    using namespace lost_banners;
-    const bool killed = state == EndState::Killed;
-    const std::string& prefab = killed ? kScrapped : kCaught;
-    if (GameSettings::GetInstance().CurrentLanguage() == NameOf(Language::Russian)) {
-        return {prefab + std::string(kRussianSuffix), killed ? kScrappedWordRussian : kCaughtWordRussian};
-    }
-    return {prefab, killed ? kScrappedWord : kCaughtWord};
+std::string_view GetLostWordA() {
+    return GetLanguageSuffix().empty() ? lost_banners::kScrappedWord : lost_banners::kScrappedWordRussian;
+}
+
+std::string_view GetLostWordB() {
+    return GetLanguageSuffix().empty() ? lost_banners::kCaughtWord : lost_banners::kCaughtWordRussian;
 }
 
 }  // namespace
@@ -225,11 +224,13 @@ void LevelSession::EnterLost(EndState state) {
     inputEnabled = false;
     lostInputLock = true;
 
-    const auto [prefab, word] = LostBannerFor(state);
+    const bool killed = state == EndState::Killed;
+    std::string prefab = killed ? lost_banners::kScrapped : lost_banners::kCaught;
+    prefab += GetLanguageSuffix();
     const Ref<LetterBanner> banner =
         GameObjectUtil::InstantiatePrefab(prefab, stage->hudRoot)->GetComponent<LetterBanner>();
     stage->lostPanel = banner;
-    banner->ShowWord(word);
+    banner->ShowWord(killed ? GetLostWordA() : GetLostWordB());
     banner->SetTitle(LocalizedText::GetUpper(kLostTitle));
     banner->SetContinueAction({this, &LevelSession::RestartWithNewSeed});
     banner->SetCompletionAction({this, &LevelSession::ShowLostTitle});

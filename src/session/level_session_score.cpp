@@ -23,6 +23,10 @@ CharacterList FindDiscoveredBodies() {
     return CharacterConditions::FilterByCondition(CharacterRegistry::GetAllCharacters(), ConditionCode::DiscoveredBody);
 }
 
+void ForgetEngagement(const CharacterPtr& character) {
+    if (!character->state.GetHolder()) character->state.SetEngaged(false);
+}
+
 }  // namespace
 
 void LevelSession::AddScoreFromNpcAction(int amount, std::string_view caption) {
@@ -30,7 +34,9 @@ void LevelSession::AddScoreFromNpcAction(int amount, std::string_view caption) {
     ShowScorePopup(amount, caption);
 }
 
-void LevelSession::AddScoreFromCombo(int amount, std::string_view /*caption*/) { Award(Instance().score.combos, amount); }
+void LevelSession::AddScoreFromCombo(int amount, std::string_view /*caption*/) {
+    Award(Instance().score.combos, amount);
+}
 
 void LevelSession::AddScoreFromObject(int amount, std::string_view caption) {
     Award(Instance().score.objects, amount);
@@ -43,7 +49,8 @@ void LevelSession::AddScoreFromTarget(int amount, std::string_view caption) {
 }
 
 void LevelSession::ShowScorePopup(int amount, std::string_view caption) {
-    if (const CharacterPtr& player = CharacterRegistry::GetPlayer()) player->ShowScorePopup(amount, std::string(caption));
+    if (const CharacterPtr& player = CharacterRegistry::GetPlayer())
+        player->ShowScorePopup(amount, std::string(caption));
 }
 
 void LevelSession::ResetScore() {
@@ -70,14 +77,14 @@ void LevelSession::AddTargets(const CharacterList& bodies) {
     for (const CharacterPtr& body : bodies) AddTarget(body);
 }
 
-void LevelSession::RebuildTargets() { discoveredBodies = FindDiscoveredBodies(); }
+void LevelSession::RebuildTargets() {
+    discoveredBodies = FindDiscoveredBodies();
+}
 
 void LevelSession::RequestKindObjects() {
     // With no responder or bearer about, nobody is left to make good a claim on a body.
     if (CharacterRegistry::GetRoleCharacters().empty()) {
-        for (const CharacterPtr& character : CharacterRegistry::GetAllCharacters()) {
-            if (!character->state.GetHolder()) character->state.SetEngaged(false);
-        }
+        std::ranges::for_each(CharacterRegistry::GetAllCharacters(), ForgetEngagement);
     }
     const EventTags bearers(std::min(FindDiscoveredBodies().size(), kMostBearers), CharacterRole::Bearer);
     if (bearers.empty()) return;

@@ -109,6 +109,23 @@ TEST_F(AudioTest, ASoundSurvivesTheObjectItWasPlacedUnder) {
     }
 }
 
+TEST_F(AudioTest, StoppingTheEffectsSparesTheMusic) {
+    Manager().Play(kMenuMusic, SoundCategory::MenuMusic, Playback::Loop);
+    Manager().Play(kAmbience30, SoundCategory::Ambience, Playback::Loop);
+    Manager().StopEffects();
+    EXPECT_TRUE(Manager().IsPlaying(kMenuMusic));
+    EXPECT_FALSE(Manager().IsPlaying(kAmbience30));
+}
+
+TEST_F(AudioTest, TheListenerFollowsItsTargetAndOutlastsIt) {
+    const Ref<GameObject> body = Spawn("at: [30, 40]");
+    Manager().SetFollowTarget(body);
+    Step(2);
+    body->Destroy();
+    Step(2);
+    EXPECT_EQ(GameObject::Find("Listener")->Position(), Vec3(30, 40, 0));
+}
+
 TEST_F(AudioTest, FadesRespectTheOptionsAndLeaveTheSoundPlayable) {
     for (const auto& [option, volume] : {std::pair{"100", 0.5F}, {"50", 0.25F}, {"0", 0.0F}}) {
         Settings().SetEffectsVolume(option);

@@ -5,9 +5,11 @@
 #include "foundation/scenery/ambient_animator.h"
 #include "foundation/scenery/motion_path.h"
 #include "foundation/scenery/staggered_reveal.h"
+#include "foundation/screen_metrics.h"
 #include "platform/core/time.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_animator.h"
+#include "platform/scene/scene.h"
 #include "support/game_test.h"
 
 using testing::ElementsAre;
@@ -77,6 +79,43 @@ TEST_F(EffectsTest, AnEmitterMayDestroyItselfWhileItsParticlesLiveOn) {
     EXPECT_EQ(GameObject::Find("SharedParticles")->ChildCount(), 2);
     Step(9);
     EXPECT_EQ(GameObject::Find("SharedParticles")->ChildCount(), 0);
+}
+
+TEST_F(EffectsTest, APoolHandsOutEachCopyOnceAndSkipsTheDestroyed) {
+    const std::string puff = "scenery_effects/puff";
+    const Ref<SpriteEmitter> emitter = Emitter("usePool: true, poolSize: 2");
+    const auto stock = [&] {
+        return emitter->Object().GetComponentsInChildren<Sprite>(GameObject::Search::IncludeInactive).size();
+    };
+    EXPECT_FALSE(emitter->GetPooled(puff)) << "the first request only fills the pool";
+    emitter->GetPooled(puff)->DestroyImmediate();
+    const Ref<GameObject> second = emitter->GetPooled(puff);
+    EXPECT_TRUE(second->ActiveSelf());
+    EXPECT_FALSE(emitter->GetPooled(puff));
+    emitter->settings.poolGrows = true;
+    EXPECT_TRUE(emitter->GetPooled(puff));
+
+    emitter->PrewarmPools(emitter->Object());
+    EXPECT_FALSE(second);
+    EXPECT_EQ(stock(), 4U);
+    emitter->DestroyAllPools();
+    EXPECT_EQ(stock(), 0U);
+}
+
+TEST_F(EffectsTest, TheHolderDecidesWhetherParticlesFollowTheirEmitterAndHowLargeTheyAre) {
+    ScreenMetrics::Init(ScreenMetrics::Basis::ReferenceSize, 640, 360, 1);
+    const std::tuple<const char*, float, float> xAndScale[] = {
+        {"duration: 1", 50, 1}, {"useSharedHolder: true", 0, 1}, {"useScaledHolder: true", 0, 1 / 1.5F}};
+    for (const auto& [settings, x, scale] : xAndScale) {
+        const Ref<SpriteEmitter> emitter = Emitter(settings);
+        emitter->RestartTree();
+        Step();
+        emitter->Object().SetPosition({50, 0, 0});
+        const Ref<SpriteParticle> particle = Scene::FindComponents<SpriteParticle>().at(0);
+        EXPECT_FLOAT_EQ(particle->Object().Position().x, x) << settings;
+        EXPECT_FLOAT_EQ(particle->Object().LocalScale().x, scale) << settings;
+        particle->Object().DestroyImmediate();
+    }
 }
 
 TEST_F(EffectsTest, ParticlesMoveAsConfigured) {

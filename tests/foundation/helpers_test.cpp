@@ -3,8 +3,12 @@
 #include "foundation/game_object_util.h"
 #include "foundation/line_of_sight.h"
 #include "foundation/scene_names.h"
+#include "foundation/screen_anchor.h"
 #include "foundation/screen_metrics.h"
+#include "foundation/tools/component_util.h"
 #include "foundation/tools/item_navigator.h"
+#include "foundation/tools/resource_loader.h"
+#include "foundation/tools/shader_cache.h"
 #include "foundation/tools/sprite_anchor_tool.h"
 #include "foundation/util/hsv_color.h"
 #include "foundation/util/math_util.h"
@@ -13,7 +17,9 @@
 #include "platform/core/unicode.h"
 #include "platform/input/input.h"
 #include "platform/render/display.h"
+#include "platform/render/material.h"
 #include "platform/render/sprite.h"
+#include "platform/tween/tween.h"
 #include "support/game_test.h"
 
 using testing::ElementsAre;
@@ -152,6 +158,56 @@ TEST_F(HelpersTest, ABatchCoversWhatItsSpritesDid) {
     EXPECT_EQ(root->ChildCount(), 0);
     EXPECT_EQ(GameObjectUtil::GetRendererSize(*root), size);
     EXPECT_EQ(GameObjectUtil::GetMeshMinCorner(root, GameObject::Search::ActiveOnly), corner);
+}
+
+TEST_F(HelpersTest, ACopiedAnchorLaysOutAgainOnlyWhenBothSidesOfTheWindowChange) {
+    const auto resize = [](Resolution size) {
+        Display::GetInstance().SetResolution(size, false);
+        ScreenMetrics::Init(ScreenMetrics::Basis::Window, 0, 0, 1);
+        ScreenAnchorRegistry::Instance().CheckScreenSize();
+    };
+    const Ref<GameObject> original = Spawn("ScreenAnchor: {horizontalMode: Right, offsetX: -10}");
+    const Ref<GameObject> copy = GameObject::Create("Copy");
+    ComponentUtil::CopyComponent(original->GetComponent<ScreenAnchor>(), *copy);
+    resize({800, 600});
+    resize({900, 600});
+    EXPECT_EQ(copy->Position(), Vec3(790, 600, 0));
+    resize({900, 700});
+    EXPECT_EQ(copy->Position(), Vec3(890, 700, 0));
+}
+
+TEST_F(HelpersTest, ALoaderMakesSpritesOnlyWhileItIsLoaded) {
+    GameObjectUtil::Init();
+    ResourceLoader loader("effects/ambient", "smoke");
+    EXPECT_FALSE(loader.CreateSprite("puff"));
+    loader.Load();
+    const Ref<GameObject> puff = loader.CreateSprite("puff");
+    EXPECT_EQ(puff->Name(), "smoke_puff_sprite");
+    EXPECT_EQ(puff->GetComponent<Sprite>()->FrameName(), "puff");
+    loader.Unload();
+    EXPECT_FALSE(loader.CreateSprite("puff"));
+}
+
+TEST_F(HelpersTest, EveryKindOfShaderExists) {
+    for (const ShaderKind kind : EnumValues<ShaderKind>()) EXPECT_TRUE(ShaderCache::GetInstance().Get(kind));
+}
+
+TEST_F(HelpersTest, KillingATreeStopsItsMovesAndItsSpritesTints) {
+    const Ref<GameObject> root = Spawn("children: {Puff: {Sprite: effects/ambient/puff}}");
+    const Ref<Sprite> sprite = root->GetComponentInChildren<Sprite>();
+    Tween::To(Tweened::Position(root), Vec3(60, 0, 0), 1);
+    Tween::To(Tweened::Of(sprite, &Sprite::GetColor, &Sprite::SetColor), Color{0, 0, 0}, 1);
+    TweenUtil::KillTree(root);
+    Step(30);
+    EXPECT_EQ(root->Position(), Vec3());
+    EXPECT_EQ(sprite->GetColor(), Color{});
+}
+
+TEST_F(HelpersTest, TheMajorVersionIsZeroWhenThereIsNone) {
+    for (const auto& [text, number] : {std::pair{"12.0.3", 12}, {"7", 7}, {"beta.2", 0}, {"unknown", 0}}) {
+        BuildVersion::Register(text);
+        EXPECT_EQ(BuildVersion::GetMajorVersion(), number) << text;
+    }
 }
 
 }  // namespace

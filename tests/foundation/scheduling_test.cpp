@@ -2,6 +2,7 @@
 #include "foundation/countdown_trigger.h"
 #include "foundation/fade_group.h"
 #include "foundation/scheduler.h"
+#include "foundation/tools/call_counters.h"
 #include "platform/core/time.h"
 #include "platform/render/solid_rect.h"
 #include "session/level_session.h"
@@ -196,6 +197,25 @@ TEST_F(SchedulingTest, TriggersFireOnTheirTickAndMayChangeTheirList) {
         triggers->Tick();
     }
     EXPECT_EQ(trace, "z1 s2 r3 n5 r6 ");
+}
+
+TEST_F(SchedulingTest, CountersFireOnTheirCallsAndFrames) {
+    std::vector<int> fired;
+    int now = 0;
+    const Callback note = [&] { fired.push_back(now); };
+    const Ref<CallCountTrigger> trigger = GameObject::Create("Counter")->AddComponent<CallCountTrigger>();
+    trigger->SetAction(note);
+    trigger->SetThreshold(3);
+    for (now = 1; now <= 10; ++now) trigger->Count();
+    EXPECT_EQ(std::exchange(fired, {}), (std::vector{4, 7, 10}));
+
+    FrameIntervalTimer timer(note, 0.06F, FrameIntervalTimer::Unit::Seconds);
+    timer.Start();
+    for (now = 1; now <= 10; ++now) {
+        if (now == 8) timer.Stop();
+        Step();
+    }
+    EXPECT_EQ(fired, (std::vector{3, 6}));
 }
 
 }  // namespace

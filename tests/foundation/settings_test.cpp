@@ -94,6 +94,16 @@ TEST_F(SettingsTest, AFullScreenWindowIsRecordedUnlessThePlayerChoseOtherwise) {
     EXPECT_FALSE(Loaded().IsFullscreenOnText());
 }
 
+TEST_F(SettingsTest, AnUnsupportedResolutionFallsBackToTheFirstInAWindow) {
+    Display::GetInstance().resolutions = {{640, 360}, {1920, 1080}};
+    Loaded().SetFullscreenText(BoolSetting::kTrueText);
+    Loaded().EnsureSupportedResolution(1920, 1080);
+    EXPECT_TRUE(Loaded().IsFullscreenOnText());
+    Loaded().EnsureSupportedResolution(1920, 1200);
+    EXPECT_FALSE(Loaded().IsFullscreenOnText());
+    EXPECT_EQ(Display::GetInstance().WindowSize(), (Resolution{640, 360}));
+}
+
 TEST_F(SettingsTest, OnlyTheFirstEightLanguagesAreAutomatic) {
     for (const auto& [code, name] :
          {std::pair{"de", "German"}, {"ru", "Russian"}, {"nl", "English"}, {"", "English"}}) {
@@ -175,6 +185,14 @@ TEST_F(TextTableTest, EnglishStandsInForADamagedOrMissingTable) {
         EXPECT_EQ(LocalizedText::Get("inner"), text);
     }
     EXPECT_THAT(logged, Contains(HasSubstr("text/fr.xml:2")));
+}
+
+TEST_F(TextTableTest, SubstitutionsReplaceAFormatBeforeItIsFilled) {
+    Write("pairs", R"(<substitutions><pair><from>hello</from><to>{1}, {0}</to></pair>
+        <pair><from>hello</from><to>later</to></pair><pair><from>{0}!</from></pair></substitutions>)");
+    LocalizedText::LoadSubstitutions("text/pairs.xml");
+    EXPECT_EQ(LocalizedText::Format("hello", {"a", "b"}), "b, a");
+    EXPECT_EQ(LocalizedText::Format("{0}!", {"a"}), "a!");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "characters/character_registry.h"
 #include "foundation/localized_text.h"
 #include "platform/services/analytics.h"
 #include "platform/services/files.h"
@@ -5,6 +6,7 @@
 #include "session/achievements/platform_services.h"
 #include "session/game_analytics.h"
 #include "session/scene_starters.h"
+#include "support/arena_test.h"
 #include "support/yard_test.h"
 #include "ui/hud/combo_tracker.h"
 
@@ -93,6 +95,22 @@ TEST_F(AchievementsTest, EveryAchievementHasItsTexts) {
         const std::string key = "achievement." + std::string(IdentifierOf(id));
         EXPECT_TRUE(LocalizedTextStore::IsKnownKey(key) && LocalizedTextStore::IsKnownKey(key + ".how")) << NameOf(id);
     }
+}
+
+using EarningModesTest = ArenaTest;
+
+TEST_F(EarningModesTest, HearingOutFiveUnitsUnlocksTheTrainee) {
+    StartArena();
+    for (int chats = 0; chats < 5; ++chats) {
+        EXPECT_FALSE(PlatformServices::IsPlayModeFlagSet(PlayMode::Trainee));
+        const CharacterPtr unit = AddUnit(kMiddle + Vec2(30, 0));
+        unit->state.interactionMark = false;
+        Step(2);
+        Hold(Key::Q, 110);
+        Step(300);
+        CharacterRegistry::UnlinkCharacter(unit);
+    }
+    EXPECT_TRUE(PlatformServices::IsPlayModeFlagSet(PlayMode::Trainee));
 }
 
 using AnalyticsTest = YardTest;

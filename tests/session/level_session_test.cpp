@@ -2,6 +2,7 @@
 #include "audio/sounds.h"
 #include "characters/character_registry.h"
 #include "foundation/game_settings.h"
+#include "foundation/scene_changer.h"
 #include "foundation/scene_names.h"
 #include "foundation/scheduler.h"
 #include "input/touch/mobile_settings.h"
@@ -14,6 +15,7 @@
 #include "presentation/intro/intro_scene_boot.h"
 #include "session/level_scene.h"
 #include "session/objectives/objective_manager.h"
+#include "session/profile/profile_codec.h"
 #include "session/profile/save_manager.h"
 #include "session/scenes.h"
 #include "support/yard_test.h"
@@ -21,6 +23,7 @@
 #include "ui/hud/combo_tracker.h"
 #include "ui/hud/countdown_clock.h"
 #include "ui/screens/letter_banner.h"
+#include "ui/screens/lost_words.h"
 
 namespace {
 
@@ -72,6 +75,80 @@ TEST_F(LevelSessionTest, AWinIsRecordedOnceAndUnlocksTheNextLevel) {
     EXPECT_TRUE(Profile().IsLevelUnlocked(4));
     EXPECT_EQ(Profile().GetRecord(4).GetBestScore(), 0);
     EXPECT_FALSE(Profile().IsLevelUnlocked(5));
+}
+
+TEST_F(LevelSessionTest, ABonusThatHasRunOutCostsNoPoints) {
+    StartLevel(3);
+    LevelSession::AddScoreFromCombo(500);
+    // An hour and a half of dawdling, without the rest of the game.
+    for (int frame = 0; frame < 320'000; ++frame) SchedulerRunner::RunSecondaryTicks();
+    ASSERT_LT(Session().GetBonusScore(), -100);
+    Session().CompleteLevel();
+    EXPECT_EQ(Profile().GetRecord(3).GetBestScore(), 500);
+}
+
+TEST_F(LevelSessionTest, AWinIsFollowedByItsResultAndThenItsIntroOrTheLevelList) {
+    for (const auto& [level, intro] : {std::pair{6, 9}, {11, 10}, {20, -1}}) {
+        SCOPED_TRACE(level);
+        Relaunch();
+        StartLevel(level);
+        KillTargets();
+        ASSERT_TRUE(Shows(ScreenType::LevelResult));
+        const auto left = [this] {
+            Press(Key::Return);
+            return Session().GetEndState() == EndState::None;
+        };
+        ASSERT_TRUE(StepUntil(left, 600));
+        if (intro >= 0) {
+            ASSERT_TRUE(EntersIntro());
+            EXPECT_EQ(IntroSceneBoot::GetIntroIndex(), intro);
+            Step(5);
+            Press(Key::Escape);
+        }
+        EXPECT_TRUE(Shows(ScreenType::LevelSelect));
+        EXPECT_EQ(Profile().IsLevelUnlocked(level_ids::kFirstReturnVisit), level >= 11);
+    }
+}
+
+TEST_F(LevelSessionTest, ANewGameKeepsTheOldProgressInABackup) {
+    StartAtTitle();
+    Profile().UnlockLevel(5);
+    Profile().UnlockPlayMode(PlayMode::Phantom);
+    const PlayerProfile before = Profile();
+    LevelSession::SetPlayMode(PlayMode::Phantom);
+    SceneChanger::StartNewGame();
+    ASSERT_TRUE(EntersIntro());
+    EXPECT_EQ(LevelSession::GetPlayMode(), PlayMode::Inspector);
+    EXPECT_FALSE(Profile().IsLevelUnlocked(5));
+    EXPECT_TRUE(Profile().IsPlayModeUnlocked(PlayMode::Phantom));
+
+    std::vector<PlayerProfile> backups;
+    for (const auto& file : std::filesystem::directory_iterator(DataDir())) {
+        if (!file.path().filename().string().starts_with("profile.backup")) continue;
+        backups.push_back(ProfileCodec::Decode(Service<Files>().Read(file.path()).value()));
+    }
+    EXPECT_TRUE(backups == std::vector{before});
+}
+
+TEST_F(LevelSessionTest, ATeardownNeitherWinsNorLoses) {
+    StartLevel(1);
+    Session().Teardown();
+    Step(100);
+    EXPECT_THAT(CharacterRegistry::GetAllCharacters(), testing::IsEmpty());
+    EXPECT_FALSE(Session().completed);
+    EXPECT_EQ(Session().GetEndState(), EndState::None);
+}
+
+TEST_F(LevelSessionTest, TheLostBannersHaveTheirLettersInRussianToo) {
+    StartLevel(1);
+    GameSettings::GetInstance().SetLanguage(NameOf(Language::Russian));
+    for (const EndState loss : {EndState::Killed, EndState::TakenAway}) {
+        Session().SetEndState(loss);
+        Step(150);
+        ASSERT_EQ(Scene::FindComponents<LetterBanner>().size(), 1U) << "the second replaces the first";
+        EXPECT_THAT(Scene::FindComponents<LetterBanner>()[0]->Object().Name(),
+                    testing::EndsWith(std::string(lost_banners::kRussianSuffix)));
+    }
 }
 
 TEST_F(LevelSessionTest, TheTutorialAndTheFinaleRunOnThroughTheirIntros) {

@@ -1,6 +1,7 @@
 #include "foundation/tools/ini_file.h"
 
 #include <optional>
+#include <sstream>
 
 #include "foundation/util/text_util.h"
 #include "platform/core/log.h"
@@ -12,19 +13,14 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-std::string_view Trim(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\r";
-    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
-    return text.substr(0, text.find_last_not_of(kBlanks) + 1);
-}
-
 bool SameName(std::string_view a, std::string_view b) {
-    return unicode::ToLower(Trim(a)) == unicode::ToLower(Trim(b));
+    return unicode::ToLower(TextUtil::Trim(a)) == unicode::ToLower(TextUtil::Trim(b));
 }
 
 Lines ReadLines() {
-    Lines lines = TextListParser::Split(Service<Files>().Read(IniFile::kPath).value_or(""), "\n");
-    if (!lines.empty() && lines.back().empty()) lines.pop_back();
+    std::istringstream text(Service<Files>().Read(IniFile::kPath).value_or(""));
+    Lines lines;
+    for (std::string line; std::getline(text, line);) lines.push_back(line);
     return lines;
 }
 
@@ -37,7 +33,7 @@ struct Place {
 Place Locate(const Lines& lines, std::string_view section, std::string_view key) {
     Place place;
     for (std::size_t i = 0; i < lines.size() && !place.entry; ++i) {
-        const std::string_view line = Trim(lines[i]);
+        const std::string_view line = TextUtil::Trim(lines[i]);
         if (line.starts_with('[')) {
             if (place.heading) break;
             if (SameName(line.substr(1, line.find(']') - 1), section)) place.heading = i;
@@ -75,5 +71,5 @@ std::string IniFile::Read(std::string_view section, std::string_view key) {
     const Place place = Locate(lines, section, key);
     if (!place.entry) return {};
     const std::string_view line = lines[*place.entry];
-    return std::string(unicode::Prefix(Trim(line.substr(line.find('=') + 1)), kMaxValueLength));
+    return std::string(unicode::Prefix(TextUtil::Trim(line.substr(line.find('=') + 1)), kMaxValueLength));
 }

@@ -11,6 +11,7 @@
 void LocalAnalyticsLog::Send(std::string_view event, std::initializer_list<AnalyticsParameter> parameters) {
     std::string line = fmt::format("{} {}", Time::WallClockMs(), event);
     for (const auto& [key, value] : parameters) {
+        if (key.empty()) continue;
         line += std::visit([name = key](auto shown) { return fmt::format(" {}={}", name, shown); }, value);
     }
     std::ranges::replace(line, '\n', ' ');
