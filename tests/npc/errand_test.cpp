@@ -79,6 +79,19 @@ TEST_F(ErrandTest, TheTinkererPutsItsToolDownAndMissesItOnceItIsTaken) {
     EXPECT_TRUE(StepUntil([&] { return TreeOf(tinkerer) == "Base"; }, 600));
 }
 
+TEST_F(ErrandTest, TheUpdatersPatientsWakeUpAndCanBeReprogrammed) {
+    StartYard("{spots: {spot: [[240, 200]]}}");
+    Add({240, 200}, "Updater", CharacterRole::Bystander);
+    const CharacterPtr patient = Add({280, 200}, "Stationary");
+    ASSERT_TRUE(StepUntil([&] { return patient->state.IsKnockedOut(); }, 900));
+    ASSERT_TRUE(StepUntil([&] { return !patient->state.IsKnockedOut(); }, 1000));
+
+    Player()->GetActions().AddAndShow(ActionKind::Reprogram);
+    Place(Player(), Vec2(patient->GetPosition()) + Vec2(0, -9));
+    Play("key F\nwait 10");
+    EXPECT_EQ(TreeOf(patient), "Converted");
+}
+
 TEST_F(ErrandTest, OnlyAListenerWhoStaysHearsThePerformerOut) {
     StartYard("{spots: {spot: [[240, 200]]}}");
     ListenForAchievements();
