@@ -60,6 +60,7 @@ public:
     bool HasStimulus() const { return rules.stimulus != nullptr; }
     ActionKind GetId() const { return rules.kind; }
     const std::string& GetTitle() const { return rules.title; }
+    const ActionTemplate::Spawn& GetSpawn() const { return rules.spawn; }
     std::string GetDisplayName() const;
 
 private:
