@@ -2,6 +2,7 @@
 
 #include "characters/character.h"
 #include "platform/core/time.h"
+#include "session/level_scene.h"
 #include "session/level_session.h"
 
 namespace {
@@ -24,6 +25,8 @@ PlayingBot::Plan CarefulBot::Think(const Character& player, NavGrid& grid) {
         return Escape(now, grid);
     }
     escape.reset();
+    // There the clock does the work.
+    if (LevelScene::GetCurrentCode() == SceneCode::GlasshouseReturn) return LieLow(now);
     std::optional<Plan> plan = Hunt(now, grid);
     stalked = plan ? plan->quarry : nullptr;
     return plan ? *plan : LieLow(now);
@@ -33,12 +36,14 @@ float CarefulBot::Daring() const {
     constexpr float kAtFirst = 0.07F;
     constexpr float kPatientFrames = 600;
     constexpr float kFramesPerWitness = 3600;
-    return kAtFirst + std::max(static_cast<float>(Time::FrameCount() - lastProgress) - kPatientFrames, 0.0F) / kFramesPerWitness;
+    return kAtFirst +
+           std::max(static_cast<float>(Time::FrameCount() - lastProgress) - kPatientFrames, 0.0F) / kFramesPerWitness;
 }
 
 std::optional<PlayingBot::Plan> CarefulBot::Silence(const Situation& now, NavGrid& grid) const {
     // The last target ends the level, and whatever chase there is with it.
-    const bool last = now.targets.size() == 1 && FlatDistance(now.here, now.targets.front()->GetPosition()) < 2 * kAtHand;
+    const bool last =
+        now.targets.size() == 1 && FlatDistance(now.here, now.targets.front()->GetPosition()) < 2 * kAtHand;
     if (!last && (now.hunted || now.accusers.size() != 1)) return std::nullopt;
     const CharacterPtr& witness = last ? now.targets.front() : now.accusers.front();
     if (!last && (!Situation::IsTarget(*witness) || now.Exposure(*witness) >= 1)) return std::nullopt;
@@ -81,7 +86,8 @@ std::optional<PlayingBot::Plan> CarefulBot::Hunt(const Situation& now, NavGrid& 
         const bool atHand = safe && FlatDistance(now.here, place) < kAtHand;
         // There is no loitering beside a wreck.
         if (!safe && now.IsNearFreshWreck(place)) continue;
-        const float cost = (atHand ? 0 : field.Cost(cell)) + exposure * kExposureCost - (target == stalked ? kLoyalty : 0);
+        const float cost =
+            (atHand ? 0 : field.Cost(cell)) + exposure * kExposureCost - (target == stalked ? kLoyalty : 0);
         if (cost >= best) continue;
         std::vector<Vec2> way = field.WayTo(cell);
         // Forbidden ground may be left, and never entered.
@@ -96,7 +102,7 @@ std::optional<PlayingBot::Plan> CarefulBot::Hunt(const Situation& now, NavGrid& 
 }
 
 PlayingBot::Plan CarefulBot::LieLow(const Situation& now) const {
-    constexpr float kCostOfStaying = 100;
+    constexpr float kCostOfStaying = 300;
     int refuge = NavGrid::kNoCell;
     float best = WalkField::kUnreachable;
     for (int cell = 0; cell < NavGrid::kCells; ++cell) {

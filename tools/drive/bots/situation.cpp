@@ -6,10 +6,12 @@
 #include "characters/rooms/level_map.h"
 #include "characters/spawners/spawn_record_behaviour.h"
 #include "foundation/scene_names.h"
+#include "npc/brain/npc_brain.h"
 #include "npc/stimuli/stimulus.h"
 #include "objects/base/usable_object.h"
 #include "objects/events/level_event_object.h"
 #include "objects/events/level_event_registry.h"
+#include "platform/behaviour/behavior.h"
 #include "session/level_ending.h"
 #include "session/level_session.h"
 
@@ -22,6 +24,7 @@ constexpr std::size_t kCellsWalked = 12;
 constexpr std::size_t kCellsRun = 20;
 constexpr float kAuthority = 3;
 constexpr float kTacklerRange = 60;
+constexpr std::string_view kLookoutTree = "Lookout";
 
 /// Machines that go off by themselves, on the spot or along a lane.
 constexpr std::array kAmbushes{ObjectType::AutoArmedAnimatedTrap, ObjectType::SelfArmingTrap,
@@ -34,6 +37,12 @@ constexpr std::array kFloodedRooms{RoomId::CruciblePit, RoomId::CastingBay, Room
 
 bool Is(const Character& character, ConditionCode code) {
     return CharacterConditions::Check(character, code);
+}
+
+/// One who raises the alarm at the mere sight of the player.
+bool IsLookout(const Character& character) {
+    const TreeRef& tree = character.brain->behavior->Tree();
+    return tree && tree->Name() == kLookoutTree;
 }
 
 bool NoWallBetween(Vec2 a, Vec2 b) {
@@ -63,13 +72,16 @@ Situation::Situation(const Character& player, NavGrid& grid) : here(player.GetPo
         if (state.IsOnRoute() || !state.nonTarget) AddOnlooker(*other, grid);
         const bool upset = state.IsAlerted() || state.IsAgitated();
         if (upset && state.sightedCharacter.get() == &player && !state.flaggedTarget) accusers.push_back(other);
+        if (IsLookout(*other) && state.IsAlerted()) accusers.push_back(other);
         if (upset && state.roleMarkD && FlatDistance(here, place) < kTacklerRange) tacklers.push_back(place);
     }
 
+    bool vanAbout = false;
     for (const Ref<LevelEventObject>& event : LevelEventRegistry::GetInstance().GetAll()) {
         const LevelEventState state = event->GetState();
         const bool moving = state == LevelEventState::Arriving || state == LevelEventState::Leaving;
         const bool bringsWardens = event->HasCategory(event_categories::kAlarm) && !event->info.routes.empty();
+        vanAbout |= bringsWardens && state != LevelEventState::Idle;
         if (bringsWardens) wardenStop = event->info.routes.front()->startPoint->Position();
         if (bringsWardens && wardens.empty() && (alarm || state == LevelEventState::Arriving)) {
             onlookers.push_back({nullptr, {wardenStop}, kAuthority, true});
@@ -80,8 +92,11 @@ Situation::Situation(const Character& player, NavGrid& grid) : here(player.GetPo
             Mark(Lane(event->Object().Position().y - kBumperDrop, kLaneWidth), moving ? kForbidden : 2);
         }
     }
+    // A report made while the van was driving off brings nobody until the next alarm.
+    hunted &= vanAbout || !wardens.empty();
     for (const CharacterPtr& wreck : wrecks) MarkWreck(*wreck);
     MarkDangers();
+    MarkLookouts();
     MarkMoltenMetal();
     if (player.state.playMode == PlayMode::Phantom) MarkOpenGround();
 }
@@ -189,6 +204,21 @@ void Situation::MarkMoltenMetal() {
         const Vec2 middle = NavGrid::CentreOf(cell);
         if (std::ranges::count(kFloodedRooms, LevelMap::FindRoomAt(middle)) > 0)
             Mark(Rect::Around(middle, Vec2(3 * NavGrid::kCellSize)), kForbidden);
+    }
+}
+
+void Situation::MarkLookouts() {
+    constexpr float kRecognisedWithin = 55;
+    constexpr float kForgottenBeyond = 170;
+    constexpr float kInFullView = 20;
+    for (const Onlooker& onlooker : onlookers) {
+        if (!onlooker.who || !IsLookout(*onlooker.who)) continue;
+        for (int cell = 0; cell < NavGrid::kCells; ++cell) {
+            const float distance = FlatDistance(NavGrid::CentreOf(cell), onlooker.course.front());
+            const float nearness =
+                std::clamp((kForgottenBeyond - distance) / (kForgottenBeyond - kRecognisedWithin), 0.0F, 1.0F);
+            toll[cell] += kInFullView * nearness * nearness * nearness;
+        }
     }
 }
 

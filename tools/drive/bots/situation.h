@@ -50,6 +50,7 @@ private:
     void MarkWreck(const Character& wreck);
     void MarkDangers();
     void MarkMoltenMetal();
+    void MarkLookouts();
     void MarkOpenGround();
     void Mark(Rect area, float amount);
 
