@@ -19,6 +19,8 @@
 #include "platform/services/files.h"
 #include "platform/space/space.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/row_grid.h"
+#include "platform/widgets/scroll_bar.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/text_input.h"
 #include "platform/widgets/toggle.h"
@@ -31,7 +33,7 @@ void RegisterPlatform() {
     components.Add<Camera, ClipArea, ParticleSystem, SolidRect, Sprite, SpriteAnimator, Text>();
     components.Add<MeshCollider, PolygonCollider, SolidBox, RigidBody, Lens, Light>();
     components.Add<BoxCollider, CircleCollider, CharacterMover, NavGrid, PathSeeker>();
-    components.Add<Button, ScrollView, TextInput, Toggle>();
+    components.Add<Button, RowGrid, ScrollBar, ScrollView, TextInput, Toggle>();
     components.Add<AudioSource>();
 
     auto& names = Service<ContentNames>();

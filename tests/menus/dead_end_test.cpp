@@ -1,7 +1,9 @@
+#include "menus/pages/community/level_browser_page.h"
 #include "platform/scene/scene.h"
 #include "session/level_session.h"
 #include "session/scenes.h"
 #include "support/menu_test.h"
+#include "ui/screens/level_select_screen.h"
 
 namespace {
 
@@ -20,7 +22,10 @@ TEST_P(DeadEndTest, TheMonkeyIsNeverLeftInAMenuWithoutAPageToWork) {
         monkey->Act();
         Step();
         const bool playing = ScreenManager::GetCurrentType() == ScreenType::LevelLoad && !LevelSession::Instance().paused;
-        const bool workable = PageName() != "none" && Page().GetRoot()->ActiveInHierarchy();
+        // The list of community levels reads the keys itself.
+        const Ref<LevelSelectScreen> map = ScreenManager::Get<LevelSelectScreen>();
+        const bool browsing = map && map->IsVisible() && map->GetBrowserPage().IsListOpen();
+        const bool workable = browsing || (PageName() != "none" && Page().GetRoot()->ActiveInHierarchy());
         framesWithoutPage = workable || playing || Scene::CurrentName() != scenes::kMenu ? 0 : framesWithoutPage + 1;
         ASSERT_LT(framesWithoutPage, kLongestTransition) << NameOf(ScreenManager::GetCurrentType()) << ", " << PageName();
     }

@@ -46,7 +46,7 @@ void SpriteDownloader::CreateSpriteFromWww(const Download& finished) {
 
 void SpriteDownloader::HandleFailure() {
     Object().Destroy();
-    WorkshopScreen::ShowStatus(LocalizedText::Get(kDownloadFailed), true);
+    WorkshopScreen::ShowStatus(LocalizedText::Get(kDownloadFailed), AfterMessage::ReturnToMenu);
 }
 
 void SpriteDownloader::Cleanup() {

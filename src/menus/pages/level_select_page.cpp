@@ -90,7 +90,7 @@ void LevelSelectPage::ShowModeBadges() {
 void LevelSelectPage::ChooseLevel(int level) {
     chosenLevel = level;
     HighlightItem(level - 1);
-    Screen().GetBrowserPage().ClearSelectedEntry();
+    Screen().GetBrowserPage().ClearSelection();
     StoreChosenLevel(level);
     Screen().ShowModePage();
 }

@@ -16,6 +16,8 @@
 #include "ui/framework/press_pulse.h"
 #include "ui/framework/screen_manager.h"
 #include "ui/framework/transition_overlay.h"
+#include "platform/widgets/toggle.h"
+#include "ui/screens/community/community_shared.h"
 #include "ui/screens/community/workshop_browser_screen.h"
 #include "ui/screens/community/workshop_status_screen.h"
 #include "ui/screens/level_select_screen.h"
@@ -27,16 +29,12 @@ const std::array<TextKey, kModeCount> kModeNames{TextKey{"mode.inspector"}, Text
                                                  TextKey{"mode.phantom"}, TextKey{"mode.trainee"},
                                                  TextKey{"mode.wrecker"}};
 const TextKey kStart{"levels.start"};
-const TextKey kStarting{"levels.starting"};
 constexpr ItemStyle kStartStyle = ItemStyle::Steady({kWhiteInk, kBlackInk});
 
 /// The story has the player go through this level as the Trainee first.
 constexpr int kTraineeLevel = 6;
-constexpr int kCoverFrames = 15;
 
 LevelSelectScreen& Screen() { return *ScreenManager::Get<LevelSelectScreen>(); }
-
-WorkshopStatusScreen& Status() { return *ScreenManager::Get<WorkshopStatusScreen>(); }
 
 }  // namespace
 
@@ -122,7 +120,7 @@ void PlayModePage::Play() {
     }
     AudioManager::Instance().FadeOut(sounds::kMenuMusic);
 
-    if (const Ref<WorkshopItemView> entry = Screen().GetBrowserPage().GetSelectedEntry()) {
+    if (const EntryPtr entry = Screen().GetBrowserPage().GetSelectedEntry()) {
         PlayCommunityLevel(entry);
     } else {
         Screen().GetBrowserPage().SetRootActive(false);
@@ -130,34 +128,34 @@ void PlayModePage::Play() {
     }
 }
 
-void PlayModePage::PlayCommunityLevel(const Ref<WorkshopItemView>& entry) {
+void PlayModePage::PlayCommunityLevel(const EntryPtr& entry) {
     const auto step = [this](auto action) { queue.Enqueue({this, action}); };
-    const auto announce = [] { Status().SetMessage(Caption(kStarting)); };
+    const auto announce = [] { WorkshopStatusScreen::SetMessage(status_texts::kStarting); };
     const bool subscribed = entry->IsSubscribed();
     if (!subscribed) {
         Log::Info("Subscribing to a community level in order to play it");
-        entry->SwitchToggleOn();
+        entry->subscribe->SetOn(true);
     }
     step([=] {
         if (subscribed) {
             announce();
         } else {
-            entry->ToggleSubscription();
+            entry->ToggleSubscription(WorkshopItemView::Source::Row);
         }
         Screen().GetBrowserPage().SetRootActive(false);
         ScreenManager::GetOverlay()->Cover();
     });
     queue.EnqueueWait(kCoverFrames);
     if (!subscribed) {
-        queue.EnqueueUntil([entry] { return entry->IsDownloaded(); });
+        queue.EnqueueUntil([entry] { return !entry->item->folder.empty(); });
         step(announce);
     }
-    step([item = entry->GetItem()] {
+    step([] {
         Log::Info("Starting a community level");
-        WorkshopBrowserScreen::StartLevelLoading(item);
+        WorkshopBrowserScreen::StartLevelLoading();
     });
     step([] {
-        Status().ClearMessage();
+        WorkshopStatusScreen::ClearMessage();
         Screen().GetBrowserPage().HideAnimated();
     });
 }

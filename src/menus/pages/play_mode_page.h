@@ -27,7 +27,7 @@ private:
     void OnModePressed(int index);
     void OnStartPressed();
     void Back();
-    void PlayCommunityLevel(const Ref<WorkshopItemView>& entry);
+    void PlayCommunityLevel(const std::shared_ptr<WorkshopItemView>& entry);
 
     std::vector<std::string> modeTexts;
     ActionQueue queue;

@@ -1,5 +1,6 @@
 #include "session/achievements/achievement_manager.h"
 
+#include "integrations/statistics/steam_stats.h"
 #include "platform/core/service.h"
 #include "session/achievements/platform_services.h"
 #include "session/level_session.h"
@@ -105,13 +106,18 @@ bool AchievementManager::IsTrackingEnabled() {
 void AchievementManager::BuildDefinitions() {
     definitions.clear();
     for (const Definition& definition : kDefinitions) {
-        definitions.emplace_back(definition.rule, [definition] { Grant(definition.rule.event, definition.reward); });
+        definitions.emplace_back(definition.rule, [definition] {
+ Grant(definition.rule.event, definition.reward);
+ // What counts down is only ever reported as spoilt, so the statistics hear of it when it has held.
+ if (definition.rule.resetValue > 0) SteamStats::Report(definition.rule.event);
+ });
     }
 }
 
 void AchievementManager::ReportAmount(StatEvent event, int amount) {
     if (!IsTrackingEnabled()) return;
     for (Achievement& achievement : definitions) achievement.OnEvent(event, amount);
+    for (int i = 0; i < amount; ++i) SteamStats::Report(event);
 }
 
 void AchievementManager::ResetCounters(StatEvent event) {

@@ -1,21 +1,53 @@
 #pragma once
 
 #include "ui/framework/menu_page.h"
-#include "ui/screens/community/workshop_item_view.h"
+#include "ui/screens/community/entry_browser.h"
 
-/// The list of community levels beside the desktop's level choice.
-// TODO: its prefab and behaviour. Until it calls Setup it stays unbuilt, and showing it does nothing.
-class LevelBrowserPage final : public MenuPage {
+/// The list of community levels that slides over the desktop's level choice. It reads keys and pad itself.
+class LevelBrowserPage final : public MenuPage, public EntryBrowser {
 public:
     LevelBrowserPage() : MenuPage("level_browser") {}
 
-    Ref<WorkshopItemView> GetSelectedEntry() const { return nullptr; }
-    void ClearSelectedEntry() {}
-    bool IsListOpen() const { return false; }
-    void StartInputTick() {}
-    void ShowStartButton() {}
-    void HideStartButton() {}
+    bool IsListOpen() const { return listOpen; }
+    void ToggleList();
+    /// Empties the list and puts it away at once.
+    void Close();
+    /// From the next frame on, so that the press which led here does not count again.
+    void StartInputTick();
+
+    /// The start button shows with the play modes, and the picture, which would lie over them, without.
+    void ShowStartButton() { SetChoosingMode(true); }
+    void HideStartButton() { SetChoosingMode(false); }
+
+    void SelectNextEntry() { Step(Scroll::Down); }
+    void SelectPreviousEntry() { Step(Scroll::Up); }
 
 private:
-    void Configure() override {}
+    void OnBuilt() override;
+    void OnShown() override { OnShowHook(); }
+    void OnHidden() override { OnHideHook(); }
+
+    void OnEntryClicked(const EntryPtr& entry) override;
+    void OnTabBuilt() override;
+    bool ShowsLocalLevels() const override { return false; }
+    float ScrollStepSize() const override;
+
+    void OnShowHook();
+    void OnHideHook();
+    void ResetListPanel();
+    void SlideTo(float x);
+    void HandleInput();
+    void StopInputTick();
+    void Step(Scroll direction);
+    void ShowModes();
+    void SetChoosingMode(bool choosing);
+    static void StartChosenLevel();
+    static void OnSteamButton();
+
+    Ref<GameObject> slider;
+    Ref<Button> toggleButton;
+    Ref<Button> startButton;
+    bool listOpen = false;
+    int entryIndex = 0;
+    int tickStartFrame = -1;
 };

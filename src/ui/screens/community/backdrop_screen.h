@@ -4,8 +4,14 @@
 #include "ui/framework/screen_type.h"
 
 /// A picture behind other screens.
-// TODO: its prefab and behaviour. Until it calls Setup it stays unbuilt, and showing it does nothing.
 class BackdropScreen final : public MenuDialog {
 public:
     static constexpr ScreenType kType = ScreenType::Backdrop;
+
+    BackdropScreen() : MenuDialog(kDepth) {}
+
+private:
+    static constexpr int kDepth = 200;
+
+    void Configure() override { Setup(PrefabKind::Overlay, "backdrop"); }
 };

@@ -1,0 +1,236 @@
+#include "integrations/workshop/workshop_debug_panel.h"
+
+#include "integrations/workshop/sample_level.h"
+#include "integrations/workshop/workshop_publisher.h"
+#include "platform/assets/settings.h"
+#include "platform/core/log.h"
+#include "platform/core/unicode.h"
+#include "platform/input/input.h"
+#include "platform/services/files.h"
+
+namespace {
+
+constexpr Key kToggleKey = Key::F9;
+// The top row is left to the notice of the statistics.
+constexpr Rect kButtonArea{0, 34, 300, 686};
+constexpr Rect kLogArea{606, 34, 550, 686};
+constexpr Rect kHandleArea{1160, 0, 120, 720};
+constexpr std::size_t kLogRows = 28;
+constexpr std::size_t kLogColumns = 68;
+
+/// Not the running app, so that what the panel creates stays out of the game's own queries.
+constexpr AppId kScratchApp = 480;
+constexpr int kCacheSeconds = 5;
+constexpr int kTrendDays = 7;
+constexpr const char* kTag = "canteen";
+constexpr const char* kKey = "shift";
+constexpr const char* kValue = "night";
+
+WorkshopService& Workshop() {
+    return WorkshopService::GetInstance();
+}
+
+std::string SampleFolder() {
+    return std::filesystem::absolute(Service<Files>().DataPath("workshop_sample"));
+}
+
+void SeedTestItem() {
+    try {
+        WriteSampleLevel(SampleFolder());
+    } catch (const std::runtime_error& failure) {
+        return Log::Warning("The sample level was not written: {}", failure.what());
+    }
+    Workshop().Seed(WorkshopDebugPanel::kTestItem, {.title = "Test canteen",
+                                                    .description = "Two rooms and a door.",
+                                                    .metadata = "seeded",
+                                                    .visibility = ItemVisibility::Public,
+                                                    .tags = std::vector<std::string>{kTag},
+                                                    .contentFolder = SampleFolder() + WorkshopPublisher::kContentSuffix,
+                                                    .previewFile = SampleFolder() + WorkshopPublisher::kPreviewSuffix,
+                                                    .addedKeyValueTags = {{kKey, kValue}}});
+}
+
+}  // namespace
+
+void WorkshopDebugPanel::Declare(Settings& settings) {
+    settings.Add("shade", shade);
+}
+
+void WorkshopDebugPanel::OnEnable() {
+    Workshop().replied.Remove({this, &WorkshopDebugPanel::OnReply});
+    Workshop().replied.Add({this, &WorkshopDebugPanel::OnReply});
+}
+
+void WorkshopDebugPanel::SetOpen(bool show) {
+    open = show;
+    if (shade) shade->SetActive(open);
+    if (open && Workshop().IsAvailable()) SeedTestItem();
+}
+
+void WorkshopDebugPanel::OnGui() {
+    if (Input::GetKeyDown(kToggleKey)) SetOpen(!open);
+    if (!open) return;
+
+    BeginArea(kHandleArea);
+    Label("Workshop");
+    Label(fmt::format("Query {}", queryHandle));
+    Label(fmt::format("Item {}", itemId));
+    Label(fmt::format("Update {}", updateHandle));
+
+    BeginArea(kButtonArea);
+    DrawQueryCalls();
+    DrawResultCalls();
+    DrawQueryOptions();
+    DrawUpdateCalls();
+    DrawItemCalls();
+
+    BeginArea(kLogArea);
+    for (const std::string& line : lines) Label(line);
+}
+
+void WorkshopDebugPanel::DrawQueryCalls() {
+    const auto create = [this](std::string_view caption, const ItemQuery& query) {
+        Call(caption, [&] { return fmt::format("query {}", queryHandle = Workshop().CreateQuery(query)); });
+    };
+    constexpr auto kAccount = static_cast<std::uint32_t>(WorkshopService::kLocalUser);
+    create("Query my items", {.publisherAccount = kAccount, .consumerApp = WorkshopService::kOwnApp});
+    create("Query all items", {.consumerApp = WorkshopService::kOwnApp, .order = QueryOrder::BestVoted});
+    create("Query the test item", {.ids = {kTestItem}});
+    Request("Send query", [this] { return Workshop().SendQuery(queryHandle); });
+}
+
+void WorkshopDebugPanel::DrawResultCalls() {
+    using Found = const QueryResult&;
+    ReadResult("Result details", [](Found found) { return DescribeDetails(found.details); });
+    ReadResult("Result preview", [](Found found) { return found.previewAddress; });
+    ReadResult("Result metadata", [](Found found) { return found.metadata; });
+    ReadResult("Result first child",
+               [](Found found) { return found.children.empty() ? "none" : std::to_string(found.children[0]); });
+    ReadResult("Result subscriptions", [](Found found) { return std::to_string(found.subscriptions); });
+    ReadResult("Result extra preview count",
+               [](Found found) { return std::to_string(found.additionalPreviews.size()); });
+    ReadResult("Result first extra preview", [](Found found) {
+        return found.additionalPreviews.empty() ? "none" : "image " + found.additionalPreviews[0];
+    });
+    ReadResult("Result key-value count", [](Found found) { return std::to_string(found.keyValueTags.size()); });
+    ReadResult("Result first key-value", [](Found found) {
+        const auto first = found.keyValueTags.begin();
+        return first == found.keyValueTags.end() ? "none" : first->first + '=' + first->second;
+    });
+    Call("Release query",
+         [this] { return fmt::format("query {}, {}", queryHandle, Workshop().ReleaseQuery(queryHandle)); });
+}
+
+void WorkshopDebugPanel::DrawQueryOptions() {
+    EditQuery("Require tag", [](ItemQuery& query) { query.requiredTags.emplace_back(kTag); });
+    EditQuery("Exclude tag", [](ItemQuery& query) { query.excludedTags.emplace_back(kTag); });
+    EditQuery("Return key-values", [](ItemQuery& query) { query.returnKeyValueTags = true; });
+    EditQuery("Return long description", [](ItemQuery& query) { query.returnLongDescription = true; });
+    EditQuery("Return metadata", [](ItemQuery& query) { query.returnMetadata = true; });
+    EditQuery("Return children", [](ItemQuery& query) { query.returnChildren = true; });
+    EditQuery("Return extra previews", [](ItemQuery& query) { query.returnAdditionalPreviews = true; });
+    EditQuery("Return total only", [](ItemQuery& query) { query.returnTotalOnly = true; });
+    EditQuery("Query language", [](ItemQuery& query) { query.language = WorkshopPublisher::kLanguage; });
+    EditQuery("Allow cached answer", [](ItemQuery& query) { query.cacheSeconds = kCacheSeconds; });
+    EditQuery("Clear file name filter", [](ItemQuery& query) { query.fileName.clear(); });
+    EditQuery("Match any tag", [](ItemQuery& query) { query.matchAnyTag = true; });
+    EditQuery("Search text", [](ItemQuery& query) { query.searchText = "door"; });
+    EditQuery("Trend of a week", [](ItemQuery& query) { query.trendDays = kTrendDays; });
+    EditQuery("Require key-value", [](ItemQuery& query) { query.requiredKeyValueTags.emplace(kKey, kValue); });
+    Request("Request item details", [this] { return Workshop().RequestDetails(itemId); });
+}
+
+void WorkshopDebugPanel::DrawUpdateCalls() {
+    Request("Create item", [] { return Workshop().CreateItem(kScratchApp, ItemFileType::Guide); });
+    Call("Start update", [this] {
+        updateHandle = Workshop().StartUpdate(kScratchApp, itemId);
+        return fmt::format("app {}, item {}, update {}", kScratchApp, itemId, updateHandle);
+    });
+    EditUpdate("Set title", [](ItemUpdate& update) { update.title = "Scratch item"; });
+    EditUpdate("Set description", [](ItemUpdate& update) { update.description = "Made with the debug panel."; });
+    EditUpdate("Set language", [](ItemUpdate& update) { update.language = WorkshopPublisher::kLanguage; });
+    EditUpdate("Set metadata", [](ItemUpdate& update) { update.metadata = "scratch"; });
+    EditUpdate("Set private", [](ItemUpdate& update) { update.visibility = ItemVisibility::Private; });
+    EditUpdate("Set tags", [](ItemUpdate& update) { update.tags = {kTag, "small", "quiet", "test"}; });
+    EditUpdate("Set content",
+               [](ItemUpdate& update) { update.contentFolder = SampleFolder() + WorkshopPublisher::kContentSuffix; });
+    EditUpdate("Set preview",
+               [](ItemUpdate& update) { update.previewFile = SampleFolder() + WorkshopPublisher::kPreviewSuffix; });
+    EditUpdate("Remove key-values", [](ItemUpdate& update) { update.removedKeys.emplace_back(kKey); });
+    EditUpdate("Add key-value", [](ItemUpdate& update) { update.addedKeyValueTags.emplace(kKey, kValue); });
+    Request("Submit update", [this] { return Workshop().SubmitUpdate(updateHandle, "From the debug panel"); });
+    const auto [status, progress] = Workshop().GetUpdateProgress(updateHandle);
+    Label(fmt::format("Update: {}, {} of {}", NameOf(status), progress.bytesDone, progress.bytesTotal));
+}
+
+void WorkshopDebugPanel::DrawItemCalls() {
+    Request("Vote test item up", [] { return Workshop().SetVote(kTestItem, true); });
+    Request("Read vote", [] { return Workshop().GetVote(kTestItem); });
+    Request("Add to favourites", [] { return Workshop().SetFavourite(kTestItem, true); });
+    Request("Remove from favourites", [] { return Workshop().SetFavourite(kTestItem, false); });
+    Request("Subscribe to test item", [] { return Workshop().Subscribe(kTestItem); });
+    Request("Unsubscribe", [] { return Workshop().Unsubscribe(kTestItem); });
+
+    const std::vector<ItemId> subscribed = Workshop().GetSubscribedItems();
+    Label(fmt::format("Subscribed items: {}", subscribed.size()));
+    Call("Take first subscribed", [&] {
+        itemId = subscribed.empty() ? kInvalidId : subscribed.front();
+        return fmt::format("{} of them, item {}", subscribed.size(), itemId);
+    });
+    Label(fmt::format("State bits: {}", Workshop().GetItemState(itemId)));
+    const std::optional<InstallInfo> install = Workshop().GetInstallInfo(itemId);
+    Label(install ? fmt::format("Installed: {} B, {}, {}", install->sizeOnDisk, install->folder, install->timeStamp)
+                  : "Installed: no");
+    const std::optional<Progress> download = Workshop().GetDownloadInfo(itemId);
+    Label(download ? fmt::format("Download: {} of {}", download->bytesDone, download->bytesTotal) : "Download: none");
+    Call("Download item", [this] { return fmt::format("item {}, {}", itemId, Workshop().Download(itemId)); });
+}
+
+void WorkshopDebugPanel::Call(std::string_view caption, const std::function<std::string()>& call) {
+    if (Button(caption)) Print(fmt::format("{}: {}", caption, call()));
+}
+
+void WorkshopDebugPanel::Request(std::string_view caption, const std::function<CallHandle()>& call) {
+    Call(caption, [&] { return fmt::format("call {}", *awaited.insert(call()).first); });
+}
+
+void WorkshopDebugPanel::ReadResult(std::string_view caption,
+                                    const std::function<std::string(const QueryResult&)>& read) {
+    Call(caption, [&] {
+        const std::span<const QueryResult> results = Workshop().GetQueryResults(queryHandle);
+        return fmt::format("query {}, {}", queryHandle, results.empty() ? "false" : "true, " + read(results.front()));
+    });
+}
+
+void WorkshopDebugPanel::EditQuery(std::string_view caption, const std::function<void(ItemQuery&)>& edit) {
+    Call(caption, [&] {
+        ItemQuery* query = Workshop().FindQuery(queryHandle);
+        if (query) edit(*query);
+        return fmt::format("query {}, {}", queryHandle, query != nullptr);
+    });
+}
+
+void WorkshopDebugPanel::EditUpdate(std::string_view caption, const std::function<void(ItemUpdate&)>& edit) {
+    Call(caption, [&] {
+        ItemUpdate* update = Workshop().FindUpdate(updateHandle);
+        if (update) edit(*update);
+        return fmt::format("update {}, {}", updateHandle, update != nullptr);
+    });
+}
+
+void WorkshopDebugPanel::OnReply(CallHandle call, const WorkshopReply& reply) {
+    if (call != kInvalidId && awaited.erase(call) == 0) return;
+    Print(fmt::format("{}{}", kReplyPrefix, DescribeReply(reply)));
+    if (const auto* found = std::get_if<replies::Details>(&reply)) Print("Details" + DescribeDetails(found->details));
+    if (const auto* created = std::get_if<replies::Created>(&reply)) itemId = created->item;
+    if (const auto* subscribed = std::get_if<replies::Subscribed>(&reply)) itemId = subscribed->item;
+    if (const auto* unsubscribed = std::get_if<replies::Unsubscribed>(&reply)) itemId = unsubscribed->item;
+}
+
+void WorkshopDebugPanel::Print(const std::string& line) {
+    Log::Info("{}", line);
+    for (std::string_view rest = line; !rest.empty();) {
+        rest.remove_prefix(lines.emplace_back(unicode::Prefix(rest, kLogColumns)).size());
+        if (lines.size() > kLogRows) lines.pop_front();
+    }
+}

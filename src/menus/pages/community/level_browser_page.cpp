@@ -1,0 +1,188 @@
+#include "menus/pages/community/level_browser_page.h"
+
+#include "foundation/scheduler.h"
+#include "input/prompts/control_scheme_manager.h"
+#include "menus/pages/level_select_page.h"
+#include "menus/pages/play_mode_page.h"
+#include "platform/core/time.h"
+#include "platform/input/input.h"
+#include "platform/scene/game_object.h"
+#include "platform/tween/tween.h"
+#include "platform/widgets/row_grid.h"
+#include "platform/widgets/scroll_bar.h"
+#include "platform/widgets/toggle.h"
+#include "session/profile/save_manager.h"
+#include "ui/framework/menu_input_focus.h"
+#include "ui/framework/screen_manager.h"
+#include "ui/screens/community/community_shared.h"
+#include "ui/screens/community/workshop_screen.h"
+#include "ui/screens/level_select_screen.h"
+#include "ui/widgets/sprite_widget.h"
+
+namespace {
+
+constexpr int kPreviewSortingOrder = 10;
+constexpr float kOpenX = 0;
+constexpr float kClosedX = 650;
+constexpr float kSlideSeconds = 0.25F;
+
+LevelSelectScreen& Screen() {
+    return *ScreenManager::Get<LevelSelectScreen>();
+}
+
+bool Pressed(std::initializer_list<Key> keys, PadControl control) {
+    return std::ranges::any_of(keys, &Input::GetKeyDown) || Input::ActivePad().WasPressed(control);
+}
+
+/// The pad counts when it lets go, so that a held stick moves by one entry.
+bool Nudged(Key arrow, PadControl dPad, PadControl stick) {
+    return Input::GetKeyDown(arrow) || Input::ActivePad().WasReleased(dPad) || Input::ActivePad().WasReleased(stick);
+}
+
+}  // namespace
+
+void LevelBrowserPage::OnBuilt() {
+    slider = Part("Slider");
+    Bind(Part("Slider/Panel"), kPreviewSortingOrder);
+    Wire("Store", &OnSteamButton)->Object().SetActive(WorkshopClient::IsAvailable());
+    toggleButton = Wire("Close", {this, &LevelBrowserPage::ToggleList});
+    startButton = Wire("Start", &StartChosenLevel);
+    HideStartButton();
+    ResetListPanel();
+}
+
+void LevelBrowserPage::OnShowHook() {
+    StartInputTick();
+    DisableTabs();
+}
+
+void LevelBrowserPage::OnHideHook() {
+    HideStartButton();
+    Close();
+}
+
+void LevelBrowserPage::Close() {
+    if (!IsBuilt()) return;
+    GetQueue().StopAndClear();
+    StopInputTick();
+    ResetListPanel();
+}
+
+void LevelBrowserPage::ResetListPanel() {
+    listOpen = false;
+    ClearEntries();
+    toggleButton->Object().SetActive(false);
+    Tween::Kill(*slider);
+    slider->SetLocalPosition({kClosedX, 0, slider->LocalPosition().z});
+}
+
+void LevelBrowserPage::SlideTo(float x) {
+    Tween::Kill(*slider);
+    Tween::To(Tweened::LocalPosition(slider), {x, 0, slider->LocalPosition().z}, kSlideSeconds);
+}
+
+void LevelBrowserPage::ToggleList() {
+    Screen().HideModePage();
+    GetQueue().StopAndClear();
+    ClearEntries();
+    listOpen = !listOpen;
+    toggleButton->Object().SetActive(listOpen);
+    SlideTo(listOpen ? kOpenX : kClosedX);
+    StartInputTick();
+    if (!listOpen) return Screen().GetLevelListPage().Focus();
+
+    const ControlSchemeManager& prompts = ControlSchemeManager::GetInstance();
+    SpriteWidget(panel->FindPath("Hints/Confirm/Icon")).SetSprite(prompts.GetText0());
+    SpriteWidget(panel->FindPath("Hints/Back/Icon")).SetSprite(prompts.GetText1());
+    QueueOpenTab(WorkshopTab::Recent);
+}
+
+void LevelBrowserPage::StartInputTick() {
+    tickStartFrame = Time::FrameCount();
+    Scheduler::AddSecondaryTick({this, &LevelBrowserPage::HandleInput});
+    // The map must not answer to the same keys from behind the list.
+    if (listOpen) MenuInputFocus::Instance().SetTarget(nullptr);
+}
+
+void LevelBrowserPage::StopInputTick() {
+    Scheduler::RemoveSecondaryTick({this, &LevelBrowserPage::HandleInput});
+}
+
+void LevelBrowserPage::HandleInput() {
+    const bool covered = ScreenManager::IsOverlayVisible() || ScreenManager::Get<WorkshopScreen>()->IsVisible();
+    if (covered || Time::FrameCount() == tickStartFrame) return;
+    if (Pressed({Key::W, Key::LeftShift, Key::RightShift}, PadControl::Action3)) ToggleList();
+    if (!listOpen) return;
+
+    if (Nudged(Key::Down, PadControl::DPadDown, PadControl::LeftStickDown)) return SelectNextEntry();
+    if (Nudged(Key::Up, PadControl::DPadUp, PadControl::LeftStickUp)) return SelectPreviousEntry();
+    if (Pressed({Key::Escape, Key::Backslash}, PadControl::Action2)) {
+        MenuInputFocus::Instance().SkipNextFrame();
+        Screen().GetLevelListPage().HighlightLastUsable();
+        ToggleList();
+    } else if (Pressed({Key::Return}, PadControl::Action1) && GetSelectedEntry()) {
+        MenuInputFocus::Instance().SkipNextFrame();
+        StoreAsChosenLevel(*GetSelectedEntry()->item);
+        ShowModes();
+    }
+}
+
+void LevelBrowserPage::ShowModes() {
+    if (!GetSelectedEntry()) return;
+    Screen().ShowModePage();
+    StopInputTick();
+}
+
+void LevelBrowserPage::Step(Scroll direction) {
+    if (const int count = static_cast<int>(GetEntries().size()); entryIndex < count) {
+        const int next = entryIndex + ToInt(direction);
+        entryIndex = (next + count) % count;
+        SelectEntry(GetEntries()[entryIndex]);
+        if (next != entryIndex) scrollBar->SetValue(direction == Scroll::Down ? 0 : 1);
+    }
+    ScrollStep(direction);
+}
+
+float LevelBrowserPage::ScrollStepSize() const {
+    // The header is one of the rows, and there is one step fewer than there are entries.
+    return 1.0F / static_cast<float>(std::max(grid->RowCount() - 2, 1));
+}
+
+void LevelBrowserPage::OnTabBuilt() {
+    entryIndex = 0;
+    if (GetEntries().empty()) return;
+    SelectEntry(GetEntries().front());
+    Screen().GetLevelListPage().UnhighlightAll();
+    Screen().GetPlayModePage().UnhighlightAll();
+}
+
+void LevelBrowserPage::OnEntryClicked(const EntryPtr& entry) {
+    Screen().GetLevelListPage().UnhighlightAll();
+    ClearSelection();
+    DeselectOtherEntries(*entry);
+    entryIndex = static_cast<int>(std::ranges::find(GetEntries(), entry) - GetEntries().begin());
+    if (entry->selection->IsOn()) {
+        ShowEntryDetails(entry);
+        GetQueue().Enqueue({this, &LevelBrowserPage::ShowModes});
+    } else {
+        Screen().HideModePage();
+    }
+    StoreAsChosenLevel(*entry->item);
+    if (const LevelRecord* record = SaveManager::Instance().GetProfile().FindRecord(entry->item->GetLevelId())) {
+        Screen().ShowLevelStats(record->GetBestScore(), record->GetBestTime());
+    }
+}
+
+void LevelBrowserPage::SetChoosingMode(bool choosing) {
+    if (!IsBuilt()) return;
+    startButton->Object().SetActive(choosing);
+    panel->FindPath("Preview/Holder")->SetActive(!choosing);
+}
+
+void LevelBrowserPage::StartChosenLevel() {
+    Screen().GetPlayModePage().Play();
+}
+
+void LevelBrowserPage::OnSteamButton() {
+    WorkshopClient::OpenWorkshopPage();
+}

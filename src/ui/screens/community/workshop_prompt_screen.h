@@ -1,0 +1,38 @@
+#pragma once
+
+#include "foundation/action_queue.h"
+#include "integrations/workshop/workshop_item.h"
+#include "ui/framework/menu_dialog.h"
+#include "ui/screens/community/preview_picture.h"
+#include "ui/widgets/ngui_text_label.h"
+
+class WorkshopPromptPage;
+
+/// A community level's title and picture above two buttons, on the prefab community/prompt. Cancel presses the first
+/// of them, and confirm the second.
+class WorkshopPromptScreen : public MenuDialog {
+public:
+    /// Shows the screen for the current community level.
+    virtual void Open() = 0;
+    void Open(const std::any& /*argument*/) final { Open(); }
+    /// Empties and hides it.
+    void Clear();
+
+protected:
+    void Bind(WorkshopPromptPage& promptPage, const Callback& first, const Callback& second);
+    /// Without an item there are only the buttons.
+    void Present(WorkshopItemPtr shown);
+    /// Takes the buttons away, and keeps the item.
+    void Dismiss();
+
+    ActionQueue queue;
+    WorkshopItemPtr item;
+
+private:
+    void OnHidden() override { Clear(); }
+    void UpdatePadPrompts();
+
+    Ref<WorkshopPromptPage> page;
+    NguiTextLabel title;
+    PreviewPicture preview;
+};

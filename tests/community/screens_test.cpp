@@ -1,0 +1,274 @@
+#include <thread>
+
+#include "community/workshop_test.h"
+#include "integrations/workshop/sample_level.h"
+#include "menus/pages/community/level_browser_page.h"
+#include "menus/pages/main_menu_pages.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/scene.h"
+#include "platform/widgets/scroll_bar.h"
+#include "platform/widgets/toggle.h"
+#include "session/level_session.h"
+#include "session/profile/save_manager.h"
+#include "ui/screens/community/workshop_browser_screen.h"
+#include "ui/screens/community/workshop_item_screen.h"
+#include "ui/screens/level_select_screen.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+/// Lists the given items on every tab, with their subscriptions and downloads from the real service.
+class StockedCatalog final : public WorkshopCatalog, public Tracked {
+public:
+    StockedCatalog() { WorkshopService::GetInstance().replied.Add({this, &StockedCatalog::OnReply}); }
+
+    bool ListsReady() const override { return true; }
+    WorkshopItemList GetList(WorkshopTab tab) const override {
+        WorkshopItemList list = items;
+        if (tab == WorkshopTab::Subscribed)
+            std::erase_if(list, [this](const auto& item) { return !item->GetFlag() && !IsSubscribed(item->id); });
+        return list;
+    }
+    bool IsSubscribed(ItemId id) const override {
+        return WorkshopService::GetInstance().GetItemState(id) & item_state::kSubscribed;
+    }
+    bool Keeps(WorkshopTab /*tab*/, ItemId /*id*/) const override { return true; }
+    void RecordVote(ItemId id, Vote vote) override { votes.emplace_back(id, vote); }
+
+    WorkshopItemList items;
+    std::vector<std::pair<ItemId, Vote>> votes;
+
+private:
+    void OnReply(CallHandle /*call*/, const WorkshopReply& reply) {
+        const auto* installed = std::get_if<replies::Installed>(&reply);
+        for (const WorkshopItemPtr& item : items) {
+            if (!installed || installed->item != item->id) continue;
+            item->UpdateState(item_state::kInstalled, WorkshopService::GetInstance().GetInstallInfo(item->id)->folder);
+        }
+    }
+};
+
+class CommunityScreensTest : public WorkshopTest {
+protected:
+    /// Levels 700 and up.
+    void Stock(int count) {
+        const auto stocked = std::make_shared<StockedCatalog>();
+        catalog = stocked.get();
+        Provide<WorkshopCatalog>(stocked);
+        WriteSampleLevel(DataDir());
+        for (int i = 0; i < count; ++i) {
+            const ItemDetails details{.id = ItemId{700} + i,
+                                      .title = fmt::format("Shift {}", i),
+                                      .description = "Two rooms, one door, and a foreman who collects stamps."};
+            Workshop().Seed(details.id, {.contentFolder = DataDir() / "content"});
+            catalog->items.push_back(
+                std::make_shared<WorkshopItem>(details, "file://" + (DataDir() / "preview.png").string()));
+        }
+    }
+
+    void OpenBrowser() {
+        StartAtMap(1);
+        Press(Key::Escape);
+        AwaitScreen(ScreenType::MainMenu);
+        MainMenuPage::ShowWorkshopBrowser();
+        ASSERT_TRUE(StepUntil([] { return Browser().IsBackAllowed(); }, 300));
+    }
+
+    void OpenList() {
+        StartAtMap(2);
+        Press(Key::LeftShift);
+        Step(20);
+    }
+
+    static WorkshopBrowserScreen& Browser() { return *ScreenManager::Get<WorkshopBrowserScreen>(); }
+    static LevelBrowserPage& List() { return ScreenManager::Get<LevelSelectScreen>()->GetBrowserPage(); }
+    static int CurrentLevel() { return SaveManager::Instance().GetProfile().GetCurrentLevel(); }
+
+    static std::vector<std::string> Labels(const EntryBrowser& browser) {
+        std::vector<std::string> labels;
+        for (const EntryPtr& entry : browser.GetEntries()) labels.push_back(entry->label.GetText());
+        return labels;
+    }
+
+    void ClickOn(const Ref<Toggle>& toggle) { Click(Vec2(toggle->Object().Position())); }
+    void ClickOn(const MenuScreen& screen, std::string_view path) {
+        Click(Vec2(screen.GetRoot()->FindPath(path)->Position()));
+    }
+    /// The picture is read by another thread, however fast the frames go.
+    bool AwaitPicture(const MenuScreen& screen, std::string_view holder) {
+        return StepUntil(
+            [&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                const Ref<Sprite> picture = screen.GetRoot()->FindPath(holder)->GetComponentInChildren<Sprite>();
+                return picture && picture->WorldBounds().width == 160;
+            },
+            5000);
+    }
+    bool AwaitLevel() {
+        return StepUntil([] { return LevelSession::Instance().running; }, 600);
+    }
+
+    StockedCatalog* catalog = nullptr;
+};
+
+TEST_F(CommunityScreensTest, BothListsCanBeLeftWithoutItemsAndWithoutTheService) {
+    for (const bool service : {true, false}) {
+        if (!service) RelaunchWithoutService();
+        OpenBrowser();
+        EXPECT_TRUE(Browser().GetEntries().empty());
+        Press(Key::Escape);
+        AwaitScreen(ScreenType::MainMenu);
+        Press(Key::Return);
+        AwaitScreen(ScreenType::LevelSelect);
+
+        for (const Key close : {Key::Escape, Key::W}) {
+            Press(Key::W);
+            Press(Key::Return);
+            Press(Key::Down);
+            EXPECT_TRUE(List().IsListOpen());
+            EXPECT_EQ(PageName(), "none");
+            Press(close);
+            EXPECT_FALSE(List().IsListOpen());
+            EXPECT_EQ(PageName(), "level_list");
+        }
+    }
+}
+
+TEST_F(CommunityScreensTest, EachTabFiltersAndNumbersItsRows) {
+    Stock(3);
+    catalog->items[0]->previewAddress.clear();
+    catalog->items[1]->title.clear();
+    catalog->items.push_back(std::make_shared<WorkshopItem>(9, "Mine", "", "", 1, ""));
+    OpenBrowser();
+    EXPECT_THAT(Labels(Browser()), ElementsAre("#1 SHIFT 0", "#2 SHIFT 2"));
+    ClickOn(Browser(), "Panel/Tab0");
+    EXPECT_THAT(Labels(Browser()), ElementsAre("#1 SHIFT 2"));
+    ClickOn(Browser(), "Panel/Tab1");
+    EXPECT_THAT(Labels(Browser()), ElementsAre("#1 * MINE"));
+    EXPECT_FALSE(Browser().GetEntries()[0]->subscribe->IsLive());
+
+    // Without a picture to wait for, the level still starts.
+    ClickOn(Browser().GetEntries()[0]->selection);
+    Workshop().Seed(9, {});
+    ClickOn(Browser(), "Panel/Play");
+    EXPECT_TRUE(AwaitLevel());
+}
+
+TEST_F(CommunityScreensTest, RowsSelectVoteAndSubscribe) {
+    Stock(16);
+    OpenBrowser();
+    const std::vector<EntryPtr> rows = Browser().GetEntries();
+    ClickOn(rows[0]->selection);
+    EXPECT_EQ(TextAt(ScreenType::WorkshopBrowser, "Panel/Detail/Title"), "SHIFT 0");
+    ClickOn(rows[0]->selection);
+    EXPECT_EQ(TextAt(ScreenType::WorkshopBrowser, "Panel/Detail/Title"), "");
+
+    for (const Ref<Toggle>& vote : {rows[1]->voteUp, rows[1]->voteUp, rows[1]->voteDown, rows[2]->voteUp})
+        ClickOn(vote);
+    EXPECT_THAT(catalog->votes,
+                ElementsAre(std::pair(701, Vote::Up), std::pair(701, Vote::Down), std::pair(702, Vote::Up)));
+    EXPECT_FALSE(rows[1]->voteUp->IsOn());
+    EXPECT_EQ(Browser().GetSelectedEntry(), rows[2]);
+    EXPECT_TRUE(AwaitPicture(Browser(), "Panel/Preview/Holder"));
+
+    for (const int row : {0, 3}) {
+        ClickOn(rows[row]->subscribe);
+        Step(20);
+    }
+    ClickOn(Browser(), "Panel/List/Bar/Down");
+    EXPECT_FLOAT_EQ(Scene::FindComponent<ScrollBar>()->Value(), 0.1F);
+    ClickOn(Browser(), "Panel/Tab1");
+    EXPECT_THAT(Labels(Browser()), ElementsAre("#1 SHIFT 0", "#2 SHIFT 3"));
+    ClickOn(Browser().GetEntries()[0]->subscribe);
+    Step(20);
+    EXPECT_THAT(Labels(Browser()), ElementsAre("#1 SHIFT 3"));
+    EXPECT_FALSE(IsShown(ScreenType::WorkshopStatus));
+    Click(Vec2(590, 11));
+    AwaitScreen(ScreenType::MainMenu);
+}
+
+TEST_F(CommunityScreensTest, EachOfTheThreeButtonsStartsALevel) {
+    for (const auto& [button, scene] :
+         {std::pair{"Panel/Play", "menu"}, {"Panel/Subscribe", "level"}, {"Panel/Scene", "level"}}) {
+        Relaunch();
+        Stock(1);
+        Workshop().Unsubscribe(700);
+        OpenBrowser();
+        ClickOn(Browser().GetEntries()[0]->selection);
+        ASSERT_TRUE(AwaitPicture(Browser(), "Panel/Preview/Holder"));
+        ClickOn(Browser(), button);
+        ASSERT_TRUE(AwaitLevel()) << button;
+        EXPECT_EQ(Scene::CurrentName(), scene);
+        EXPECT_TRUE(StepUntil([] { return !ScreenManager::IsOverlayVisible(); }, 100));
+    }
+}
+
+TEST_F(CommunityScreensTest, AFailedSubscriptionCanBeLeftFromUnderTheOverlay) {
+    Stock(0);
+    catalog->items.push_back(std::make_shared<WorkshopItem>(ItemDetails{.id = 5, .title = "Gone"}, ""));
+    OpenBrowser();
+    ClickOn(Browser().GetEntries()[0]->selection);
+    ClickOn(Browser(), "Panel/Subscribe");
+    Step(30);
+    EXPECT_EQ(Message(), "FileNotFound");
+    Click(Vec2(320, 149));
+    AwaitScreen(ScreenType::MainMenu);
+    MainMenuPage::ShowWorkshopBrowser();
+    EXPECT_TRUE(StepUntil([] { return Browser().IsBackAllowed(); }, 300));
+}
+
+TEST_F(CommunityScreensTest, TheMapsListWrapsAndLeadsThroughTheModesToTheLevel) {
+    Stock(16);
+    OpenList();
+    Press(Key::Up);
+    EXPECT_EQ(List().GetSelectedEntry()->item->id, 715U);
+    EXPECT_FLOAT_EQ(Scene::FindComponent<ScrollBar>()->Value(), 14.0F / 15);
+    Press(PadControl::DPadDown, 2);
+    EXPECT_TRUE(AwaitPicture(List(), "Slider/Panel/Preview/Holder"));
+    Press(Key::Return);
+    EXPECT_EQ(CurrentLevel(), 701);
+    EXPECT_EQ(PageName(), "play_modes");
+    Press(Key::Escape);
+    EXPECT_TRUE(List().IsListOpen());
+
+    ClickOn(List().GetEntries()[4]->selection);
+    ASSERT_TRUE(StepUntil([] { return PageName() == "play_modes"; }, 100000));
+    Press(Key::Return, 2);
+    ASSERT_TRUE(AwaitLevel());
+    EXPECT_EQ(LevelSession::Instance().levelId, 704);
+    EXPECT_TRUE(catalog->IsSubscribed(704));
+    EXPECT_TRUE(
+        StepUntil([] { return !ScreenManager::IsOverlayVisible() && !IsShown(ScreenType::WorkshopStatus); }, 100));
+}
+
+TEST_F(CommunityScreensTest, TheVoteAfterALevelLeadsToLeavingOrPlayingAgain) {
+    for (const Key key : {Key::Escape, Key::Return}) {
+        Relaunch();
+        Stock(2);
+        Workshop().Subscribe(701);
+        StartLevel(1);
+        // As after a win, when the level no longer reads the keys.
+        LevelSession::Instance().playing = LevelSession::Instance().running = false;
+        WorkshopItemScreen& screen = *ScreenManager::Get<WorkshopItemScreen>();
+        screen.Open();
+        Step(5);
+        EXPECT_FALSE(screen.IsVisible());
+
+        SaveManager::Instance().GetProfile().SetLevel(702);
+        screen.Open();
+        EXPECT_TRUE(AwaitPicture(screen, "Panel/Preview/Holder"));
+        Press(key);
+        EXPECT_THAT(catalog->votes, ElementsAre(std::pair(701, key == Key::Return ? Vote::Up : Vote::Down)));
+        EXPECT_TRUE(AwaitPicture(*ScreenManager::GetScreen(ScreenType::WorkshopLevelEnd), "Panel/Preview/Holder"));
+        Press(key);
+        if (key == Key::Escape) {
+            AwaitScreen(ScreenType::LevelSelect);
+        } else {
+            ASSERT_TRUE(AwaitLevel());
+            EXPECT_EQ(LevelSession::Instance().levelId, 700);
+        }
+    }
+}
+
+}  // namespace

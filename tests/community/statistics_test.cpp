@@ -1,0 +1,70 @@
+#include "community/workshop_test.h"
+#include "foundation/debug/service_probes.h"
+#include "integrations/statistics/steam_stats.h"
+#include "platform/render/text.h"
+#include "platform/scene/scene.h"
+#include "platform/services/files.h"
+#include "session/achievements/achievement_manager.h"
+#include "session/profile/save_manager.h"
+
+namespace {
+
+class StatisticsTest : public WorkshopTest {
+protected:
+    void Start() {
+        StartWithProgress(1);
+        Step(10);
+    }
+    static bool Achieved(int id) { return Scene::FindComponent<SteamStats>()->GetAchievement(id).achieved; }
+    static bool HasAuditor() { return SaveManager::Instance().GetProfile().IsPlayModeUnlocked(PlayMode::Auditor); }
+};
+
+TEST_F(StatisticsTest, EventsAddUpOverRunsAndUnlockAchievementsAndModes) {
+    Start();
+    AchievementManager::Instance().ReportAmount(StatEvent::ObjectUsed, 49);
+    AchievementManager::Instance().Report(StatEvent::FinaleWon);
+    Step(2);
+    EXPECT_TRUE(Achieved(0));
+    EXPECT_FALSE(Achieved(3));
+    EXPECT_TRUE(HasAuditor());
+
+    Relaunch();
+    std::filesystem::remove(DataDir() / SaveManager::kFileName);
+    Start();
+    EXPECT_TRUE(HasAuditor()) << "restored from the service";
+    AchievementManager::Instance().Report(StatEvent::ObjectUsed);
+    Step(2);
+    EXPECT_TRUE(Achieved(3));
+    EXPECT_EQ(UserStatistics::GetInstance().GetStat("GameStarted"), 2);
+    EXPECT_EQ(UserStatistics::GetInstance().GetStat("BreakTaken"), 3) << "one for each unlock";
+}
+
+TEST_F(StatisticsTest, ADamagedFileIsLeftAlone) {
+    Service<Files>().Replace(Folder() / "statistics.xml", "<stat");
+    Start();
+    AchievementManager::Instance().Report(StatEvent::FinaleWon);
+    Step(2);
+    EXPECT_FALSE(HasAuditor());
+    EXPECT_EQ(Service<Files>().Read(Folder() / "statistics.xml"), "<stat");
+}
+
+TEST_F(StatisticsTest, TheDeveloperIsToldWhetherTheServiceIsThere) {
+    options.developer = true;
+    const auto notices = [this] {
+        const Ref<GameObject> panel = Spawn("StatsNoticePanel: {}");
+        Step(2);
+        return panel->GetComponentsInChildren<Text>().size();
+    };
+    Relaunch();
+    Start();
+    EXPECT_TRUE(Scene::FindComponent<SteamProbe>()->GetStats());
+    EXPECT_EQ(notices(), 0U);
+
+    RelaunchWithoutService();
+    Start();
+    EXPECT_FALSE(Scene::FindComponent<SteamProbe>()->GetStats());
+    EXPECT_EQ(notices(), 1U);
+    EXPECT_FALSE(Achieved(0));
+}
+
+}  // namespace
