@@ -1,36 +1,66 @@
+#include <fmt/core.h>
+
+#include "audio/audio_manager.h"
+#include "foundation/localized_text.h"
+#include "platform/assets/resources.h"
+#include "platform/audio/audio.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
+#include "platform/render/camera.h"
 #include "platform/render/sprite.h"
+#include "platform/render/text.h"
 #include "platform/scene/scene.h"
-#include "presentation/intro/intro_objects.h"
+#include "presentation/intro/cutscene_tasks.h"
+#include "presentation/intro/intro_catalog.h"
 #include "presentation/intro/intro_scene_boot.h"
-#include "presentation/intro/level_intro.h"
+#include "presentation/intro/intro_tree_runner.h"
+#include "presentation/intro/modules/intro_camera_point.h"
 #include "session/scenes.h"
 #include "support/game_test.h"
 
 namespace {
 
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr std::string_view kStage = R"(
+extends: intro_sets/frame
+IntroTreeRunner: {{tree: {{do: [{}]}}}}
+children:
+  Dialogue: {{children: {{g: {{Sprite: intros/props/note}}}}}}
+  Objects: {{children: {{a: {{SpriteAnimator: hud/slot}}, b: {{SpriteAnimator: hud/slot}}, g: {{SpriteAnimator: hud/slot}}}}}}
+  Emitters: {{children: {{e: {{extends: intro_sets/notes}}}}}}
+  TweenPoints: {{children: {{p: {{at: [420, 180]}}}}}}
+  CameraPoints: {{children: {{far: {{at: [420, 180], IntroCameraPoint: 2}}}}}}
+)";
+
 class IntroTest : public GameTest {
 protected:
-    /// Plays an intro that waits that many ticks and leaves.
-    void StartIntro(int ticks) {
-        SetContent("trees/intros/Test", "do: [CutsceneWait: " + std::to_string(ticks) + ", CutsceneExit: menu]");
-        SetContent("prefabs/intros/intro3", R"(
-IntroTreeRunner: intros/Test
-children:
-  Objects: {children: {a: {SpriteAnimator: hud/slot}, b: {SpriteAnimator: hud/slot}}}
-)");
-        IntroSceneBoot::SetIntroIndex(3);
+    void StartIntro(int index) {
+        IntroSceneBoot::SetIntroIndex(index);
         Scene::Load(scenes::kIntro);
         Step(2);
         Scene::Unloading().Add([this] { ++sceneChanges; });
     }
+    /// Plays these tasks on a small stage.
+    void StartTasks(std::string_view tasks = "Hold") {
+        const Node stage = Node::Parse(fmt::format(fmt::runtime(kStage), tasks), "stage");
+        Resources::GetInstance().AddPrefabSource("intros/", [stage](std::string_view) { return stage; });
+        StartIntro(0);
+    }
+    int FramesUntil(bool (*done)(), int most = 300) {
+        const int start = Time::FrameCount();
+        return StepUntil(done, most) ? Time::FrameCount() - start : -1;
+    }
+    static Ref<GameObject> Part(std::string_view path) { return GameObject::Find("Intro")->FindPath(path); }
+    static std::string Subtitle() { return GameObject::Find("Subtitles/Label")->GetComponent<Text>()->GetText(); }
 
     int sceneChanges = 0;
 };
 
 TEST_F(IntroTest, WaitsFiftyTicksASecondAndLeavesForTheMenu) {
-    StartIntro(100);
+    StartTasks("CutsceneWait: 100, CutsceneExit: menu");
     EXPECT_FALSE(GameObject::Find("Skip"));
     Step(115);
     EXPECT_TRUE(GameObject::Find("Skip"));
@@ -46,7 +76,7 @@ TEST_F(IntroTest, AnySkipChangesTheSceneOnceWheneverItComes) {
         SCOPED_TRACE(frame);
         Relaunch();
         sceneChanges = 0;
-        StartIntro(50);
+        StartTasks("CutsceneWait: 50, CutsceneExit: menu");
         Step(frame);
         Input::PushClick(GameObject::Find("Skip")->Position());
         Step(4);
@@ -56,29 +86,211 @@ TEST_F(IntroTest, AnySkipChangesTheSceneOnceWheneverItComes) {
     }
 }
 
-TEST_F(IntroTest, TheSkipButtonAndEscapeEachEndALongIntro) {
-    for (const bool byKey : {true, false}) {
-        Relaunch();
-        StartIntro(5000);
-        Step(40);
-        byKey ? Input::PushKeyPress(Key::Escape) : Input::PushClick(GameObject::Find("Skip")->Position());
-        Step(25);
-        EXPECT_EQ(Scene::CurrentName(), scenes::kMenu);
-    }
-}
-
 TEST_F(IntroTest, ObjectsActByNameUpToTheFirstUnknownOne) {
-    StartIntro(5000);
+    StartTasks();
     IntroObjects::Play("a,, x b\n", IntroObjectAction::Play, 0, 0);
     EXPECT_TRUE(IntroObjects::IsDone());
     EXPECT_FALSE(GameObject::Find("b"));
 
     const Ref<GameObject> a = GameObject::Find("a");
     IntroObjects::Play("a", IntroObjectAction::FadeOut, 10, 0);
-    EXPECT_FALSE(IntroObjects::IsDone());
-    ASSERT_TRUE(StepUntil(IntroObjects::IsDone, 15));
+    EXPECT_EQ(FramesUntil(IntroObjects::IsDone), 12);
     EXPECT_FALSE(a->ActiveSelf());
     EXPECT_EQ(a->GetComponent<Sprite>()->GetColor().a, 1);
+
+    IntroObjects::Play("a", static_cast<IntroObjectAction>(6), 0, 0);
+    EXPECT_FALSE(IntroObjects::IsDone());
 }
+
+TEST_F(IntroTest, TasksFireOnceTakeNamesFromTheirCommentAndDoNotWaitForALateCall) {
+    StartTasks(R"(Repeat: {times: 30, do: [CutsceneGroup: {comment: g}]}, CutsceneTint: {names: e, action: Hide},
+                  CutsceneTint: {names: e, delay: 50}, CutsceneObjects: a, CutsceneWait: 100, CutsceneEnd)");
+    Step(2);
+    const Ref<GameObject> group = Part("Dialogue/g");
+    EXPECT_TRUE(group->ActiveSelf());
+    group->SetActive(false);
+    Step(35);
+    EXPECT_FALSE(group->ActiveSelf());
+    EXPECT_TRUE(GameObject::Find("a"));
+    EXPECT_FALSE(GameObject::Find("e"));
+    Step(60);
+    EXPECT_TRUE(GameObject::Find("e"));
+    EXPECT_GT(FramesUntil(LevelIntro::Ended), 0);
+    EXPECT_EQ(Scene::CurrentName(), scenes::kIntro);
+}
+
+TEST_F(IntroTest, SubtitlesTypeHoldAndFinishEvenWithoutALimit) {
+    StartTasks("CutsceneSubtitle: {lines: [{path: /nowhere, default: Café}], hold: 50}, CutsceneObjects: a, Hold");
+    Step(2);
+    EXPECT_EQ(Subtitle(), "CAFÉ");
+    EXPECT_NEAR(FramesUntil(TypewriterText::Finished), 60, 3);
+    EXPECT_EQ(Subtitle(), "");
+
+    TypewriterText::Show("ÄBCDEF", 500, 50, 4);
+    Step(3);
+    EXPECT_EQ(Subtitle(), "ÄB");
+    Step(2);
+    EXPECT_EQ(Subtitle(), "ÄBCDEF");
+
+    for (const auto& [length, scale] : {std::pair{164, 1.5F}, {165, 1.3F}, {180, 1.2F}, {199, 1.1F}, {200, 1.0F}}) {
+        TypewriterText::Show(std::string(length, 'A'), 75, 150, -1);
+        EXPECT_EQ(GameObject::Find("Subtitles/Label")->LocalScale().x, scale) << length;
+    }
+}
+
+TEST_F(IntroTest, EachLineTypeEndsWhenAndHowItShould) {
+    struct Case {
+        LineType type;
+        std::string line;
+        int frames;
+        std::string_view picture;
+        bool showing;
+    };
+    // A fade of 10 takes 12 frames, or 11 when it starts in the frame that another ends in.
+    const Case cases[] = {
+        {LineType::Cut, "clip_0", 0, "clip_0", true},
+        {LineType::Cut, "nobody", 0, "plain", true},
+        {LineType::OutAndInAtOnce, "clip_0", 12, "clip_0", false},
+        {LineType::CrossFade, "clip_0", 12, "clip_0", true},
+        {LineType::ViaDefault, "clip_0", 12, "clip_0", true},
+        {LineType::FadeIn, "clip_0", 12, "clip_0", true},
+        {LineType::FadeOut, "clip_0", 12, "plain", false},
+        {LineType::OutThenIn, "clip_0", 23, "clip_0", true},
+        {LineType::Sequence, "clip_0,,clip_1", 67, "clip_1", true},
+        {LineType::Sequence, "1,2,3,4,5,6,7,8", -1, "plain", true},
+    };
+    StartTasks();
+    const Ref<GameObject> panel = Part("Dialogue/LinePanel");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(NameOf(c.type) + " " + c.line);
+        IntroDialogue::Init(GameObject::Find("Intro"), "");
+        IntroDialogue::Say(c.line, c.type, 10, 0, 2);
+        EXPECT_EQ(FramesUntil(IntroDialogue::IsDone), c.frames);
+        EXPECT_EQ(panel->GetComponent<Sprite>()->FrameName(), c.picture);
+        EXPECT_EQ(panel->ActiveSelf(), c.showing);
+        EXPECT_FALSE(Part("Dialogue/BackPanel")->ActiveSelf());
+    }
+}
+
+TEST_F(IntroTest, GroupsAndTheCoverFadeInThenOut) {
+    StartTasks();
+    IntroGroups::Play("g", IntroVisibility::FadeInThenOut, 10, 5, 7, 20);
+    EXPECT_EQ(FramesUntil(IntroGroups::IsDone), 45);
+    EXPECT_FALSE(Part("Dialogue/g")->ActiveSelf());
+
+    IntroSprites::Play(CoverLook::White, IntroVisibility::FadeInThenOut, 10, 0, 0, 0);
+    const Ref<Sprite> cover = GameObject::Find("Cover")->GetComponent<Sprite>();
+    EXPECT_EQ(FramesUntil(IntroSprites::IsDone), 13);
+    EXPECT_FALSE(cover->Object().ActiveSelf());
+    IntroSprites::Play(CoverLook::Blinds, IntroVisibility::Show, 0, 0, 0, 0);
+    IntroSprites::CoverThen({});
+    EXPECT_EQ(cover->GetColor().r, 1);
+    EXPECT_GE(cover->WorldBounds().width, kViewWidth);
+}
+
+TEST_F(IntroTest, TweensPreferGroupsAndTheCameraIsDoneOnArrival) {
+    StartTasks();
+    IntroTweens::Play("g", "p", IntroTweenKind::To, Ease::Linear, 1, LoopType::Restart, 1, 1);
+    EXPECT_EQ(FramesUntil(IntroTweens::IsDone), 120);
+    EXPECT_EQ(Part("Dialogue/g")->Position().x, 100);
+    EXPECT_EQ(Part("Objects/g")->LocalPosition().x, 0);
+    IntroTweens::Play("a", "p", IntroTweenKind::From, Ease::Linear, 0, LoopType::Restart, 1, 0);
+    EXPECT_TRUE(IntroTweens::IsDone());
+
+    IntroCamera::MoveTo("far", Ease::Linear, 2, 0.5F);
+    EXPECT_EQ(FramesUntil(IntroCamera::IsDone), 30);
+    EXPECT_EQ(Camera::Main()->Object().Position(), Vec3(100, 0, -10));
+    EXPECT_NEAR(Camera::Main()->Zoom(), 1.25F, 0.01F);
+    IntroCamera::MoveTo("nowhere", Ease::Linear, 0, 0);
+    EXPECT_EQ(FramesUntil(IntroCamera::IsDone, 5), -1);
+}
+
+TEST_F(IntroTest, ASkeletonsCameraPointKeepsItsViewInBounds) {
+    const Ref<GameObject> root = Spawn("IntroTreeRunner: {}");
+    root->GetComponent<IntroTreeRunner>()->BuildSkeleton();
+    EXPECT_TRUE(root->FindPath("Dialogue/LinePanel"));
+    IntroCameraPoint& point = *root->FindPath("CameraPoints/Start")->GetComponent<IntroCameraPoint>();
+    point.zoom = 3;
+    EXPECT_EQ(point.GetViewSize(), Vec2(213, 120));
+
+    point.zoom = 2;
+    point.SetPosition({300, 80, 0});
+    point.GetViewRect();
+    EXPECT_TRUE(point.CheckBounds());
+    point.ClampToBounds();
+    EXPECT_EQ(point.GetPosition(), Vec3(160, 38, 0));
+}
+
+TEST_F(IntroTest, EveryCueHasAClipAndPlaysInItsChannelsCategory) {
+    for (const SoundCue cue : EnumValues<SoundCue>()) {
+        EXPECT_TRUE(Audio::LoadClip(SoundCueCatalog::GetCue(cue).clipPath)) << NameOf(cue);
+    }
+    AudioManager& audio = AudioManager::Instance();
+    audio.Init();
+    for (const auto& [channel, category] : {std::pair{0, 5}, {1, 6}, {2, 6}, {3, 7}, {-1, 5}}) {
+        SoundCueCatalog::Play(SoundCue::Clink, CueAction::Play, CueChannel{channel}, Playback::Once, Onset::Immediate);
+        EXPECT_EQ(ToInt(audio.FindEntry(SoundCueCatalog::GetCue(SoundCue::Clink))->category), category);
+        SoundCueCatalog::Reset();
+    }
+}
+
+TEST_F(IntroTest, AMistakeInAScriptNamesItsLine) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"{say: 1, Nobody: idle}", "not in this shot"},
+        {"{say: 1, Clip: cartwheel}", "cartwheel"},
+        {"{say: 1, view: moon}", "moon"},
+        {"{say: 1, sound: Kazoo}", "Kazoo"},
+        {"{say: 99}", "intro.market.99"},
+        {"{say: 1, zoom: 2}", "zoom"},
+    };
+    for (const auto& [beat, complaint] : cases) {
+        Relaunch();
+        SetContent("intros/market", fmt::format("- set: office\n  beats:\n    - {}", beat));
+        EXPECT_THAT([] { Resources::GetInstance().LoadPrefab(IntroCatalog::GetPrefab(2)); },
+                    testing::ThrowsMessage<ContentError>(testing::AllOf(HasSubstr(":3"), HasSubstr(complaint))));
+    }
+}
+
+class EveryIntroTest : public IntroTest, public testing::WithParamInterface<int> {};
+
+TEST_P(EveryIntroTest, ShowsEachLineAndLastsItsTime) {
+    LocalizedTextStore::Load();
+    StartIntro(GetParam());
+    std::vector<std::string> lines;
+    std::string last;
+    int frames = 0;
+    for (; Scene::CurrentName() == scenes::kIntro && frames < 8000; ++frames, Step()) {
+        const std::string now = Subtitle();
+        if (now.empty() && !last.empty()) lines.push_back(last);
+        last = now;
+    }
+    EXPECT_NEAR(frames * Time::kFrameSeconds, IntroCatalog::GetDuration(GetParam()), 0.2);
+    EXPECT_THAT(logged, Not(Contains(HasSubstr("The intro has no"))));
+
+    std::vector<std::string> written;
+    const auto key = [&] {
+        return fmt::format("intro.{}.{}", IntroCatalog::GetScript(GetParam()), written.size() + 1);
+    };
+    while (LocalizedTextStore::IsKnownKey(key())) written.push_back(LocalizedText::GetUpper(key()));
+    EXPECT_EQ(lines, written);
+}
+
+TEST_P(EveryIntroTest, CanBeSkippedAndLeavesNothingBehind) {
+    // In the opening fade, and in the middle of things.
+    for (const int frame : {0, 300 + 7 * GetParam()}) {
+        StartIntro(GetParam());
+        Step(frame);
+        const bool byKey = frame == 0 || GetParam() % 2 == 0;
+        byKey ? Input::PushKeyPress(Key::Escape) : Input::PushClick(GameObject::Find("Skip")->Position());
+        Step(25);
+        ASSERT_EQ(Scene::CurrentName(), scenes::kMenu);
+        Step(60);
+        for (const SoundCue cue : EnumValues<SoundCue>()) {
+            EXPECT_FALSE(AudioManager::Instance().IsPlaying(SoundCueCatalog::GetCue(cue))) << NameOf(cue);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Intros, EveryIntroTest, testing::Range(0, IntroCatalog::kCount));
 
 }  // namespace

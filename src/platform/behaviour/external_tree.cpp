@@ -37,6 +37,10 @@ std::vector<std::string> ListTrees() {
 }
 
 void ReadSetting(const Node& node, TreeRef& tree) {
+    if (node.IsMap()) {
+        tree = ExternalTree::Build(node.Where(), node);
+        return;
+    }
     tree = LoadTree(node.Text());
     if (!tree && !node.Text().empty()) node.Fail("no tree '" + node.Text() + "'");
 }

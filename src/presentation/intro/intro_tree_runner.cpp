@@ -3,9 +3,15 @@
 #include "platform/assets/settings.h"
 #include "platform/behaviour/behavior.h"
 #include "platform/core/log.h"
+#include "platform/render/sprite.h"
 #include "presentation/intro/intro_names.h"
+#include "presentation/intro/modules/intro_camera_point.h"
 
-void IntroTreeRunner::Declare(Settings& settings) { settings.Add("tree", treeAsset); }
+const SpriteName kBlankPanel{"intros/portraits/plain"};
+
+void IntroTreeRunner::Declare(Settings& settings) {
+    settings.Add("tree", treeAsset);
+}
 
 void IntroTreeRunner::StartTree() {
     if (!treeAsset) {
@@ -23,8 +29,19 @@ void IntroTreeRunner::StopTree() {
 
 void IntroTreeRunner::BuildSkeleton() {
     using namespace intro_names;
-    // TODO: the dialogue's two panels and the default camera point.
-    for (const std::string_view name : {kDialogue, kObjects, kEmitters, kCameraPoints}) {
-        if (!Object().FindChild(name)) GameObject::Create(name, Object());
+    const auto addMissing = [this](std::string_view name) {
+        return Object().FindChild(name) ? nullptr : GameObject::Create(name, Object());
+    };
+    if (const Ref<GameObject> dialogue = addMissing(kDialogue)) {
+        for (const std::string_view name : {kBackPanel, kLinePanel}) {
+            const Ref<GameObject> panel = GameObject::Create(name, dialogue);
+            panel->SetActive(false);
+            panel->AddComponent<Sprite>()->SetSprite(kBlankPanel);
+        }
+    }
+    addMissing(kObjects);
+    addMissing(kEmitters);
+    if (const Ref<GameObject> points = addMissing(kCameraPoints)) {
+        GameObject::Create(kDefaultPoint, points)->AddComponent<IntroCameraPoint>();
     }
 }

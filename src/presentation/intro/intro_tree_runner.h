@@ -5,7 +5,7 @@
 
 class Behavior;
 
-/// Sits on the root of an intro's prefab and runs its script, a behaviour tree: `IntroTreeRunner: intros/TitleCard`.
+/// Sits on the root of an intro's prefab and runs its behaviour tree of cutscene tasks.
 class IntroTreeRunner final : public Component {
 public:
     void Declare(Settings& settings) override;

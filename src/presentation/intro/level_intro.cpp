@@ -1,36 +1,34 @@
 #include "presentation/intro/level_intro.h"
 
-#include <fmt/format.h>
-
-#include <array>
-
 #include "foundation/countdown_trigger.h"
 #include "foundation/game_object_util.h"
 #include "foundation/localized_text.h"
 #include "foundation/scene_names.h"
-#include "platform/assets/resources.h"
 #include "platform/core/service.h"
 #include "platform/input/input.h"
+#include "platform/render/camera.h"
 #include "platform/render/display.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/scene.h"
 #include "platform/tween/tween.h"
 #include "platform/widgets/button.h"
-#include "presentation/intro/intro_camera.h"
+#include "presentation/intro/intro_catalog.h"
 #include "presentation/intro/intro_names.h"
-#include "presentation/intro/intro_objects.h"
-#include "presentation/intro/intro_sprites.h"
 #include "presentation/intro/intro_tree_runner.h"
+#include "presentation/intro/modules/intro_camera.h"
+#include "presentation/intro/modules/intro_dialogue.h"
+#include "presentation/intro/modules/intro_emitters.h"
+#include "presentation/intro/modules/intro_groups.h"
+#include "presentation/intro/modules/intro_objects.h"
+#include "presentation/intro/modules/intro_sprites.h"
+#include "presentation/intro/modules/intro_tweens.h"
+#include "presentation/intro/modules/sound_cue_catalog.h"
+#include "presentation/intro/modules/typewriter_text.h"
 #include "session/scenes.h"
 #include "ui/widgets/text_label.h"
 
 namespace {
 
-// By intro index.
-constexpr std::array<float, 17> kDurations = {66, 28, 60.75F, 61, 61.5F, 76,     75,    95,    87,
-                                              54, 40, 52,     25, 25,    105.5F, 20.5F, 105.5F};
-
-const PrefabName kTitleCard{"intros/title_card"};
 const TextKey kSkipText{"intro.skip"};
 constexpr std::string_view kIntroParent = "Stage";
 constexpr std::string_view kIntroRoot = "Intro";
@@ -56,15 +54,6 @@ struct IntroState {
 
 IntroState& State() {
     return Service<IntroState>();
-}
-
-int KnownIndex(int index) {
-    return index >= 0 && index < std::ssize(kDurations) ? index : 0;
-}
-
-std::string PrefabOf(int index) {
-    const std::string own = fmt::format("intros/intro{}", KnownIndex(index));
-    return Resources::GetInstance().HasPrefab(own) ? own : kTitleCard;  // TODO: give every intro its own prefab.
 }
 
 void SetWaitFlag() {
@@ -111,14 +100,27 @@ void StartProgressBar(float seconds) {
     Tween::To(Tweened::Of(bar, &Sprite::ClipRect, &Sprite::SetClipRect), Rect{0, 0, 1, 1}, seconds).With(Ease::Linear);
 }
 
-// TODO: these two also set up and reset the groups, dialogue, emitters, tweens, subtitles, camera and sound cues.
-void InitModules(const Ref<GameObject>& introRoot, const Ref<GameObject>& uiCamera) {
+void InitModules(const Ref<GameObject>& introRoot, const Ref<GameObject>& uiCamera, int index) {
+    // The groups come first: they hide the dialogue's panels, one of which must end up showing.
+    IntroGroups::Init(introRoot);
+    IntroDialogue::Init(introRoot, IntroCatalog::GetLevelText(index));
+    IntroEmitters::Init(introRoot);
     IntroObjects::Init(introRoot);
+    IntroTweens::Init(introRoot);
     IntroSprites::Init(uiCamera);
+    TypewriterText::Init(uiCamera);
+    IntroCamera::Init(Camera::Main(), introRoot);
 }
 
 void ResetModules() {
+    TypewriterText::Reset();
+    IntroDialogue::Reset();
+    IntroGroups::Reset();
+    IntroEmitters::Reset();
     IntroObjects::Reset();
+    IntroCamera::Reset();
+    SoundCueCatalog::Reset();
+    IntroTweens::Reset();
     IntroSprites::Reset();
 }
 
@@ -141,16 +143,12 @@ void LevelIntro::Setup(int index) {
     }
 
     const Ref<GameObject> introRoot =
-        GameObjectUtil::InstantiatePrefab(PrefabOf(index), GameObject::Find(kIntroParent));
+        GameObjectUtil::InstantiatePrefab(IntroCatalog::GetPrefab(index), GameObject::Find(kIntroParent));
     introRoot->SetName(kIntroRoot);
     state.treeRunner = introRoot->GetComponent<IntroTreeRunner>();
-    InitModules(introRoot, uiCamera);
+    InitModules(introRoot, uiCamera, index);
     state.treeRunner->StartTree();
-    After(kOpeningTicks, {introRoot, [index] { StartProgressBar(GetDuration(index)); }});
-}
-
-float LevelIntro::GetDuration(int index) {
-    return kDurations[KnownIndex(index)];
+    After(kOpeningTicks, {introRoot, [index] { StartProgressBar(IntroCatalog::GetDuration(index)); }});
 }
 
 void LevelIntro::After(int ticks, Callback action) {

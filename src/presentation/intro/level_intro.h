@@ -8,8 +8,6 @@ class LevelIntro final : public Component {
 public:
     /// An index without an intro plays the first.
     static void Setup(int index);
-    /// The length that the progress bar fills over, in seconds.
-    static float GetDuration(int index);
 
     /// Runs the action after that many ticks, or at once for 0.
     static void After(int ticks, Callback action);

@@ -1,0 +1,80 @@
+#include "presentation/intro/modules/intro_camera.h"
+
+#include "foundation/game_object_util.h"
+#include "platform/core/service.h"
+#include "platform/render/camera.h"
+#include "platform/tween/tween.h"
+#include "presentation/intro/intro_names.h"
+#include "presentation/intro/modules/intro_camera_point.h"
+
+namespace {
+
+constexpr float kCameraZ = -10;
+
+Vec3 CameraPlace(const IntroCameraPoint& point) {
+    return {Vec2(point.GetPosition()), kCameraZ};
+}
+
+}  // namespace
+
+void IntroCamera::Init(const Ref<Camera>& camera, const Ref<GameObject>& introRoot) {
+    IntroCamera& self = Service<IntroCamera>();
+    self.camera = camera;
+    self.points.clear();
+    for (const Ref<GameObject>& child : GameObjectUtil::GetChildren(introRoot->FindChild(intro_names::kCameraPoints))) {
+        self.AddPoint(*child);
+    }
+    self.SnapToDefault();
+}
+
+void IntroCamera::Reset() {
+    IntroCamera& self = Service<IntroCamera>();
+    self.done = false;
+    self.SnapToDefault();
+    self.points.clear();
+}
+
+void IntroCamera::MoveTo(std::string_view pointName, Ease ease, float zoomSeconds, float moveSeconds) {
+    IntroCamera& self = Service<IntroCamera>();
+    self.done = false;
+    const auto found = self.points.find(pointName);
+    if (found == self.points.end() || !found->second)
+        return Log::Warning("The intro has no camera point {}", pointName);
+
+    const IntroCameraPoint& point = *found->second;
+    Tween::To(Tweened::Of(self.camera, &Camera::Zoom, &Camera::SetZoom), point.zoom, zoomSeconds).With(ease);
+    Tween::To(Tweened::Position(self.camera->Object()), CameraPlace(point), moveSeconds)
+        .With(ease)
+        .OnComplete(&MarkDone);
+}
+
+void IntroCamera::ResetView() {
+    const Ref<Camera>& camera = Service<IntroCamera>().camera;
+    if (!camera) return;
+    camera->SetZoom(1);
+    camera->Object().SetPosition({0, 0, kCameraZ});
+}
+
+bool IntroCamera::IsDone() {
+    return Service<IntroCamera>().done;
+}
+
+void IntroCamera::AddPoint(GameObject& object) {
+    if (!points.emplace(object.Name(), object.GetComponent<IntroCameraPoint>()).second) {
+        Log::Error("The intro has two camera points called {}", object.Name());
+    }
+}
+
+void IntroCamera::SnapToDefault() const {
+    const auto found = points.find(intro_names::kDefaultPoint);
+    if (found != points.end() && found->second && camera) SnapTo(*found->second);
+}
+
+void IntroCamera::SnapTo(const IntroCameraPoint& point) const {
+    camera->SetZoom(point.zoom);
+    camera->Object().SetPosition(CameraPlace(point));
+}
+
+void IntroCamera::MarkDone() {
+    Service<IntroCamera>().done = true;
+}

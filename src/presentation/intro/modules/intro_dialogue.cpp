@@ -1,0 +1,121 @@
+#include "presentation/intro/modules/intro_dialogue.h"
+
+#include "foundation/widget_util.h"
+#include "platform/core/service.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/game_object.h"
+#include "presentation/intro/intro_names.h"
+
+using namespace intro_module;
+
+namespace {
+
+constexpr float kBackPanelZ = 0.002F;
+constexpr float kLinePanelZ = 0.001F;
+constexpr std::size_t kLongestSequence = 7;
+
+}  // namespace
+
+void IntroDialogue::Init(const Ref<GameObject>& introRoot, std::string preferredFrame) {
+    IntroDialogue& self = Service<IntroDialogue>();
+    self.preferredFrame = std::move(preferredFrame);
+    const Ref<GameObject> root = introRoot->FindChild(intro_names::kDialogue);
+    self.backPanel = root->FindChild(intro_names::kBackPanel);
+    self.linePanel = root->FindChild(intro_names::kLinePanel);
+    self.backPanel->SetLocalPosition({Vec2(self.backPanel->LocalPosition()), kBackPanelZ});
+    self.linePanel->SetLocalPosition({Vec2(self.linePanel->LocalPosition()), kLinePanelZ});
+    Reset();
+    self.PutOnLinePanel(intro_names::kDefaultFrame);
+}
+
+void IntroDialogue::Reset() {
+    const IntroDialogue& self = Service<IntroDialogue>();
+    self.SetPanelFrame(self.backPanel, intro_names::kDefaultFrame);
+    self.SetPanelFrame(self.linePanel, intro_names::kDefaultFrame);
+}
+
+void IntroDialogue::Say(std::string line, LineType type, int length, int delay, int repeats) {
+    IntroDialogue& self = Service<IntroDialogue>();
+    self.currentLine = std::move(line);
+    self.done = false;
+    const Fade fade{length, delay};
+    // These read the line when they run, so a later Say changes what they show.
+    const auto showLine = [&self] { self.SetPanelFrame(self.linePanel, self.currentLine); };
+    const auto settle = [&self] {
+        self.PutOnLinePanel(self.currentLine);
+        MarkDone();
+    };
+    const auto fadeLineIn = [&self, showLine, fade] {
+        showLine();
+        FadeIn(self.linePanel, fade, &MarkDone);
+    };
+
+    switch (type) {
+        case LineType::Cut:
+            self.backPanel->SetActive(false);
+            showLine();
+            return MarkDone();
+        case LineType::OutAndInAtOnce:
+            self.backPanel->SetActive(false);
+            FadeOut(self.linePanel, fade, showLine);
+            return FadeIn(self.linePanel, fade, &MarkDone);
+        case LineType::CrossFade: return self.FadeOverTo(self.currentLine, fade, settle);
+        case LineType::ViaDefault: return self.FadeOverTo(intro_names::kDefaultFrame, fade, settle);
+        case LineType::FadeIn: return fadeLineIn();
+        case LineType::FadeOut: return FadeOut(self.linePanel, fade, &MarkDone);
+        case LineType::OutThenIn: return FadeOut(self.linePanel, fade, fadeLineIn);
+        case LineType::Sequence: return self.ShowSequence(self.currentLine, length, repeats);
+    }
+}
+
+bool IntroDialogue::IsDone() {
+    return Service<IntroDialogue>().done;
+}
+
+void IntroDialogue::SetPanelFrame(const Ref<GameObject>& panel, std::string_view frame) const {
+    if (panel) WidgetUtil::SetSpriteOrFallback(panel->GetComponent<Sprite>(), preferredFrame, frame);
+}
+
+void IntroDialogue::PutOnLinePanel(std::string_view line) const {
+    SetPanelFrame(linePanel, line);
+    linePanel->SetActive(true);
+    backPanel->SetActive(false);
+}
+
+void IntroDialogue::FadeOverTo(std::string_view behind, Fade fade, Callback then) const {
+    SetPanelFrame(backPanel, behind);
+    backPanel->SetActive(true);
+    FadeOut(linePanel, fade, std::move(then));
+}
+
+void IntroDialogue::ShowSequence(std::string_view text, int length, int repeats) {
+    sequenceLines = Split(text, kListSeparators, Empty::Keep);
+    stepFrames = length;
+    repeatsLeft = repeats;
+    if (sequenceLines.size() > kLongestSequence) {
+        sequenceLines.clear();
+        return Log::Warning("A sequence has at most {} lines", kLongestSequence);
+    }
+    ShowSequenceStep(0);
+}
+
+void IntroDialogue::ShowSequenceStep(std::size_t position) {
+    // A shorter sequence has replaced the one that this step belongs to.
+    if (position >= sequenceLines.size()) return;
+    const std::string line = sequenceLines[position];
+    const bool last = position + 1 == sequenceLines.size();
+    FadeOverTo(line, {stepFrames}, [this, line, position, last] {
+        PutOnLinePanel(line);
+        last ? FinishSequence() : ShowSequenceStep(position + 1);
+    });
+}
+
+void IntroDialogue::FinishSequence() {
+    if (repeatsLeft <= 1) return MarkDone();
+    --repeatsLeft;
+    ShowSequenceStep(0);
+}
+
+void IntroDialogue::MarkDone() {
+    Service<IntroDialogue>().done = true;
+}
