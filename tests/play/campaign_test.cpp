@@ -70,6 +70,16 @@ TEST_F(CampaignTest, AnIdlePlayerNeitherWinsNorLoses) {
     EXPECT_FALSE(PlayAs(BotKind::idle, 36000));
 }
 
+TEST_F(CampaignTest, TheBeekeepersFindAPlayerWhoJustWaitsForTheClock) {
+    constexpr int kHoldOutLevel = 18;
+    for (int seed = 1; seed <= 3; ++seed) {
+        Relaunch(seed);
+        StartLevel(kHoldOutLevel);
+        EXPECT_TRUE(PlayAs(BotKind::idle));
+        EXPECT_NE(Outcome(), EndState::Won) << "seed " << seed;
+    }
+}
+
 TEST_F(CampaignTest, TheSameSeedGivesTheSameRunWhetherOrNotItIsDrawn) {
     const auto hashAfterPlay = [this](int seed, bool drawn) {
         Relaunch(seed);
