@@ -18,9 +18,13 @@ struct IntroSelection {
 
 }  // namespace
 
-int IntroSceneBoot::GetIntroIndex() { return Service<IntroSelection>().index; }
+int IntroSceneBoot::GetIntroIndex() {
+    return Service<IntroSelection>().index;
+}
 
-void IntroSceneBoot::SetIntroIndex(int index) { Service<IntroSelection>().index = index; }
+void IntroSceneBoot::SetIntroIndex(int index) {
+    Service<IntroSelection>().index = index;
+}
 
 void IntroSceneBoot::Declare(Settings& settings) {
     settings.Add("referenceSize", referenceSize);
@@ -29,13 +33,17 @@ void IntroSceneBoot::Declare(Settings& settings) {
 
 void IntroSceneBoot::Start() {
     Time::SetTimeScale(1);
-    ScreenMetrics::Init(useReferenceSize ? ScreenMetrics::Basis::ReferenceSize : ScreenMetrics::Basis::Window,
-                        static_cast<int>(referenceSize.x), static_cast<int>(referenceSize.y), 1);
+    IntroStart::Run(*this);
+}
+
+void IntroStart::Run(const IntroSceneBoot& boot) {
+    ScreenMetrics::Init(boot.useReferenceSize ? ScreenMetrics::Basis::ReferenceSize : ScreenMetrics::Basis::Window,
+                        static_cast<int>(boot.referenceSize.x), static_cast<int>(boot.referenceSize.y), 1);
     Scheduler::Init();
     ControlSchemeManager::GetInstance().Init();
     GameObjectUtil::Init();
     ScreenAnchorRegistry::RefreshAll();
     ScreenAnchor::ApplyAll();
     Display::GetInstance().cursorVisible = false;
-    LevelIntro::Setup(GetIntroIndex());
+    LevelIntro::Setup(IntroSceneBoot::GetIntroIndex());
 }

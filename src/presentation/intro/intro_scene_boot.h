@@ -12,8 +12,16 @@ public:
     void Declare(Settings& settings) override;
 
 private:
+    friend class IntroStart;
+
     void Start() override;
 
     Vec2 referenceSize{kViewWidth, kViewHeight};
     bool useReferenceSize = true;
+};
+
+/// Starts the services that an intro needs, and then the intro.
+class IntroStart {
+public:
+    static void Run(const IntroSceneBoot& boot);
 };

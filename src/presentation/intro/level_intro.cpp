@@ -92,6 +92,11 @@ void BuildSkipPrompt() {
     if (state.loadingMarker) LevelIntro::After(kOpeningTicks, &ShowSkipButton);
 }
 
+void FindProgressBar(const GameObject& uiCamera) {
+    State().progressBar =
+        GameObjectUtil::FindChildComponent<Sprite>(uiCamera.FindChild(intro_names::kSubtitles), kProgressBar);
+}
+
 void StartProgressBar(float seconds) {
     const Ref<Sprite>& bar = State().progressBar;
     if (!bar) return;
@@ -135,8 +140,7 @@ void LevelIntro::Setup(int index) {
 
     const Ref<GameObject> uiCamera = GameObject::Find(names::kUiCamera);
     BuildSkipPrompt();
-    state.progressBar =
-        GameObjectUtil::FindChildComponent<Sprite>(uiCamera->FindChild(intro_names::kSubtitles), kProgressBar);
+    FindProgressBar(*uiCamera);
     if (const Ref<GameObject> placeholder = GameObject::Find(kIntroRoot)) {
         placeholder->SetName(kRetiredIntro);
         placeholder->SetActive(false);

@@ -40,12 +40,12 @@ void IntroCamera::MoveTo(std::string_view pointName, Ease ease, float zoomSecond
     const auto found = self.points.find(pointName);
     if (found == self.points.end() || !found->second)
         return Log::Warning("The intro has no camera point {}", pointName);
+    self.StartMove(*found->second, ease, zoomSeconds, moveSeconds);
+}
 
-    const IntroCameraPoint& point = *found->second;
-    Tween::To(Tweened::Of(self.camera, &Camera::Zoom, &Camera::SetZoom), point.zoom, zoomSeconds).With(ease);
-    Tween::To(Tweened::Position(self.camera->Object()), CameraPlace(point), moveSeconds)
-        .With(ease)
-        .OnComplete(&MarkDone);
+void IntroCamera::StartMove(const IntroCameraPoint& point, Ease ease, float zoomSeconds, float moveSeconds) const {
+    Tween::To(Tweened::Of(camera, &Camera::Zoom, &Camera::SetZoom), point.zoom, zoomSeconds).With(ease);
+    Tween::To(Tweened::Position(camera->Object()), CameraPlace(point), moveSeconds).With(ease).OnComplete(&MarkDone);
 }
 
 void IntroCamera::ResetView() {

@@ -21,6 +21,7 @@ public:
 
 private:
     void AddPoint(GameObject& object);
+    void StartMove(const IntroCameraPoint& point, Ease ease, float zoomSeconds, float moveSeconds) const;
     void SnapToDefault() const;
     void SnapTo(const IntroCameraPoint& point) const;
     static void MarkDone();
