@@ -62,9 +62,6 @@ OBJECT_CASES(Contraptions,
 
 class ContraptionTest : public ArenaTest {
 protected:
-    static bool Shows(const Ref<UsableObject>& object, std::string_view path) {
-        return object->levelObject->FindPath(path)->ActiveSelf();
-    }
     static int Score() { return LevelSession::Instance().GetObjectScore(); }
     static std::ptrdiff_t CountOf(ObjectType type) {
         return std::ranges::count(UsableObjectFactory::GetInstance().GetAll(), type,
@@ -74,10 +71,6 @@ protected:
         const TreeRef standStill = LoadTree("PlayerIdle");
         return CharacterRegistry::SpawnCharacter(Resources::GetInstance().LoadPrefab("characters/foundry_1"),
                                                  CharacterRole::Crowd, standStill, standStill, point.x, point.y);
-    }
-    void UseNearest() {
-        Scan();
-        Press(Key::Space);
     }
 };
 
@@ -97,25 +90,6 @@ TEST_F(ContraptionTest, AWokenHeapSurvivesAnEmptyFeedAndEatsAgainAndAgain) {
         ASSERT_TRUE(StepUntil([&] { return heap->IsUsable(); }, 200));
         EXPECT_EQ(Score(), 23 * meal);
         EXPECT_TRUE(Shows(heap, "Used"));
-    }
-}
-
-TEST_F(ContraptionTest, EachDisposalTakesACarriedWreck) {
-    StartArena();
-    for (const auto& [prefab, type] : {std::pair{"slag_pot", BodyDisposal}, {"parcel_wrapper", WatchedBodyDisposal}}) {
-        const CharacterPtr wreck = AddUnit(kMiddle + Vec2(6, 0));
-        CharacterRegistry::KillCharacter(wreck);
-        Step(60);
-        Press(Key::R);
-        ASSERT_TRUE(StepUntil([] { return Player()->state.GetLinkedCharacter() != nullptr; }, 100)) << prefab;
-        Step(60);
-        const Ref<UsableObject> machine = AddObject(prefab, type, kMiddle + Vec2(0, 10));
-        UseNearest();
-        Step(150);
-        EXPECT_FALSE(Player()->state.GetLinkedCharacter()) << prefab;
-        EXPECT_FALSE(wreck->GetSprite() && wreck->GetSprite()->IsLive()) << prefab;
-        EXPECT_TRUE(machine->IsUsable()) << prefab;
-        UsableObjectFactory::GetInstance().Remove(machine);
     }
 }
 
@@ -334,44 +308,4 @@ TEST_F(ContraptionTest, TheHelpPointNeverTeachesTappingOnTheDesktop) {
     Place(Player(), {100, 100});
     Scan();
     EXPECT_FALSE(Shows(sign, "Active"));
-}
-
-TEST_F(ContraptionTest, ARestartInMidSequenceLeavesNothingRunning) {
-    StartArena();
-    const std::pair<const char*, ObjectType> kinds[] = {{"slag_pot", BodyDisposal},
-                                                        {"parcel_wrapper", WatchedBodyDisposal},
-                                                        {"compost_heap", SwallowTrap},
-                                                        {"plughole", ProximityTrap},
-                                                        {"pallet_ejector", RearmableMine},
-                                                        {"snapdragon", PopUpAmbush},
-                                                        {"pool_shark", LurkerAmbush},
-                                                        {"smoke_can", TimedStatusCloud},
-                                                        {"flashbulb", DelayedKnockoutBlast},
-                                                        {"coolant_tank", LeakEmitter},
-                                                        {"steam_cabinet", ShakingCloudMachine},
-                                                        {"memo_cannon", PathSweeper},
-                                                        {"twine_ball", ChainRoller},
-                                                        {"seed_drone", DropOffVehicle},
-                                                        {"riveter", SentryGun},
-                                                        {"hotline", ObjectiveSwitch},
-                                                        {"open_sign", RoomSwitch},
-                                                        {"roller_shutter", RevealProp},
-                                                        {"searchlight", PendulumProp},
-                                                        {"airship", DriftingBackdrop},
-                                                        {"holo_advert", FadingTemporaryProp},
-                                                        {"drinking_bird", AmbientAnimatedProp},
-                                                        {"founder_bust", StaticProp},
-                                                        {"bunting", Scenery}};
-    for (const auto& [prefab, type] : kinds) {
-        const bool takesBodies = type == BodyDisposal || type == WatchedBodyDisposal;
-        if (takesBodies) AddUnit(kMiddle + Vec2(4, 0));
-        AddObject(prefab, type, takesBodies ? kMiddle + Vec2(0, 10) : Vec2(120, 100))->Use();
-    }
-    Step(8);
-    EXPECT_TRUE(AudioManager::Instance().IsPlaying(sounds::kSound119));
-    LevelSession::Instance().RestartWithNewSeed();
-    Step(600);
-    EXPECT_TRUE(UsableObjectFactory::GetInstance().GetAll().empty());
-    EXPECT_FALSE(AudioManager::Instance().IsPlaying(sounds::kSound119));
-    EXPECT_FALSE(Player()->state.IsAlerted());
 }

@@ -30,7 +30,7 @@ OBJECT_CASES(DelayedTraps,
     {.name = "GasTakesTheRoom", .prefab = "gas_cylinders", .type = Type::LoudDelayedTrap,
      .player = {{0, -8}, {Killed, 369}}, .units = {{{78, 0}, {Killed, 369}}, {{-86, 0}}}, .score = 46, .frames = 400},
     {.name = "DegausserOnlyKnocksOut", .prefab = "degausser", .type = Type::DelayedKnockoutTrap,
-     .player = {{0, -8}, {KnockedOut, 369}}, .units = {{{50, 0}, {KnockedOut, 369}}, {{-60, 0}}}, .frames = 400},
+     .player = {{0, -8}, {KnockedOut, 369}}, .units = {{{24, 0}, {KnockedOut, 369}}, {{-27, 0}}}, .frames = 400},
     {.name = "LivePuddleSparesThePlayer", .prefab = "junction_box", .type = Type::EffectLauncher,
      .player = {{-10, -8}}, .units = {{{-30, -20}, {Killed, 14}}, {{20, 0}}}});
 
@@ -144,12 +144,17 @@ TEST_F(DelayedMachineTest, AMiteTakesOneHostAndAHiveAllWhoAreNearAtEachSwarm) {
     const Vec2 hive{100, 100};
     const CharacterPtr near = AddUnit(hive + Vec2(38, 0));
     const CharacterPtr far = AddUnit(hive - Vec2(44, 0));
-    AddObject("mite_hive", Type::TimedStatusField, hive)->Use();
+    const Ref<UsableObject> field = AddObject("mite_hive", Type::TimedStatusField, hive);
+    field->Use();
     Step(308);
     EXPECT_FALSE(IsInfected(near));
     Step();
     EXPECT_TRUE(IsInfected(near));
     EXPECT_FALSE(IsInfected(far));
+    Step(3699);
+    EXPECT_FALSE(Shows(field, "Used"));
+    Step();
+    EXPECT_TRUE(Shows(field, "Used"));
 }
 
 TEST_F(DelayedMachineTest, TheJoyriderKillsBothWaysAndIsThrownInSomeRuns) {
@@ -194,6 +199,16 @@ TEST_F(DelayedMachineTest, AnUnfedReviewerTurnsRedAndFiresUntilItsQuotaIsMet) {
     EXPECT_FALSE(eleventh->state.IsDead());
     EXPECT_LT(screen->GetColor().r, screen->GetColor().b);
     EXPECT_EQ(LevelSession::Instance().GetObjectScore(), 0);
+}
+
+TEST_F(DelayedMachineTest, TheReviewerLetsAFullLevelOff) {
+    StartArena();
+    CharacterList units;
+    AddReviewer(1, units);
+    Step(2990);
+    for (int i = 0; CharacterRegistry::CountCharacters() < 90; ++i) AddUnit({20 + 7 * i, 20});
+    Step(800);
+    EXPECT_EQ(CountDead(units), 0);
 }
 
 TEST_F(DelayedMachineTest, FeedingTheReviewerEvenAfterItsWarningCallsThePunishmentOff) {

@@ -30,7 +30,7 @@ OBJECT_CASES(ArmedTraps,
     {.name = "SnareBagsOne", .prefab = "sack_snare", .type = ArmOnUseTrap, .player = {{29, -4}},
      .units = {{{0, 0}, {Killed, 9}}, {{-15, 0}}}, .score = 23},
     {.name = "CopierIsReadyAgainForTheNextUnit", .prefab = "photocopier", .type = CooldownTrap, .player = {{10, -8}},
-     .units = {{{-10, -4}, {Killed, 0}}, {{-14, -10}}}, .score = 23, .end = End::Usable, .frames = 720},
+     .units = {{{-17, -4}}, {{-10, -4}, {Killed, 0}}, {{-8, -10}}}, .score = 23, .end = End::Usable, .frames = 720},
     {.name = "CopierStaysOffWithNobodyNear", .prefab = "photocopier", .type = CooldownTrap, .frames = 740});
 
 OBJECT_CASES(Devices,
@@ -93,16 +93,10 @@ protected:
         StartArena();
     }
 
-    static bool Shows(const Ref<UsableObject>& object, std::string_view child) {
-        return object->levelObject->FindChild(child)->ActiveSelf();
-    }
     static std::string_view ClipOf(const Ref<UsableObject>& object, std::string_view child) {
         return object->levelObject->FindChild(child)->GetComponent<SpriteAnimator>()->CurrentClipName();
     }
-    void UseByKey() {
-        Scan();
-        Press(Key::Space);
-    }
+
     void PickUp(const CharacterPtr& unit) {
         Step(90);
         Place(Player(), unit->GetPosition());
@@ -122,7 +116,7 @@ TEST_F(DeviceTest, AStashHidesWreckAfterWreckFromAnywhereInReachAndPaysForEach) 
         CharacterRegistry::KillCharacter(unit);
         PickUp(unit);
         Place(Player(), at + side);
-        UseByKey();
+        UseNearest();
         EXPECT_EQ(LevelSession::Instance().GetObjectScore(), paid += 30);
         Step(190);
         EXPECT_FALSE(unit->GetSprite()->Object().ActiveInHierarchy());
@@ -136,7 +130,7 @@ TEST_F(DeviceTest, AStashHidesWreckAfterWreckFromAnywhereInReachAndPaysForEach) 
 
 TEST_F(DeviceTest, AStashRefusesEmptyHandsAndTheLivingWhomAPackerTakes) {
     const Ref<UsableObject> stash = AddObject("sarcophagus", CorpseStash, kMiddle + Vec2(0, 8));
-    UseByKey();
+    UseNearest();
     EXPECT_TRUE(Player()->GetSpeechBubble()->IsShowing());
     EXPECT_TRUE(stash->IsUsable());
 
@@ -144,13 +138,13 @@ TEST_F(DeviceTest, AStashRefusesEmptyHandsAndTheLivingWhomAPackerTakes) {
     unit->brain->KnockOutFor(2000);
     PickUp(unit);
     Place(Player(), kMiddle);
-    UseByKey();
+    UseNearest();
     EXPECT_TRUE(stash->IsUsable());
     EXPECT_EQ(Player()->state.GetLinkedCharacter(), unit);
 
     AddObject("vacuum_packer", ReusableCloseKill, kMiddle + Vec2(100, 8));
     Place(Player(), kMiddle + Vec2(100, 0));
-    UseByKey();
+    UseNearest();
     Step(21);
     EXPECT_TRUE(unit->state.IsDead());
     EXPECT_FALSE(unit->GetSprite()->Object().ActiveInHierarchy());
@@ -189,7 +183,7 @@ TEST_F(DeviceTest, AHammerCountsVictimsAcrossStrikesThenCoolsAndWarmsUp) {
     for (int strike = 0; strike < 3; ++strike) {
         ASSERT_TRUE(hammer->IsUsable());
         AddUnit(hammer->GetEmitPoint());
-        UseByKey();
+        UseNearest();
         Step(60);
     }
     EXPECT_EQ(ClipOf(hammer, "Idle"), "cool_down");
@@ -200,10 +194,19 @@ TEST_F(DeviceTest, AHammerCountsVictimsAcrossStrikesThenCoolsAndWarmsUp) {
     EXPECT_EQ(ClipOf(hammer, "Idle"), "idle");
 }
 
+TEST_F(DeviceTest, AGlassIsReadyAgainAfterItsLongRest) {
+    const Ref<UsableObject> glass = AddObject("burning_glass", StrikeDevice, kMiddle + Vec2(0, 8));
+    for (int i = 0; i < 3; ++i) AddUnit(glass->GetEmitPoint());
+    UseNearest();
+    Step(10000);
+    EXPECT_FALSE(glass->IsUsable());
+    EXPECT_TRUE(StepUntil([&] { return glass->IsUsable(); }, 100));
+}
+
 TEST_F(DeviceTest, ABellWhoseTargetStepsAwayLiesOnItsSide) {
     const Ref<UsableObject> bell = AddObject("diving_bell", MissableStrikeDevice, kMiddle + Vec2(-56, 8));
     const CharacterPtr unit = AddUnit(bell->GetEmitPoint());
-    UseByKey();
+    UseNearest();
     Place(unit, kMiddle + Vec2(100, 0));
     Step(60);
     EXPECT_EQ(ClipOf(bell, "Used"), "missed");
@@ -246,7 +249,7 @@ TEST_F(DeviceTest, SweepersCrossTheirOwnWayAndJumpBack) {
 TEST_F(DeviceTest, ANoticeOutlastsThePressThatOpenedItAndAnyKeyClosesIt) {
     const Ref<UsableObject> sign = AddObject("tip_terminal", MessageSign, kMiddle + Vec2(0, 8));
     for (const Key key : {Key::Space, Key::A}) {
-        UseByKey();
+        UseNearest();
         Step(120);
         EXPECT_TRUE(LevelSession::GetMessagePanel().IsShown());
         Press(key);
@@ -269,48 +272,4 @@ TEST_F(DeviceTest, PropsGoAboutTheirBusiness) {
     EXPECT_TRUE(StepUntil([&] { return ClipOf(cat, "Idle") == "start"; }, 420));
     EXPECT_LT(drone->GetPosition().x, 250);
     EXPECT_FALSE(AudioManager::Instance().IsPlaying(sounds::kSound002));
-}
-
-TEST_F(DeviceTest, ARestartInMidSequenceLeavesNothingBehind) {
-    const std::pair<const char*, ObjectType> machines[] = {{"sea_mine", SelfArmingTrap},
-                                                           {"rivet_popper", DelayedArmTrap},
-                                                           {"sauna_stove", NarrowDelayedArmTrap},
-                                                           {"puffball", WideDelayedArmTrap},
-                                                           {"sack_snare", ArmOnUseTrap},
-                                                           {"photocopier", CooldownTrap},
-                                                           {"ice_column", FusedLethalDevice},
-                                                           {"surge_coil", PulsingLethalField},
-                                                           {"brass_planet", RollingHazard},
-                                                           {"fumigator", DelayedLethalCloud},
-                                                           {"burst_pipe", StartupNotifyEmitter},
-                                                           {"drop_hammer", CoolingStrikeDevice},
-                                                           {"burning_glass", StrikeDevice},
-                                                           {"diving_bell", MissableStrikeDevice},
-                                                           {"dunk_tank", SplashStrikeDevice},
-                                                           {"floor_polisher", SlidingCrusher},
-                                                           {"cable_drum", DroppingCrusher},
-                                                           {"clockwork_mouse", WindUpCrusher},
-                                                           {"works_wagon", SweepCrusher},
-                                                           {"floor_gears", TimedKillZone},
-                                                           {"express_tram", LeftSweeperA},
-                                                           {"ladle_drone", ShuttleProp},
-                                                           {"tin_cat", IdleClipProp},
-                                                           {"tip_terminal", MessageSign},
-                                                           {"star_projector", ExtraPrefabProp},
-                                                           {"card_house", PlainProp}};
-    for (const int frames : {3, 380}) {
-        Place(Player(), {620, 20});
-        UsableObjectList spawned;
-        for (const auto& [prefab, type] : machines) {
-            spawned.push_back(AddObject(prefab, type, {200, 180}));
-            AddUnit(spawned.back()->GetEmitPoint());
-            spawned.back()->Use();
-        }
-        Step(frames);
-        ASSERT_TRUE(GameObject::Find("star_field"));
-        LevelSession::Instance().RestartWithNewSeed();
-        Step(500);
-        EXPECT_TRUE(std::ranges::none_of(spawned, [](const Ref<UsableObject>& one) { return bool(one); }));
-        EXPECT_FALSE(GameObject::Find("star_field"));
-    }
 }

@@ -1,3 +1,4 @@
+#include "characters/actions/character_actions.h"
 #include "characters/character_registry.h"
 #include "characters/spawners/spawn_record_behaviour.h"
 #include "npc/brain/npc_brain.h"
@@ -205,6 +206,21 @@ TEST_F(LevelEventTest, TheTramShowsItsBoardAndTripsTheSignal) {
     EXPECT_TRUE(signal->IsUsable());
     Step();
     EXPECT_TRUE(signal->IsUsedUp());
+}
+
+TEST_F(LevelEventTest, TheTankerWashesThePlayersSolventAwayAsItLeaves) {
+    const Ref<LevelEventObject> tanker = AddEvent("cleanup_tanker", LevelEventType::CleanupTanker);
+    Player()->GetActions().AddAndShow(ActionKind::Solvent);
+    Press(Key::F);
+    Step(30);
+    const Ref<UsableObject> spill = UsableObjectFactory::GetInstance().FindByTypeId(ObjectType::DelayedHazardEmitter);
+    ASSERT_TRUE(spill);
+    Registry().StartRandom(kCategory, {});
+    ASSERT_GT(FramesUntil(tanker, Leaving), 0);
+    EXPECT_TRUE(spill->levelObject->ActiveSelf());
+    Step(400);
+    EXPECT_FALSE(spill->levelObject->ActiveSelf());
+    EXPECT_FALSE(Player()->state.IsDead());
 }
 
 TEST_F(LevelEventTest, AFlierTiltsOnItsWayAndLandsLevelOnItsPathPoint) {

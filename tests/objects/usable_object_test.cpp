@@ -93,6 +93,10 @@ TEST_F(UsableObjectTest, TheFactoryForgetsWhatItRemovesAndReportsBadRequests) {
     Step();
     EXPECT_FALSE(press);
 
+    AddObject("founder_bust", ObjectType::StaticProp);
+    for (int call = 0; call < 2; ++call) EXPECT_EQ(Factory().GetAll().size(), 1);
+    EXPECT_FALSE(Factory().FindByTypeId(ObjectType::StaticProp)) << "scenery is listed, but never found";
+
     EXPECT_FALSE(AddObject("press", static_cast<ObjectType>(45)));
     EXPECT_FALSE(AddObject("no_such_machine", ObjectType::MarkingTrap));
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("objects/no_such_machine")));

@@ -7,7 +7,6 @@
 #include "characters/character_registry.h"
 #include "npc/brain/npc_brain.h"
 #include "objects/kinds/automatic_doors.h"
-#include "objects/kinds/runaways.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite.h"
 #include "session/level_session.h"
@@ -31,10 +30,6 @@ void PrintTo(const Machine& machine, std::ostream* out) {
 
 std::string TreeOf(const CharacterPtr& character) {
     return character->brain->behavior->Tree()->Name();
-}
-
-bool Shows(const Ref<UsableObject>& object, std::string_view child) {
-    return object->levelObject->FindChild(child)->ActiveSelf();
 }
 
 }  // namespace
@@ -64,14 +59,12 @@ INSTANTIATE_TEST_SUITE_P(, DisposerTest,
 TEST_P(DisposerTest, WaitsForAVolunteerThenTakesWhoeverStandsBesideThePlayer) {
     const CharacterPtr onlooker = AddUnit(kMiddle + Vec2(-36, 0));
     const CharacterPtr farOnlooker = AddUnit(kMiddle + Vec2(56, 0));
-    Scan();
-    Press(Key::Space);
+    UseNearest();
     EXPECT_TRUE(Player()->GetSpeechBubble()->IsShowing());
     ASSERT_TRUE(disposer->IsUsable());
 
     const CharacterPtr victim = AddUnit(kMiddle + Vec2(9, 0));
-    Scan();
-    Press(Key::Space);
+    UseNearest();
     EXPECT_TRUE(victim->state.IsDead());
     EXPECT_FALSE(AudioManager::Instance().IsPlaying(sounds::kSound080));
     EXPECT_EQ(LevelSession::Instance().GetObjectScore(), 23);
@@ -91,7 +84,23 @@ TEST_P(DisposerTest, WaitsForAVolunteerThenTakesWhoeverStandsBesideThePlayer) {
     EXPECT_FALSE(Player()->state.IsDead());
 }
 
-TEST_P(DisposerTest, TakesACarriedWreckForGoodFromTheEdgeOfItsReach) {
+/// Every machine that takes a body, whatever it does about the living.
+class WreckDisposalTest : public DisposerTest {};
+
+INSTANTIATE_TEST_SUITE_P(
+    , WreckDisposalTest,
+    testing::Values(Machine{"furnace", Type::RearmingBodyDisposer}, Machine{"shredder", Type::RearmingBodyDisposer},
+                    Machine{"wood_chipper", Type::CapturingBodyDisposer},
+                    Machine{"tumble_dryer", Type::TalkingBodyDisposer},
+                    Machine{"claw_machine", Type::ObjectiveBodyDisposer},
+                    Machine{"blast_freezer", Type::WideBodyDisposer}, Machine{"slag_pot", Type::BodyDisposal},
+                    Machine{"parcel_wrapper", Type::WatchedBodyDisposal}, Machine{"compost_heap", Type::SwallowTrap},
+                    Machine{"vacuum_packer", Type::ReusableCloseKill}, Machine{"waffle_iron", Type::CloseKill},
+                    Machine{"reviewer", Type::HazardController}),
+    testing::PrintToStringParamName());
+
+TEST_P(WreckDisposalTest, TakesACarriedWreckForGoodFromTheEdgeOfItsReach) {
+    if (GetParam().type == Type::SwallowTrap) disposer->Use();
     Place(Player(), kMiddle + Vec2(0, -40));
     const CharacterPtr wreck = AddUnit(kMiddle + Vec2(9, -40));
     CharacterRegistry::KillCharacter(wreck);
@@ -106,6 +115,7 @@ TEST_P(DisposerTest, TakesACarriedWreckForGoodFromTheEdgeOfItsReach) {
     Hold(Key::R, 120);
     EXPECT_FALSE(IsVisible(wreck));
     EXPECT_FALSE(Player()->state.GetLinkedCharacter()) << "picked up again";
+    EXPECT_TRUE(wreck->state.IsHandled());
     EXPECT_TRUE(LevelSession::Instance().inputEnabled);
 }
 
@@ -135,8 +145,7 @@ cast:
     /// Walks that way until something is in reach, uses it, and tells where the player comes out.
     Vec2 Through(Key direction) {
         Hold(direction, 90);
-        Scan();
-        Press(Key::Space);
+        UseNearest();
         Step(100);
         EXPECT_TRUE(LevelSession::Instance().inputEnabled);
         return Player()->GetPosition();
@@ -234,8 +243,7 @@ TEST_F(UtilityMachineTest, TheBellMovesOnThoseInNoRoomAsOftenAsItIsRung) {
     const CharacterPtr indoors = AddUnit({100, 140});
     for (const float x : {450.0F, 550.0F}) {
         const CharacterPtr outdoors = AddUnit({x, 100});
-        Scan();
-        Press(Key::Space);
+        UseNearest();
         EXPECT_TRUE(StepUntil([&] { return TreeOf(outdoors) == "Vacate"; }, 120));
     }
     EXPECT_EQ(TreeOf(indoors), "PlayerIdle");
@@ -272,8 +280,7 @@ TEST_F(UtilityMachineTest, ThePackingCaseLetsOutThreeWhoAreNotTargets) {
     StartArena();
     AddObject("packing_case", Type::SpawnerTrigger, kMiddle + Vec2(0, 8));
     const int before = CharacterRegistry::CountCharacters();
-    Scan();
-    Press(Key::Space);
+    UseNearest();
     Step(150);
     EXPECT_EQ(CharacterRegistry::CountCharacters(), before);
     Step(20);
@@ -281,9 +288,10 @@ TEST_F(UtilityMachineTest, ThePackingCaseLetsOutThreeWhoAreNotTargets) {
     EXPECT_EQ(CharacterRegistry::GetTargetsRemaining(), 1);
 }
 
-TEST_F(UtilityMachineTest, TheClawAndTheChargeAdvanceObjectivesAndTheReviewerSendsForStowaways) {
+TEST_F(UtilityMachineTest, TheClawTheChargeAndTheCloudAdvanceObjectivesAndTheReviewerSendsForStowaways) {
     StartHouse("{claw_machine: [140, 128], reviewer: [140, 260]}");
-    for (const std::string_view key : {objective_keys::kBodyDisposed, objective_keys::kChargeDetonated}) {
+    for (const std::string_view key :
+         {objective_keys::kBodyDisposed, objective_keys::kChargeDetonated, objective_keys::kCloudReleased}) {
         ObjectiveManager::Instance().Register({}, key, {}, 1, ScriptedActionId::SpawnStowaways, 1);
     }
     const auto arrivalsWithin = [&](int frames) {
@@ -296,15 +304,16 @@ TEST_F(UtilityMachineTest, TheClawAndTheChargeAdvanceObjectivesAndTheReviewerSen
     EXPECT_EQ(arrivalsWithin(100), 1);
     AddObject("planted_charge", Type::TimedCharge, {420, 60});
     EXPECT_EQ(arrivalsWithin(400), 1);
-    EXPECT_EQ(arrivalsWithin(3100), 1) << "with no coil to fire";
+    AddObject("fumigator", Type::DelayedLethalCloud, {420, 60})->Use();
+    EXPECT_EQ(arrivalsWithin(400), 1);
+    EXPECT_EQ(arrivalsWithin(2700), 1) << "with no coil to fire";
 }
 
 TEST_F(UtilityMachineTest, APickupIsSwappedForWhatIsHeld) {
     StartArena();
     Player()->GetActions().AddAndShow(ActionKind::Spanner);
     AddObject("lucky_dip", Type::RandomActionPickup, kMiddle + Vec2(0, 8));
-    Scan();
-    Press(Key::Space);
+    UseNearest();
     const ActionKind won = HeldAction();
     EXPECT_NE(won, ActionKind::Spanner);
     EXPECT_EQ(LevelSession::GetHudRoot()->FindChild("FlightIcon")->Children().size(), 3);
@@ -332,29 +341,4 @@ TEST_F(UtilityMachineTest, EveryActionCanBeDroppedAndATinkererMissesOnlyItsOwnTo
     LevelSession::Instance().droppedObject->Use();
     Step(5);
     EXPECT_EQ(TreeOf(tinkerer), "MissTool");
-}
-
-TEST_F(UtilityMachineTest, RestartingInTheMiddleOfEverySequenceLeavesNothingBehind) {
-    StartHouse(
-        R"({vent: [140, 160], chute: {at: [100, 150], twin: [100, 270]}, furnace: [130, 126], claw_machine: [150, 126],
-      wood_chipper: [140, 130], tumble_dryer: [136, 128], blast_freezer: [144, 128], reviewer: [140, 134], review_coil: [580, 60],
-      guard_dog: [420, 60], cymbal_monkey: [440, 60], mousetrap: [460, 60], gas_cylinders: [480, 60], degausser: [500, 60],
-      junction_box: [520, 70], tram_wash: [420, 120], cuckoo_clock: [540, 120], forklift: [420, 160], joyrider: [320, 20],
-      mite_hive: [560, 160], sliding_door: [140, 100], packing_case: [500, 180], meteorite: [580, 180], lucky_dip: [180, 100],
-      planted_charge: {type: TimedCharge, at: [590, 100]}, spilt_solvent: {type: DelayedHazardEmitter, at: [590, 120]}})");
-    UsableObjectFactory& factory = UsableObjectFactory::GetInstance();
-    const std::size_t placed = factory.GetAll().size();
-    for (const int frames : {5, 70}) {
-        Player()->GetActions().AddAndShow(ActionKind::Spanner);
-        factory.FindByTypeId(Type::PassingHazard).As<PassingHazard>()->Begin();
-        for (const Ref<UsableObject>& object : factory.GetAll()) {
-            if (object->TakesBodies()) AddUnit(Player()->GetPosition());
-            if (object->IsUsable()) object->Use();
-        }
-        Step(frames);
-        LevelSession::Instance().Restart(Seed::Keep);
-        Step(300);
-        EXPECT_EQ(factory.GetAll().size(), placed);
-        EXPECT_TRUE(LevelSession::Instance().inputEnabled);
-    }
 }

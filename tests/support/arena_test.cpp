@@ -57,6 +57,15 @@ void ArenaTest::Hold(Key key, int frames) {
     Input::Push(KeyEvent{key, false});
 }
 
+void ArenaTest::UseNearest() {
+    Scan();
+    Press(Key::Space);
+}
+
+bool ArenaTest::Shows(const Ref<UsableObject>& object, std::string_view path) {
+    return object->levelObject->FindPath(path)->ActiveSelf();
+}
+
 std::string ArenaTest::Prompt(std::string_view anchor) {
     const Ref<GameObject> prompt = LevelSession::GetButtonPrompts()->Object().FindChild(anchor)->Child(0);
     if (!prompt->ActiveSelf()) return {};

@@ -27,6 +27,10 @@ protected:
     /// Steps the one frame in which the key is down.
     void Press(Key key);
     void Hold(Key key, int frames);
+    /// Presses Space at whatever is in reach.
+    void UseNearest();
+    /// Whether the object's child at that path is switched on.
+    static bool Shows(const Ref<UsableObject>& object, std::string_view path);
     /// "Glyph TEXT" of the prompt under that anchor of `prompts/button_prompts`; empty while it is hidden.
     static std::string Prompt(std::string_view anchor);
 };

@@ -154,14 +154,23 @@ void UsableObject::SetShown(const Ref<GameObject>& child, bool shown) {
     if (child) child->SetActive(shown);
 }
 
+void UsableObject::ShowOnly(const Ref<GameObject>& look) const {
+    for (const Ref<GameObject>& child : {idleChild, focusChild, activeChild, usedChild}) SetShown(child, child == look);
+}
+
 Ref<SpriteAnimator> UsableObject::AnimatorOf(const Ref<GameObject>& child) {
     return child ? child->GetComponent<SpriteAnimator>() : nullptr;
 }
 
 void UsableObject::PlaySound(const SoundDefinition& sound, const ObjectSound& how) const {
     AudioManager& audio = AudioManager::Instance();
-    audio.Play(sound, SoundCategory::Effects, how.loop ? Playback::Loop : Playback::Once);
+    audio.Play(sound, how.noise ? SoundCategory::Noise : SoundCategory::Effects,
+               how.loop ? Playback::Loop : Playback::Once, how.fadeIn ? Onset::FadeIn : Onset::Immediate);
     audio.PlayAt(sound, how.follows ? levelObject : nullptr, GetPosition());
+}
+
+void UsableObject::StopSound(const SoundDefinition& sound) {
+    AudioManager::Instance().Stop(sound);
 }
 
 void UsableObject::Say(const TextKey& line) {

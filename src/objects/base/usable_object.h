@@ -34,6 +34,9 @@ struct ObjectSound {
     bool loop = false;
     /// Whether it ends with the object, or plays on where it began.
     bool follows = true;
+    /// As loud as the sound of a stimulus.
+    bool noise = false;
+    bool fadeIn = false;
 };
 
 /// The base of every trap, device and prop that the factory attaches to a level object. It owns what the kinds share:
@@ -156,6 +159,11 @@ protected:
         (SetShown(children, false), ...);
     }
     static void SetShown(const Ref<GameObject>& child, bool shown);
+    /// Hides the others of the four looks.
+    void ShowOnly(const Ref<GameObject>& look) const;
+    void HideLooks() const { ShowOnly(nullptr); }
+    /// For an object that travels up or down the screen.
+    void KeepDepth();
     Ref<GameObject> FindChild(std::string_view name) const { return levelObject->FindChild(name); }
     static Ref<SpriteAnimator> AnimatorOf(const Ref<GameObject>& child);
     void FormatTitle(const TextKey& key);
@@ -169,17 +177,22 @@ protected:
     // Sound and speech.
     void PlayUseSound() const { PlaySound(useSounds); }
     void PlaySound(const SoundDefinition& sound, const ObjectSound& how = {}) const;
+    static void StopSound(const SoundDefinition& sound);
     /// Has the player remark on something.
     static void Say(const TextKey& line);
     static void SayNoTarget();
 
     // Stimuli (usable_object_targeting.cpp).
-    /// Replaces the object's own stimulus, listeners and all. A radius of 0 keeps the type's.
+    /// A radius of 0 keeps the type's.
+    static std::shared_ptr<Stimulus> MakeStimulus(StimulusType type, int radius = 0);
+    /// Replaces the object's own stimulus, listeners and all.
     Stimulus& SetStimulus(StimulusType type, int radius = 0);
     static void ExcludePlayer(Stimulus& stimulus);
     /// Emits the object's own stimulus at the emit point.
     void Emit() { EmitAt(GetEmitPoint()); }
     void EmitAt(Vec3 point);
+    /// Emits one that is not its own at the emit point. Neither the score nor the prefab's settings reach that.
+    void EmitSecond(Stimulus& stimulus) const;
     /// Delivers it to whoever the player carries, or else to someone beside the player. On failure the player
     /// remarks on it and the object is re-armed.
     bool EmitForPlayer();

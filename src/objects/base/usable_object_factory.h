@@ -40,7 +40,7 @@ public:
 
     /// At the start of each level.
     void Init();
-    /// Empty, with an error logged, when the prefab or the kind does not exist.
+    /// Empty for a type without a kind and, with an error logged, for a prefab that does not exist.
     Ref<UsableObject> Spawn(const ObjectRequest& request);
     Ref<UsableObject> AddKind(GameObject& levelObject, ObjectType type);
     void Remove(const Ref<UsableObject>& object);

@@ -43,7 +43,7 @@ void UsableObject::SetParentLayer(ObjectLayer layer, const Ref<DepthAnchor>& anc
     const UsableObjectFactory& factory = UsableObjectFactory::GetInstance();
     if (layer == ObjectLayer::HeightSorted) {
         levelObject->SetParent(factory.GetSortedRoot());
-        GameObjectUtil::SetZ(levelObject, Space::World, GameObjectUtil::GetDepthFor(*levelObject));
+        KeepDepth();
     } else {
         levelObject->SetParent(factory.GetFixedDepthRoot());
         GameObjectUtil::SetZ(levelObject, Space::Local, fixedDepth);
@@ -55,6 +55,10 @@ void UsableObject::SetParentLayer(ObjectLayer layer, const Ref<DepthAnchor>& anc
         const float setBack = static_cast<float>(spawnCount) * kDepthPerSpawnCount;
         levelObject->SetLocalPosition(levelObject->LocalPosition() + Vec3(0, 0, setBack));
     }
+}
+
+void UsableObject::KeepDepth() {
+    GameObjectUtil::SetZ(Object(), Space::World, GameObjectUtil::GetDepthFor(Object()));
 }
 
 void UsableObject::SetSpawnCount(int count, float fixedDepth) {

@@ -45,9 +45,14 @@ std::string Caption(const TextKey& key) {
 
 }  // namespace
 
+std::shared_ptr<Stimulus> UsableObject::MakeStimulus(StimulusType type, int radius) {
+    auto stimulus = std::make_shared<Stimulus>(type);
+    if (radius > 0) stimulus->Radius = radius;
+    return stimulus;
+}
+
 Stimulus& UsableObject::SetStimulus(StimulusType type, int radius) {
-    ownStimulus = std::make_shared<Stimulus>(type);
-    if (radius > 0) ownStimulus->Radius = radius;
+    ownStimulus = MakeStimulus(type, radius);
     return *ownStimulus;
 }
 
@@ -60,6 +65,10 @@ void UsableObject::EmitAt(Vec3 point) {
     // A listener may replace the stimulus while it is being delivered.
     const std::shared_ptr<Stimulus> stimulus = ownStimulus;
     StimulusSystem::Emit(*stimulus, nullptr, point);
+}
+
+void UsableObject::EmitSecond(Stimulus& stimulus) const {
+    StimulusSystem::Emit(stimulus, nullptr, GetEmitPoint());
 }
 
 void UsableObject::SayNoTarget() {

@@ -25,6 +25,16 @@ CharacterList LivingNear(Vec2 centre, float radius) {
     return found;
 }
 
+bool IsOfSort(const CharacterPtr& character, std::string_view namePart) {
+    return character && !character->state.IsDead() &&
+           character->body.bodyObject->Name().find(namePart) != std::string::npos;
+}
+
+int CountOfSort(Vec2 centre, float radius, std::string_view namePart) {
+    const auto matches = [namePart](const CharacterPtr& one) { return IsOfSort(one, namePart); };
+    return static_cast<int>(std::ranges::count_if(Near(centre, radius), matches));
+}
+
 void Kill(const CharacterPtr& character) {
     character->state.objectVictim = true;
     character->state.SetDiscovered(true);
@@ -32,12 +42,23 @@ void Kill(const CharacterPtr& character) {
     CharacterRegistry::KillCharacter(character);
 }
 
-void ScrapOrVanish(const CharacterPtr& victim) {
+void RunOver(const CharacterPtr& character) {
+    Kill(character);
+    character->SpawnKillEffect();
+}
+
+void Vanish(const CharacterPtr& character) {
+    if (character && character->brain) character->brain->Vanish();
+}
+
+void ScrapOrVanish(const CharacterPtr& victim, Scrap scrap) {
     constexpr float kScrapShare = 0.5F;
-    if (Random::Value() < kScrapShare) {
+    if (Random::Value() >= kScrapShare) {
+        Vanish(victim);
+    } else if (scrap == Scrap::Heap) {
         victim->SpawnKillEffect();
     } else {
-        victim->brain->Vanish();
+        victim->SpawnKillEffectAlt();
     }
 }
 

@@ -4,9 +4,9 @@
 #include "foundation/effects/sprite_emitter.h"
 #include "foundation/fade_once.h"
 #include "foundation/game_object_util.h"
+#include "objects/base/motion.h"
 #include "objects/events/event_names.h"
 #include "platform/render/sprite_animator.h"
-#include "platform/tween/tween.h"
 
 namespace {
 
@@ -35,10 +35,7 @@ void Flash(const Ref<GameObject>& light) {
 
 void BobForEver(const Ref<GameObject>& object, float height, float seconds) {
     if (!object) return;
-    Tween::To(Tweened::LocalPosition(object), {0, height, 0}, seconds)
-        .Relative()
-        .With(Ease::Linear)
-        .Loops(Tween::kEndless, LoopType::Yoyo);
+    Travel(object, {{0, height, 0}, seconds, Ease::Linear}).Loops(Tween::kEndless, LoopType::Yoyo);
 }
 
 void HoveringEvent::Init(GameObject& root) {

@@ -114,8 +114,7 @@ void LevelEventObject::KillInReach() {
         const CharacterState& victim = character->state;
         if (!victim.vulnerable) continue;
         if (victim.IsKnockedOut() || victim.IsIncapacitated() || Random::Range(0, kRunOverOdds) == kRunOverOdds - 1) {
-            victims::Kill(character);
-            character->SpawnKillEffect();
+            victims::RunOver(character);
         } else {
             character->brain->KnockOutFor(kKnockOutFrames);
         }

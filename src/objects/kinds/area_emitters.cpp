@@ -1,10 +1,9 @@
 #include "objects/kinds/area_emitters.h"
 
-#include "audio/audio_manager.h"
 #include "audio/sounds.h"
 #include "foundation/effects/sprite_emitter.h"
 #include "npc/stimuli/stimulus_system.h"
-#include "objects/kinds/shared_texts.h"
+#include "objects/kinds/object_texts.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_animator.h"
 
@@ -46,7 +45,7 @@ void TimedStatusCloud::Init(GameObject& object) {
 
 void TimedStatusCloud::Use() {
     UsableObject::Use();
-    Hide(usedChild, focusChild, idleChild, activeChild);
+    HideLooks();
     if (cloudParticles) cloudParticles->Play();
     PlaySound(sounds::kSound078);
     Schedule(1, {this, &TimedStatusCloud::Pulse}, Repeat::Yes);
@@ -78,8 +77,7 @@ void DelayedKnockoutBlast::Use() {
 }
 
 void DelayedKnockoutBlast::Blast() {
-    Show(usedChild);
-    Hide(focusChild, idleChild, activeChild);
+    ShowOnly(usedChild);
     ClearTimers();
     Emit();
     ReleaseHint();
@@ -88,7 +86,7 @@ void DelayedKnockoutBlast::Blast() {
 
 void ShakingCloudMachine::Init(GameObject& object) {
     UsableObject::Init(object);
-    FormatTitle(object_texts::kLetLoose);
+    FormatTitle(object_texts::kLetLooseTitle);
     SetHintClip(HintClip::Usable);
     cloudEmitter = CloudUnder(activeChild);
 }
@@ -99,7 +97,7 @@ void ShakingCloudMachine::Use() {
     cloudEmitter->RestartTree();
     Schedule(kShakeInterval, {this, &ShakingCloudMachine::ShakeAndPulse}, Repeat::Yes);
     Schedule(kMachineFrames, {this, &ShakingCloudMachine::End}, Repeat::No);
-    FadeInSound(sounds::kSound092, {});
+    PlaySound(sounds::kSound092, {.fadeIn = true});
     Schedule(kLoopSoundDelay, {this, &ShakingCloudMachine::StartLoopSound}, Repeat::No);
 }
 
@@ -110,20 +108,14 @@ void ShakingCloudMachine::ShakeAndPulse() {
 }
 
 void ShakingCloudMachine::StartLoopSound() {
-    FadeInSound(sounds::kSound172, {.loop = true});
+    PlaySound(sounds::kSound172, {.loop = true, .fadeIn = true});
 }
 
 void ShakingCloudMachine::End() {
     ClearTimers();
-    AudioManager::Instance().Stop(sounds::kSound172);
+    StopSound(sounds::kSound172);
     cloudEmitter->ResetTree();
     Show(usedChild);
-}
-
-void ShakingCloudMachine::FadeInSound(const SoundDefinition& sound, const ObjectSound& how) const {
-    AudioManager& audio = AudioManager::Instance();
-    audio.Play(sound, SoundCategory::Effects, how.loop ? Playback::Loop : Playback::Once, Onset::FadeIn);
-    audio.PlayAt(sound, levelObject, GetPosition());
 }
 
 void LeakEmitter::Init(GameObject& object) {
@@ -131,7 +123,7 @@ void LeakEmitter::Init(GameObject& object) {
     SetStimulus(StimulusType::Crush, kLeakRadius);
     AddStimulusListener(kVictimScore, kLeakPopup);
     SetHintClip(HintClip::Usable);
-    FormatTitle(object_texts::kDischarge);
+    FormatTitle(object_texts::kDischargeTitle);
     leakEmitter = CloudUnder(idleChild);
     leakAnimator = AnimatorOf(activeChild->FindChild(kValve));
 }

@@ -42,7 +42,6 @@ private:
     void ShakeAndPulse();
     void StartLoopSound();
     void End();
-    void FadeInSound(const SoundDefinition& sound, const ObjectSound& how) const;
 
     float shakeStep = 1;
     Ref<SpriteEmitter> cloudEmitter;

@@ -1,10 +1,8 @@
 #include "objects/kinds/armed_traps.h"
 
-#include "audio/audio_manager.h"
 #include "audio/sounds.h"
-#include "characters/character_registry.h"
-#include "npc/stimuli/stimulus_system.h"
-#include "objects/kinds/device_texts.h"
+#include "npc/stimuli/stimulus.h"
+#include "objects/kinds/object_texts.h"
 #include "platform/core/log.h"
 
 namespace {
@@ -12,7 +10,6 @@ namespace {
 const TextKey kWaterTitle{"object.puffball"};
 const TextKey kDispatchedPopup{"score.dispatched"};
 
-constexpr int kArmDelayFrames = 360;
 constexpr int kSelfArmFrames = 20;
 constexpr int kSelfArmSoundFrames = 5;
 constexpr int kBurnFrames = 500;
@@ -26,119 +23,74 @@ constexpr float kUnderfootRadius = 10;
 
 }  // namespace
 
-void ArmedTrap::InitTrap(const TextKey& title, const TextKey& popup) {
-    scanLayerMask = layers::kSightMask;
-    AddStimulusListener(kVictimScore, popup);
-    Show(idleChild);
-    FormatTitle(title);
-}
-
-void ArmedTrap::StartCountdown() {
-    Schedule(kArmDelayFrames, {this, &ArmedTrap::Arm}, Repeat::No);
-    ForceHint(HintClip::Armed);
-}
-
-void ArmedTrap::Arm() {
-    Watch(Ignores::Player, {this, &ArmedTrap::Fire});
-}
-
-void ArmedTrap::Watch(Ignores ignored, const Callback& onFound) {
-    ClearTimers();
-    if (ignored == Ignores::Player) excludedBodyIds = {CharacterRegistry::GetPlayerBodyId()};
-    if (!onLivingNear.Contains(onFound)) onLivingNear.Add(onFound);
-    Schedule(refreshInterval, {this, &ArmedTrap::ScanForLiving}, Repeat::Yes);
-}
-
-void ArmedTrap::Detonate(Stimulus& stimulus) {
-    ClearTimers();
-    AudioManager::Instance().Stop(useSounds);
-    StimulusSystem::Emit(stimulus, nullptr, GetEmitPoint());
-    ReleaseHint();
-}
-
-void ArmedTrap::ShowSpent() {
-    Show(usedChild);
-    Hide(focusChild, idleChild, activeChild);
-}
-
 void SelfArmingTrap::Init(GameObject& object) {
     UsableObject::Init(object);
-    trapStimulus = std::make_shared<Stimulus>(StimulusType::HugeBlast);
-    trapStimulus->Radius = kBlastRadius;
-    scanRadius = kWatchRadius;
-    InitTrap(device_texts::kTamperTitle, device_texts::kOverloadPopup);
-    Hide(focusChild);
+    trapStimulus = MakeStimulus(StimulusType::HugeBlast, kBlastRadius);
+    AddStimulusListener(kVictimScore, object_texts::kOverloadPopup);
+    InitTrap(kWatchRadius, object_texts::kTamperTitle);
+    overlooksPlayer = false;
     Show(activeChild);
     startQueue.EnqueueWait(kSelfArmSoundFrames);
     startQueue.Enqueue({this, &SelfArmingTrap::PlayArmedSound});
-    Schedule(kSelfArmFrames, {this, &SelfArmingTrap::Arm}, Repeat::No);
-    ForceHint(HintClip::Armed);
+    ArmAfter(kSelfArmFrames);
     MarkUsedUp();
 }
 
-void SelfArmingTrap::Arm() {
-    Watch(Ignores::Nobody, {this, &SelfArmingTrap::Fire});
-}
-
 void SelfArmingTrap::Fire() {
-    ShowSpent();
-    Detonate(*trapStimulus);
+    Spend();
+    StopArmedSound();
+    EmitSecond(*trapStimulus);
 }
 
 void DelayedArmTrap::Init(GameObject& object) {
     UsableObject::Init(object);
     SetStimulus(StimulusType::HugeBlast, kBlastRadius);
-    scanRadius = kWatchRadius;
-    ScheduleRefresh();
-    InitTrap(device_texts::kTamperTitle, device_texts::kOverloadPopup);
+    AddStimulusListener(kVictimScore, object_texts::kOverloadPopup);
+    InitTrap(kWatchRadius, object_texts::kTamperTitle);
     SetHintClip(HintClip::Usable);
 }
 
 void DelayedArmTrap::Use() {
     UsableObject::Use();
-    Hide(focusChild);
     Show(activeChild);
     PlayArmedSound();
-    StartCountdown();
+    ArmAfter(kArmFrames);
 }
 
 void DelayedArmTrap::Fire() {
-    ShowSpent();
-    Detonate(*ownStimulus);
+    Spend();
+    StopArmedSound();
+    Emit();
 }
 
 void NarrowDelayedArmTrap::Init(GameObject& object) {
     UsableObject::Init(object);
     SetStimulus(StimulusType::HugeBlast, kNarrowBlastRadius);
-    scanRadius = kNarrowWatchRadius;
-    ScheduleRefresh();
-    InitTrap(device_texts::kTamperTitle, device_texts::kOverloadPopup);
+    AddStimulusListener(kVictimScore, object_texts::kOverloadPopup);
+    InitTrap(kNarrowWatchRadius, object_texts::kTamperTitle);
     SetHintClip(HintClip::Usable);
 }
 
 void NarrowDelayedArmTrap::Use() {
     UsableObject::Use();
     PlayArmedSound();
-    StartCountdown();
+    ArmAfter(kArmFrames);
 }
 
 void NarrowDelayedArmTrap::Fire() {
     Show(activeChild);
     Hide(idleChild);
-    Detonate(*ownStimulus);
+    StandDown();
+    StopArmedSound();
+    Emit();
     Schedule(kBurnFrames, {this, &NarrowDelayedArmTrap::Spent}, Repeat::No);
-}
-
-void NarrowDelayedArmTrap::Spent() {
-    ClearTimers();
-    ShowSpent();
 }
 
 void WideDelayedArmTrap::Init(GameObject& object) {
     UsableObject::Init(object);
     SetStimulus(StimulusType::Burst);
-    ScheduleRefresh();
-    InitTrap(kWaterTitle, {});
+    AddStimulusListener(kVictimScore);
+    InitTrap(kUsualReach, kWaterTitle);
     scanLayerMask = layers::kCharactersAndWallsMask;
     SetHintClip(HintClip::Usable);
 }
@@ -147,23 +99,20 @@ void WideDelayedArmTrap::Use() {
     UsableObject::Use();
     Hide(focusChild, idleChild);
     Show(activeChild);
-    StartCountdown();
+    ArmAfter(kArmFrames);
 }
 
 void WideDelayedArmTrap::Fire() {
-    ShowSpent();
-    ClearTimers();
+    Spend();
     Emit();
     PlaySound(sounds::kSound075);
-    ReleaseHint();
 }
 
 void ArmOnUseTrap::Init(GameObject& object) {
     UsableObject::Init(object);
     SetStimulus(StimulusType::Swallow).Sounds = sounds::kSound098;
-    scanRadius = kUnderfootRadius;
-    ScheduleRefresh();
-    InitTrap(device_texts::kTamperTitle, kDispatchedPopup);
+    AddStimulusListener(kVictimScore, kDispatchedPopup);
+    InitTrap(kUnderfootRadius, object_texts::kTamperTitle);
 }
 
 void ArmOnUseTrap::Use() {
@@ -174,16 +123,15 @@ void ArmOnUseTrap::Use() {
 }
 
 void ArmOnUseTrap::Fire() {
-    ShowSpent();
-    ClearTimers();
+    Spend();
     EmitAt(GetPosition());
 }
 
 void CooldownTrap::Init(GameObject& object) {
     UsableObject::Init(object);
     SetStimulus(StimulusType::Dispose);
-    ScheduleRefresh();
-    InitTrap(device_texts::kOperateTitle, kDispatchedPopup);
+    AddStimulusListener(kVictimScore, kDispatchedPopup);
+    InitTrap(kUsualReach, object_texts::kOperateTitle);
 }
 
 void CooldownTrap::Use() {
@@ -195,14 +143,14 @@ void CooldownTrap::Use() {
 
 void CooldownTrap::Fire() {
     Log::Info("A cooldown trap fires {}", NameOf(ownStimulus->Type));
-    ShowSpent();
-    ClearTimers();
+    Spend();
     EmitAt(GetPosition());
 }
 
 void CooldownTrap::Arm() {
     Log::Info("A cooldown trap has cooled");
-    Watch(Ignores::Player, {this, &CooldownTrap::Ready});
+    ClearTimers();
+    Watch({this, &CooldownTrap::Ready});
 }
 
 void CooldownTrap::Ready() {

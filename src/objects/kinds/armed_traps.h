@@ -1,26 +1,6 @@
 #pragma once
 
-#include "objects/base/usable_object.h"
-
-/// A trap that lies in wait: once armed it looks round every few frames, and goes off for the first living character.
-/// Whoever sets it off, its blast spares nobody.
-class ArmedTrap : public UsableObject {
-protected:
-    enum class Ignores { Nobody, Player };
-
-    /// Ends the kind's Init, once it has its stimulus.
-    void InitTrap(const TextKey& title, const TextKey& popup);
-    /// Warns, and arms after a delay in which the player can get clear.
-    void StartCountdown();
-    virtual void Arm();
-    void Watch(Ignores ignored, const Callback& onFound);
-    virtual void Fire() = 0;
-
-    void PlayArmedSound() const { PlaySound(useSounds, {.loop = true}); }
-    /// Ends the armed sound, the warning and the watch, and goes off at the emit point.
-    void Detonate(Stimulus& stimulus);
-    void ShowSpent();
-};
+#include "objects/kinds/watching_trap.h"
 
 /// Live from the start, and set off by the player as well.
 class SelfArmingTrap final : public ArmedTrap {
@@ -28,7 +8,6 @@ public:
     void Init(GameObject& object) override;
 
 private:
-    void Arm() override;
     void Fire() override;
 
     /// The score listens to the own stimulus instead, so its victims earn the player nothing.
@@ -53,7 +32,7 @@ public:
 
 private:
     void Fire() override;
-    void Spent();
+    void Spent() { Spend(); }
 };
 
 /// Arms in silence, and reaches furthest.

@@ -1,14 +1,11 @@
 #include "objects/kinds/body_disposers.h"
 
-#include "audio/audio_manager.h"
 #include "audio/sounds.h"
 #include "characters/character.h"
-#include "npc/brain/npc_brain.h"
 #include "npc/stimuli/stimulus.h"
-#include "objects/kinds/device_texts.h"
 #include "objects/base/object_names.h"
+#include "objects/kinds/object_texts.h"
 #include "platform/core/log.h"
-#include "platform/render/sprite.h"
 #include "platform/render/sprite_animator.h"
 #include "session/objectives/objective_manager.h"
 
@@ -21,49 +18,22 @@ const TextKey kDisposeTitle{"object.dispose"};
 const TextKey kMulchedPopup{"score.mulched"};
 const TextKey kSpunPopup{"score.spun_dry"};
 const TextKey kFrozenPopup{"score.on_ice"};
-const TextKey kRecycledPopup{"score.recycled"};
 const TextKey kNoVictim{"player.no_victim"};
 
-constexpr std::string_view kCaptureChild = "Capture";
 constexpr std::string_view kFocusAlternateChild = "FocusAlternate";
 
 constexpr int kMouthRadius = 20;
 constexpr int kRearmingRadius = 25;
 constexpr int kObjectiveRadius = 26;
 constexpr int kDisposalRadius = 35;
-constexpr float kScareDistance = 40;
 constexpr float kAudienceDistance = 60;
 constexpr int kRestFrames = 100;
 
 }  // namespace
 
-Stimulus& BodyDisposer::InitDisposer(int radius, const TextKey& title, const TextKey& popup) {
-    SetStimulus(StimulusType::Dispose, radius);
-    AddStimulusListener(kVictimScore, popup);
-    SetHintClip(HintClip::Usable);
-    FormatTitle(title);
-    return *ownStimulus;
-}
-
-bool BodyDisposer::TakeVictim() {
-    ExcludePlayer(*ownStimulus);
-    if (!EmitForPlayer()) return false;
-    // A wreck does not react, so nothing else would keep the player or a Hauler from picking it up again unseen.
-    if (Victim()) Victim()->state.SetHandled(true);
-    return true;
-}
-
-const CharacterPtr& BodyDisposer::Victim() const {
-    return ownStimulus->LastReached;
-}
-
-void BodyDisposer::VanishVictim() {
-    if (Victim() && Victim()->brain) Victim()->brain->Vanish();
-}
-
 void RearmingBodyDisposer::Init(GameObject& object) {
     UsableObject::Init(object);
-    InitDisposer(kRearmingRadius, kDisposeTitle, kRecycledPopup).Sounds = sounds::kSound086;
+    InitDisposer(kRearmingRadius, kDisposeTitle, object_texts::kRecycledPopup).Sounds = sounds::kSound086;
     ScheduleRefresh();
     Hide(idleChild);
 }
@@ -89,37 +59,23 @@ void RearmingBodyDisposer::Ready() {
 
 void CaptureDisposer::Init(GameObject& object) {
     UsableObject::Init(object);
-    captureChild = FindChild(kCaptureChild);
-    captureAnimator = AnimatorOf(captureChild);
-    Hide(captureChild);
+    InitSequence();
     focusAlternate = FindChild(kFocusAlternateChild);
     markerChild = FindChild(object_names::kMarker);
 }
 
-void CaptureDisposer::BeginCapture(NpcTreeId onlookerTree, float onlookerDistance) {
-    SelectCharacters(*this, onlookerTree, onlookerDistance);
-    if (Victim()) PlaySound(Victim()->GetHurtSounds(), {.follows = false});
+void CaptureDisposer::ScheduleCapture() {
     Schedule(kVanishFrames, {this, &CaptureDisposer::Capture}, Repeat::No);
-}
-
-void CaptureDisposer::ShowCapture() {
-    if (!captureAnimator) return;
-    Show(captureChild);
-    // Mirroring an object turns only its four looks.
-    if (mainSprite) captureAnimator->GetSprite()->SetFlipX(mainSprite->FlipX());
 }
 
 void CaptureDisposer::Capture() {
     VanishVictim();
-    if (!captureAnimator) return;
-    ShowCapture();
-    captureAnimator->Play();
-    captureAnimator->onCompleted = {this, &CaptureDisposer::ShowSpent};
+    PlaySequence({this, &CaptureDisposer::ShowSpent});
 }
 
 void CaptureDisposer::ShowSpent() {
     Show(usedChild);
-    Hide(idleChild, activeChild, markerChild, captureChild);
+    Hide(idleChild, activeChild, markerChild, sequenceChild);
 }
 
 void CaptureDisposer::StartMotor() const {
@@ -127,7 +83,7 @@ void CaptureDisposer::StartMotor() const {
 }
 
 void CaptureDisposer::StopMotor() {
-    AudioManager::Instance().Stop(sounds::kSound080);
+    StopSound(sounds::kSound080);
 }
 
 void CapturingBodyDisposer::Init(GameObject& object) {
@@ -153,7 +109,8 @@ void CapturingBodyDisposer::Dispose() {
         return;
     }
     Hide(idleChild, focusChild);
-    BeginCapture(NpcTreeId::Search, kScareDistance);
+    DrawOnlookers();
+    ScheduleCapture();
     StopMotor();
 }
 
@@ -187,7 +144,8 @@ void TalkingBodyDisposer::Dispose() {
         return;
     }
     Hide(usedChild, focusChild);
-    BeginCapture(NpcTreeId::Search, kScareDistance);
+    DrawOnlookers();
+    ScheduleCapture();
 }
 
 void TalkingBodyDisposer::Capture() {
@@ -197,7 +155,7 @@ void TalkingBodyDisposer::Capture() {
 
 void ObjectiveBodyDisposer::Init(GameObject& object) {
     CaptureDisposer::Init(object);
-    InitDisposer(kObjectiveRadius, kPlayTitle, device_texts::kOverloadPopup);
+    InitDisposer(kObjectiveRadius, kPlayTitle, object_texts::kOverloadPopup);
     ScheduleRefresh();
 }
 
@@ -212,7 +170,8 @@ void ObjectiveBodyDisposer::Dispose() {
     Hide(usedChild, focusChild, activeChild);
     Log::Info("Making a prize of {}", Victim() ? Victim()->GetDisplayName() : "nobody");
     if (Victim()) {
-        BeginCapture(NpcTreeId::Gawk, kAudienceDistance);
+        DrawOnlookers(NpcTreeId::Gawk, kAudienceDistance);
+        ScheduleCapture();
     } else {
         Say(kNoVictim);
         Rearm();
@@ -233,6 +192,7 @@ void WideBodyDisposer::Use() {
 void WideBodyDisposer::Dispose() {
     Hide(focusChild, idleChild);
     Show(activeChild, markerChild);
-    ShowCapture();
-    BeginCapture(NpcTreeId::Search, kScareDistance);
+    ShowSequence();
+    DrawOnlookers();
+    ScheduleCapture();
 }

@@ -1,20 +1,6 @@
 #pragma once
 
-#include "objects/base/usable_object.h"
-
-/// A machine that takes whoever the player carries or stands beside, dead or alive, and leaves no wreck.
-class BodyDisposer : public UsableObject {
-protected:
-    /// How long the victim lies in front of the machine.
-    static constexpr int kVanishFrames = 20;
-
-    Stimulus& InitDisposer(int radius, const TextKey& title, const TextKey& popup);
-    /// False, with the machine re-armed, when there was nobody to take.
-    bool TakeVictim();
-    /// Whoever was taken last, if anybody.
-    const CharacterPtr& Victim() const;
-    void VanishVictim();
-};
+#include "objects/kinds/body_disposer.h"
 
 /// Takes any number of victims, with a rest after each. It never shows its idle child.
 class RearmingBodyDisposer final : public BodyDisposer {
@@ -33,9 +19,7 @@ public:
     void Init(GameObject& object) override;
 
 protected:
-    /// The victim cries out, the onlookers switch to that tree, and the capture follows.
-    void BeginCapture(NpcTreeId onlookerTree, float onlookerDistance);
-    void ShowCapture();
+    void ScheduleCapture();
     virtual void Capture();
     void StartMotor() const;
     static void StopMotor();
@@ -45,9 +29,6 @@ protected:
 
 private:
     void ShowSpent();
-
-    Ref<GameObject> captureChild;
-    Ref<SpriteAnimator> captureAnimator;
 };
 
 /// Runs, with its active child over its idle one, until it is fed.

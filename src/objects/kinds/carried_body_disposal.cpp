@@ -1,12 +1,8 @@
 #include "objects/kinds/carried_body_disposal.h"
 
-#include "audio/audio_manager.h"
 #include "audio/sounds.h"
-#include "characters/character.h"
-#include "npc/brain/npc_brain.h"
 #include "npc/stimuli/stimulus.h"
-#include "objects/base/object_names.h"
-#include "objects/kinds/shared_texts.h"
+#include "objects/kinds/object_texts.h"
 #include "platform/render/sprite_animator.h"
 
 namespace {
@@ -21,48 +17,11 @@ constexpr std::string_view kSetFocus = "SetFocus";
 constexpr std::string_view kLaterFocus = "LaterFocus";
 constexpr std::string_view kSign = "Sign";
 
-constexpr int kDevourFrames = 20;
 constexpr int kSwallowRadius = 50;
 constexpr int kDisposalRadius = 100;
 constexpr int kWatchedRadius = 20;
-constexpr float kEarshot = 40;
 
 }  // namespace
-
-Stimulus& CarriedBodyDisposal::InitDisposal(int radius, const TextKey& title, const TextKey& popup) {
-    SetStimulus(StimulusType::Dispose, radius);
-    AddStimulusListener(kVictimScore, popup);
-    scanLayerMask = layers::kSightMask;
-    SetHintClip(HintClip::Usable);
-    FormatTitle(title);
-    return *ownStimulus;
-}
-
-Ref<SpriteAnimator> CarriedBodyDisposal::FindSequence() const {
-    const Ref<GameObject> sequence = FindChild(object_names::kSequence);
-    Hide(sequence);
-    return AnimatorOf(sequence);
-}
-
-bool CarriedBodyDisposal::TakeVictim() {
-    ExcludePlayer(*ownStimulus);
-    return EmitForPlayer();
-}
-
-void CarriedBodyDisposal::ScheduleDevour() {
-    Schedule(kDevourFrames, {this, &CarriedBodyDisposal::VanishVictim}, Repeat::No);
-}
-
-void CarriedBodyDisposal::VanishVictim() {
-    if (const CharacterPtr victim = ownStimulus->LastReached; victim && victim->brain) victim->brain->Vanish();
-    Devour();
-}
-
-void CarriedBodyDisposal::PlaySequence(const Ref<SpriteAnimator>& animator, Callback done) {
-    animator->Object().SetActive(true);
-    animator->Play();
-    animator->onCompleted = std::move(done);
-}
 
 void SwallowTrap::Init(GameObject& object) {
     UsableObject::Init(object);
@@ -70,8 +29,8 @@ void SwallowTrap::Init(GameObject& object) {
     laterFocusChild = FindChild(kLaterFocus);
     idleAnimator = AnimatorOf(activeChild);
     focusAnimator = AnimatorOf(setFocusChild);
-    swallowAnimator = FindSequence();
-    InitDisposal(kSwallowRadius, kWakeTitle, object_texts::kRecycled).Sounds = sounds::kSound076;
+    InitSequence();
+    InitDisposer(kSwallowRadius, kWakeTitle, object_texts::kRecycledPopup).Sounds = sounds::kSound076;
 }
 
 void SwallowTrap::Use() {
@@ -99,18 +58,19 @@ void SwallowTrap::Spring() {
         return;
     }
     Hide(idleChild, focusChild);
-    ScheduleDevour();
+    Schedule(kVanishFrames, {this, &SwallowTrap::Devour}, Repeat::No);
 }
 
 void SwallowTrap::Devour() {
+    VanishVictim();
     Hide(usedChild, activeChild);
-    PlaySequence(swallowAnimator, {this, &SwallowTrap::Reset});
+    PlaySequence({this, &SwallowTrap::Reset});
 }
 
 void SwallowTrap::Reset() {
     Show(usedChild);
     Hide(idleChild, activeChild);
-    swallowAnimator->StopAndResetFrame();
+    AnimatorOf(sequenceChild)->StopAndResetFrame();
     ClearUsedUp();
     if (std::exchange(firstCycle, false)) {
         focusChild = laterFocusChild;
@@ -123,7 +83,7 @@ void SwallowTrap::Reset() {
 void BodyDisposal::Init(GameObject& object) {
     UsableObject::Init(object);
     disposalAnimator = AnimatorOf(idleChild);
-    InitDisposal(kDisposalRadius, kMeltTitle, object_texts::kRecycled).Sounds = sounds::kSound084;
+    InitDisposer(kDisposalRadius, kMeltTitle, object_texts::kRecycledPopup).Sounds = sounds::kSound084;
 }
 
 void BodyDisposal::Use() {
@@ -135,21 +95,23 @@ void BodyDisposal::Use() {
 void BodyDisposal::Dispose() {
     if (!TakeVictim()) return;
     ClearTimers();
-    ScheduleDevour();
-    if (ownStimulus->LastReached) return;
+    Schedule(kVanishFrames, {this, &BodyDisposal::Devour}, Repeat::No);
+    if (Victim()) return;
     Rearm();
     SayNoTarget();
 }
 
 void BodyDisposal::Devour() {
-    PlaySequence(disposalAnimator, {this, &BodyDisposal::Rearm});
+    VanishVictim();
+    disposalAnimator->Play();
+    disposalAnimator->onCompleted = {this, &BodyDisposal::Rearm};
 }
 
 void WatchedBodyDisposal::Init(GameObject& object) {
     UsableObject::Init(object);
     ScheduleRefresh();
-    disposalAnimator = FindSequence();
-    InitDisposal(kWatchedRadius, kWrapTitle, kWrappedPopup);
+    InitSequence();
+    InitDisposer(kWatchedRadius, kWrapTitle, kWrappedPopup);
     Show(idleChild, FindChild(kSign));
 }
 
@@ -160,21 +122,21 @@ void WatchedBodyDisposal::Use() {
 
 void WatchedBodyDisposal::Dispose() {
     if (!TakeVictim()) return;
-    if (const CharacterPtr victim = ownStimulus->LastReached) {
-        PlaySound(victim->GetHurtSounds(), {.follows = false});
-        SelectCharacters(*this, NpcTreeId::Search, kEarshot);
-        ScheduleDevour();
+    if (Victim()) {
+        DrawOnlookers();
+        Schedule(kVanishFrames, {this, &WatchedBodyDisposal::Devour}, Repeat::No);
     } else {
         SayNoTarget();
     }
-    AudioManager::Instance().Stop(sounds::kSound080);
+    StopSound(sounds::kSound080);
 }
 
 void WatchedBodyDisposal::Devour() {
-    PlaySequence(disposalAnimator, {this, &WatchedBodyDisposal::OnDisposed});
+    VanishVictim();
+    PlaySequence({this, &WatchedBodyDisposal::OnDisposed});
 }
 
 void WatchedBodyDisposal::OnDisposed() {
-    disposalAnimator->Object().SetActive(false);
+    Hide(sequenceChild);
     Rearm();
 }

@@ -7,6 +7,7 @@
 #include "foundation/scheduler.h"
 #include "npc/brain/npc_brain.h"
 #include "npc/stimuli/stimulus.h"
+#include "objects/base/victims.h"
 
 namespace {
 
@@ -23,11 +24,6 @@ constexpr int kStashScore = 30;
 constexpr int kStashVanishFrames = 66;
 constexpr int kReloadFrames = 200;
 constexpr int kKillRadius = 25;
-constexpr int kVictimVanishFrames = 20;
-
-void Vanish(const CharacterPtr& character) {
-    if (character && character->brain) character->brain->Vanish();
-}
 
 }  // namespace
 
@@ -63,27 +59,12 @@ void CorpseStash::OnStashed() {
 }
 
 void CorpseStash::VanishBody(const CharacterPtr& body) {
-    Vanish(body);
-}
-
-void CloseKillBase::InitKill(const TextKey& title, const TextKey& popup) {
-    SetStimulus(StimulusType::Dispose, kKillRadius);
-    AddStimulusListener(kVictimScore, popup);
-    scanLayerMask = layers::kSightMask;
-    SetHintClip(HintClip::Usable);
-    FormatTitle(title);
-}
-
-bool CloseKillBase::TakeVictim() {
-    ExcludePlayer(*ownStimulus);
-    Hide(focusChild, idleChild);
-    Show(usedChild);
-    return EmitForPlayer();
+    victims::Vanish(body);
 }
 
 void ReusableCloseKill::Init(GameObject& object) {
     UsableObject::Init(object);
-    InitKill(kPackTitle, kPackedPopup);
+    InitDisposer(kKillRadius, kPackTitle, kPackedPopup);
 }
 
 void ReusableCloseKill::Use() {
@@ -93,20 +74,16 @@ void ReusableCloseKill::Use() {
 }
 
 void ReusableCloseKill::Fire() {
+    ShowOnly(usedChild);
     if (!TakeVictim()) return;
-    victim = ownStimulus->LastReached;
-    Scheduler::CallAfterFrames(kVictimVanishFrames, "close kill victim", {this, &ReusableCloseKill::VanishVictim});
-    if (victim) PlaySound(victim->GetTrapSounds(), {.follows = false});
-}
 
-void ReusableCloseKill::VanishVictim() {
-    Vanish(victim);
+    Scheduler::CallAfterFrames(kVanishFrames, "close kill victim", {this, &ReusableCloseKill::VanishVictim});
+    if (Victim()) PlaySound(Victim()->GetTrapSounds(), {.follows = false});
 }
 
 void CloseKill::Init(GameObject& object) {
     UsableObject::Init(object);
-    InitKill(kToastTitle, kToastedPopup);
-    ownStimulus->Sounds = sounds::kSound084;
+    InitDisposer(kKillRadius, kToastTitle, kToastedPopup).Sounds = sounds::kSound084;
 }
 
 void CloseKill::Use() {
@@ -115,16 +92,11 @@ void CloseKill::Use() {
 }
 
 void CloseKill::Fire() {
+    ShowOnly(usedChild);
     if (!TakeVictim()) return;
     ClearTimers();
-    Schedule(kVictimVanishFrames, {this, &CloseKill::VanishVictim}, Repeat::No);
-    if (ownStimulus->LastReached) return;
+    Schedule(kVanishFrames, {this, &CloseKill::VanishVictim}, Repeat::No);
+    if (Victim()) return;
     Rearm();
     SayNoTarget();
-}
-
-void CloseKill::VanishVictim() {
-    Vanish(ownStimulus->LastReached);
-    Hide(idleChild);
-    Show(usedChild);
 }

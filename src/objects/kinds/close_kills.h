@@ -1,6 +1,6 @@
 #pragma once
 
-#include "objects/base/usable_object.h"
+#include "objects/kinds/body_disposer.h"
 
 // Objects that act on whoever the player brings to them. The carry button works them too.
 
@@ -15,16 +15,8 @@ private:
     static void VanishBody(const CharacterPtr& body);
 };
 
-/// Takes the character whom the player carries or stands next to.
-class CloseKillBase : public UsableObject {
-protected:
-    void InitKill(const TextKey& title, const TextKey& popup);
-    /// False, and re-armed, when there is nobody to take.
-    bool TakeVictim();
-};
-
 /// Is ready again shortly after each victim.
-class ReusableCloseKill final : public CloseKillBase {
+class ReusableCloseKill final : public BodyDisposer {
 public:
     void Init(GameObject& object) override;
     void Use() override;
@@ -32,18 +24,14 @@ public:
 private:
     void Fire();
     void Ready() { Rearm(); }
-    void VanishVictim();
-
-    CharacterPtr victim;
 };
 
 /// Is spent after one victim.
-class CloseKill final : public CloseKillBase {
+class CloseKill final : public BodyDisposer {
 public:
     void Init(GameObject& object) override;
     void Use() override;
 
 private:
     void Fire();
-    void VanishVictim();
 };

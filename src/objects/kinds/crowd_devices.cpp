@@ -87,8 +87,7 @@ void CrowdAttractor::Init(GameObject& object) {
 
 void CrowdAttractor::Use() {
     UsableObject::Use();
-    Hide(usedChild, focusChild, idleChild);
-    Show(activeChild);
+    ShowOnly(activeChild);
     Schedule(kAttractFrames, {this, &CrowdAttractor::Attract}, Repeat::Yes);
     Schedule(kAttractorLife, {this, &CrowdAttractor::Finish}, Repeat::No);
 }
@@ -107,8 +106,7 @@ void CrowdAttractor::Attract() {
 }
 
 void CrowdAttractor::Finish() {
-    Hide(focusChild, idleChild, activeChild);
-    Show(usedChild);
+    ShowOnly(usedChild);
     ClearTimers();
 }
 
@@ -142,10 +140,7 @@ void GatheringWatcher::Use() {
 }
 
 void GatheringWatcher::CountGathering() {
-    const auto gathered = std::ranges::count_if(
-        victims::Near(watchPoint->Position(), kGatheringRadius),
-        [](const CharacterPtr& one) { return !one->state.IsDead() && one->MatchesName(kAstronomerBodies); });
-    if (gathered < kGatheringSize) return;
+    if (victims::CountOfSort(watchPoint->Position(), kGatheringRadius, kAstronomerBodies) < kGatheringSize) return;
     Hide(waitSign, idleChild);
     Show(usedChild);
     ClearTimers();

@@ -3,12 +3,9 @@
 #include "audio/sounds.h"
 #include "characters/character.h"
 #include "characters/items/item_registry.h"
-#include "foundation/game_object_util.h"
-#include "npc/brain/npc_brain.h"
 #include "objects/base/object_names.h"
 #include "objects/base/victims.h"
-#include "objects/kinds/device_texts.h"
-#include "platform/core/random.h"
+#include "objects/kinds/object_texts.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/render/sprite_animator.h"
@@ -21,12 +18,10 @@ const TextKey kUnchockTitle{"object.works_wagon"};
 constexpr std::string_view kDropChild = "Drop";
 
 constexpr int kScanFrames = 2;
-constexpr float kScrapChance = 0.5F;
-constexpr Vec3 kLeft{-1000, 0, 0};
-constexpr Vec3 kDown{0, -720, 0};
-constexpr float kSlideSeconds = 3;
-constexpr float kTrundleSeconds = 10;
-constexpr float kSweepSeconds = 6;
+constexpr Leg kSlide{{-1000, 0, 0}, 3, Ease::InCubic};
+constexpr Leg kDrop{{0, -720, 0}, 3, Ease::InCubic};
+constexpr Leg kTrundle{{-1000, 0, 0}, 10, Ease::Linear};
+constexpr Leg kSweep{{-1000, 0, 0}, 6, Ease::InOutCubic};
 constexpr float kTouchRadius = 1;
 
 constexpr float kZoneRadius = 12;
@@ -50,23 +45,21 @@ void MovingCrusher::StartCrushScan() {
     Schedule(kScanFrames, {this, &MovingCrusher::CrushScan}, Repeat::Yes);
 }
 
-Tween& MovingCrusher::Slide(Vec3 offset, float seconds, Ease ease) {
-    return Tween::To(Tweened::LocalPosition(levelObject), offset, seconds)
-        .Relative()
-        .With(ease)
-        .OnComplete({this, &MovingCrusher::StopCrushing});
+Tween& MovingCrusher::Slide(const Leg& leg) {
+    return Travel(levelObject, leg).OnComplete({this, &MovingCrusher::StopCrushing});
 }
 
 void MovingCrusher::OnCrushKill(const CharacterPtr& victim) {
-    if (Random::Value() < kScrapChance) {
-        LeaveScrap(*victim);
-    } else {
-        victim->brain->Vanish();
-    }
+    victims::ScrapOrVanish(victim);
 }
 
-void MovingCrusher::LeaveScrap(Character& victim) {
-    victim.SpawnKillEffect();
+void MovingCrusher::UseTouchedObjects() {
+    for (const Ref<Collider>& collider : Physics::OverlapCircle(GetEmitPoint(), kTouchRadius, layers::kObjectsMask)) {
+        const Ref<UsableObject> other = UsableObjectFactory::GetInstance().FindByGameObject(collider->Object());
+        if (!other || other.Get() == this || std::ranges::find(touched, other) != touched.end()) continue;
+        touched.push_back(other);
+        other->Use();
+    }
 }
 
 void SlidingCrusher::Init(GameObject& object) {
@@ -78,7 +71,7 @@ void SlidingCrusher::Use() {
     UsableObject::Use();
     ShowMoving();
     StartCrushScan();
-    Slide(IsMirrored() ? -kLeft : kLeft, kSlideSeconds, Ease::InCubic);
+    Slide(IsMirrored() ? kSlide.Reversed() : kSlide);
     PlayUseSound();
 }
 
@@ -102,23 +95,7 @@ void DroppingCrusher::Use() {
 }
 
 void DroppingCrusher::Drop() {
-    Slide(kDown, kSlideSeconds, Ease::InCubic)
-        .OnUpdate({this, &DroppingCrusher::KeepDepth})
-        .OnComplete({this, &DroppingCrusher::FinishDrop});
-}
-
-void DroppingCrusher::UseObjectsBelow() {
-    for (const Ref<Collider>& collider : Physics::OverlapCircle(GetEmitPoint(), kTouchRadius, layers::kObjectsMask)) {
-        const Ref<UsableObject> other = UsableObjectFactory::GetInstance().FindByGameObject(collider->Object());
-        if (!other || other->levelObject == levelObject) continue;
-        if (std::ranges::find(objectsUsed, other) != objectsUsed.end()) continue;
-        objectsUsed.push_back(other);
-        other->Use();
-    }
-}
-
-void DroppingCrusher::KeepDepth() {
-    GameObjectUtil::SetZ(levelObject, Space::World, GameObjectUtil::GetDepthFor(Object()));
+    Slide(kDrop).OnUpdate({this, &DroppingCrusher::KeepDepth}).OnComplete({this, &DroppingCrusher::FinishDrop});
 }
 
 void DroppingCrusher::FinishDrop() {
@@ -126,8 +103,8 @@ void DroppingCrusher::FinishDrop() {
     ItemRegistry::MarkChanged();
 }
 
-void DroppingCrusher::LeaveScrap(Character& victim) {
-    victim.SpawnKillEffectAlt();
+void DroppingCrusher::OnCrushKill(const CharacterPtr& victim) {
+    victims::ScrapOrVanish(victim, victims::Scrap::Flattened);
 }
 
 void WindUpCrusher::Init(GameObject& object) {
@@ -149,7 +126,7 @@ void WindUpCrusher::OnWindUpDone() {
     Hide(activeChild);
     Show(usedChild);
     StartCrushScan();
-    Slide(kLeft, kTrundleSeconds, Ease::Linear);
+    Slide(kTrundle);
 }
 
 void SweepCrusher::Init(GameObject& object) {
@@ -162,7 +139,7 @@ void SweepCrusher::Use() {
     UsableObject::Use();
     ShowMoving();
     StartCrushScan();
-    Slide(kLeft, kSweepSeconds, Ease::InOutCubic);
+    Slide(kSweep);
     PlaySound(sounds::kSound093, {.follows = false});
 }
 
@@ -170,7 +147,7 @@ void TimedKillZone::Init(GameObject& object) {
     UsableObject::Init(object);
     scanLayerMask = layers::kSightMask;
     SetHintClip(HintClip::Usable);
-    FormatTitle(device_texts::kSwitchOnTitle);
+    FormatTitle(object_texts::kSwitchOnTitle);
 }
 
 void TimedKillZone::Use() {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "objects/base/motion.h"
 #include "objects/base/usable_object.h"
-#include "platform/tween/tween.h"
 
 /// Something heavy that travels out of the level once, crushing whoever is in its way. It only knocks the player out.
 class MovingCrusher : public UsableObject {
@@ -9,14 +9,19 @@ protected:
     void InitCrusher(const TextKey& title);
     void ShowMoving();
     void StartCrushScan();
-    /// Moves by that offset, and stops crushing at the end.
-    Tween& Slide(Vec3 offset, float seconds, Ease ease);
+    /// Stops crushing at the end.
+    Tween& Slide(const Leg& leg);
     void StopCrushing() { ClearTimers(); }
     /// Half of its victims leave scrap, and the others nothing.
     void OnCrushKill(const CharacterPtr& victim) override;
-    virtual void LeaveScrap(Character& victim);
+    /// Sets off each machine whose control is under it, ready or not.
+    void UseTouchedObjects();
 
     Ref<GameObject> trailChild;
+
+private:
+    /// A contact lasts several frames, and two rollers that touch would restart each other for ever.
+    UsableObjectList touched;
 };
 
 /// Speeds off to the left, or to the right when it is mirrored.
@@ -26,7 +31,7 @@ public:
     void Use() override;
 };
 
-/// Speeds down the screen, and sets off each machine whose control it runs over, ready or not.
+/// Speeds down the screen, and sets off the machines that it runs over.
 class DroppingCrusher final : public MovingCrusher {
 public:
     void Init(GameObject& object) override;
@@ -34,14 +39,11 @@ public:
 
 private:
     void Drop();
-    void UseObjectsBelow();
-    void KeepDepth();
+    void UseObjectsBelow() { UseTouchedObjects(); }
     void FinishDrop();
-    void LeaveScrap(Character& victim) override;
+    void OnCrushKill(const CharacterPtr& victim) override;
 
     Ref<SpriteAnimator> dropAnimator;
-    /// A contact lasts several frames, and is one use.
-    UsableObjectList objectsUsed;
 };
 
 /// Plays its active clip, then trundles off to the left.

@@ -1,11 +1,9 @@
 #include "objects/kinds/delayed_traps.h"
 
-#include "audio/audio_manager.h"
 #include "audio/sounds.h"
-#include "characters/character_registry.h"
 #include "foundation/game_object_util.h"
 #include "npc/stimuli/stimulus.h"
-#include "objects/kinds/device_texts.h"
+#include "objects/kinds/object_texts.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/render/sprite_animator.h"
@@ -20,49 +18,19 @@ const ClipName kStrikeClip{"strike"};
 
 constexpr std::string_view kFidgetChild = "Fidget";
 
-constexpr int kShortWait = 200;
-constexpr int kLongWait = 360;
-constexpr int kLaunchWait = 5;
+constexpr int kQuickArmFrames = 200;
+constexpr int kLaunchFrames = 5;
 constexpr int kStrikeRadius = 40;
 constexpr float kStrikeWatchRadius = 30;
 constexpr int kSmallRadius = 15;
 constexpr int kLoudRadius = 80;
-constexpr float kUsualWatchRadius = 50;
 
 }  // namespace
-
-void DelayedTrap::InitTrap(float watchRadius, const TextKey& title) {
-    scanRadius = watchRadius;
-    scanLayerMask = layers::kSightMask;
-    ScheduleRefresh();
-    Show(idleChild);
-    FormatTitle(title);
-}
-
-void DelayedTrap::ArmAfter(int frames, HintClip warning) {
-    Hide(focusChild);
-    ForceHint(warning);
-    Schedule(frames, {this, &DelayedTrap::Arm}, Repeat::No);
-}
-
-void DelayedTrap::Arm() {
-    ClearTimers();
-    if (overlooksPlayer) excludedBodyIds.push_back(CharacterRegistry::GetPlayerBodyId());
-    onLivingNear.Add({this, &DelayedTrap::Fire});
-    Schedule(refreshInterval, {this, &DelayedTrap::ScanForLiving}, Repeat::Yes);
-}
-
-void DelayedTrap::ShowSpent() {
-    Show(usedChild);
-    Hide(focusChild, idleChild, activeChild);
-    ClearTimers();
-    ReleaseHint();
-}
 
 void AnimatedDelayedTrap::Init(GameObject& object) {
     UsableObject::Init(object);
     SetStimulus(StimulusType::HugeBlast, kStrikeRadius);
-    InitTrap(kStrikeWatchRadius, device_texts::kTamperTitle);
+    InitTrap(kStrikeWatchRadius, object_texts::kTamperTitle);
     idleClipAnimator = AnimatorOf(GameObjectUtil::FindChild(idleChild, kFidgetChild));
     if (idleClipAnimator) idleClipAnimator->onCompleted = {this, &AnimatedDelayedTrap::PlayRandomIdle};
 }
@@ -81,10 +49,10 @@ void AnimatedDelayedTrap::PlayRandomIdle() {
 }
 
 void AnimatedDelayedTrap::Fire() {
-    ShowSpent();
+    Spend();
     PlayUseSound();
     if (const Ref<SpriteAnimator> usedAnimator = AnimatorOf(usedChild)) {
-        usedAnimator->onEvent = {this, [this](int /*number*/) { Emit(); }};
+        usedAnimator->onEvent = {this, &AnimatedDelayedTrap::Strike};
     }
 }
 
@@ -92,18 +60,18 @@ void AutoArmedAnimatedTrap::Init(GameObject& object) {
     AnimatedDelayedTrap::Init(object);
     overlooksPlayer = false;
     MarkUsedUp();
-    ArmAfter(kShortWait);
+    ArmAfter(kQuickArmFrames);
 }
 
 void PlayerArmedAnimatedTrap::Init(GameObject& object) {
     AnimatedDelayedTrap::Init(object);
-    AddStimulusListener(kVictimScore, device_texts::kOverloadPopup);
+    AddStimulusListener(kVictimScore, object_texts::kOverloadPopup);
     SetHintClip(HintClip::Usable);
 }
 
 void PlayerArmedAnimatedTrap::Use() {
     UsableObject::Use();
-    ArmAfter(kShortWait);
+    ArmAfter(kQuickArmFrames);
 }
 
 void SmallDelayedTrap::Init(GameObject& object) {
@@ -120,50 +88,50 @@ void SmallDelayedTrap::Use() {
     Hide(idleChild);
     Show(activeChild);
     PlayUseSound();
-    ArmAfter(kLongWait);
+    ArmAfter(kArmFrames);
 }
 
 void SmallDelayedTrap::Fire() {
-    ShowSpent();
+    Spend();
     Emit();
 }
 
 void LoudDelayedTrap::Init(GameObject& object) {
     UsableObject::Init(object);
     SetStimulus(StimulusType::HugeBlast, kLoudRadius);
-    AddStimulusListener(kVictimScore, device_texts::kOverloadPopup);
-    InitTrap(kLoudRadius, device_texts::kTamperTitle);
+    AddStimulusListener(kVictimScore, object_texts::kOverloadPopup);
+    InitTrap(kLoudRadius, object_texts::kTamperTitle);
     SetHintClip(HintClip::Usable);
 }
 
 void LoudDelayedTrap::Use() {
     UsableObject::Use();
-    PlaySound(useSounds, {.loop = true});
-    ArmAfter(kLongWait);
+    PlayArmedSound();
+    ArmAfter(kArmFrames);
 }
 
 void LoudDelayedTrap::Fire() {
-    ShowSpent();
-    AudioManager::Instance().Stop(useSounds);
+    Spend();
+    StopArmedSound();
     Emit();
 }
 
 void DelayedKnockoutTrap::Init(GameObject& object) {
     UsableObject::Init(object);
     SetStimulus(StimulusType::Fumes);
-    InitTrap(kUsualWatchRadius, kDegaussTitle);
+    InitTrap(kUsualReach, kDegaussTitle);
 }
 
 void DelayedKnockoutTrap::Use() {
     UsableObject::Use();
     Show(activeChild);
     PlaySound(sounds::kSound074, {.loop = true});
-    ArmAfter(kLongWait);
+    ArmAfter(kArmFrames);
 }
 
 void DelayedKnockoutTrap::Fire() {
-    ShowSpent();
-    AudioManager::Instance().Stop(sounds::kSound074);
+    Spend();
+    StopSound(sounds::kSound074);
     EmitAt(GetPosition());
     PlaySound(sounds::kSound079);
 }
@@ -172,7 +140,7 @@ void EffectLauncher::Init(GameObject& object) {
     UsableObject::Init(object);
     SetStimulus(StimulusType::HazardSource).Origin = GetEffectPoint2D();
     AddStimulusListener(kVictimScore, kLivePopup);
-    InitTrap(kUsualWatchRadius, kUnplugTitle);
+    InitTrap(kUsualReach, kUnplugTitle);
     SetHintClip(HintClip::Usable);
 }
 
@@ -187,10 +155,10 @@ void EffectLauncher::Use() {
 void EffectLauncher::Launch() {
     ClearTimers();
     EmitAt(GetPosition());
-    ArmAfter(kLaunchWait, HintClip::Working);
+    ArmAfter(kLaunchFrames, HintClip::Working);
 }
 
-void EffectLauncher::Fire() {
+void EffectLauncher::Finish() {
     Log::Info("Somebody came near the launched hazard");
-    ShowSpent();
+    Spend();
 }

@@ -1,31 +1,15 @@
 #pragma once
 
-#include "objects/base/usable_object.h"
-
-/// A trap that is set, waits a while, and then goes off for the first living character who comes near. The player
-/// who set it does not set it off, but is not spared by it either: the wait is the time to leave.
-class DelayedTrap : public UsableObject {
-protected:
-    void InitTrap(float watchRadius, const TextKey& title);
-    /// Shows the warning until it has gone off.
-    void ArmAfter(int frames, HintClip warning = HintClip::Armed);
-    virtual void Fire() = 0;
-    /// Stops watching.
-    void ShowSpent();
-
-    bool overlooksPlayer = true;
-
-private:
-    void Arm();
-};
+#include "objects/kinds/watching_trap.h"
 
 /// Fidgets while it waits, and strikes at the event frame of its used clip.
-class AnimatedDelayedTrap : public DelayedTrap {
+class AnimatedDelayedTrap : public ArmedTrap {
 public:
     void Init(GameObject& object) override;
 
 private:
     void Fire() override;
+    void Strike(int /*number*/) { Emit(); }
     void PlayRandomIdle();
 
     Ref<SpriteAnimator> idleClipAnimator;
@@ -45,7 +29,7 @@ public:
 };
 
 /// Takes whoever all but steps on it.
-class SmallDelayedTrap final : public DelayedTrap {
+class SmallDelayedTrap final : public ArmedTrap {
 public:
     void Init(GameObject& object) override;
     void Use() override;
@@ -55,7 +39,7 @@ private:
 };
 
 /// Loops its use sound until it blows up most of a room.
-class LoudDelayedTrap final : public DelayedTrap {
+class LoudDelayedTrap final : public ArmedTrap {
 public:
     void Init(GameObject& object) override;
     void Use() override;
@@ -65,7 +49,7 @@ private:
 };
 
 /// Hums until it knocks out everybody round its foot.
-class DelayedKnockoutTrap final : public DelayedTrap {
+class DelayedKnockoutTrap final : public ArmedTrap {
 public:
     void Init(GameObject& object) override;
     void Use() override;
@@ -75,12 +59,13 @@ private:
 };
 
 /// Leaves a lingering hazard at once, and only looks spent when somebody comes near.
-class EffectLauncher final : public DelayedTrap {
+class EffectLauncher final : public ArmedTrap {
 public:
     void Init(GameObject& object) override;
     void Use() override;
 
 private:
     void Launch();
-    void Fire() override;
+    void Fire() override { Finish(); }
+    void Finish();
 };

@@ -7,10 +7,10 @@
 #include "input/touch/mobile_settings.h"
 #include "input/touch/touch_controls.h"
 #include "input/touch/touch_input_state.h"
+#include "objects/base/motion.h"
 #include "platform/core/random.h"
 #include "platform/input/input.h"
 #include "platform/render/sprite_animator.h"
-#include "platform/tween/tween.h"
 #include "session/level_session.h"
 
 namespace {
@@ -21,8 +21,7 @@ const PrefabName kExtraPrefab{"effects/star_field"};
 constexpr std::string_view kStartClip = "start";
 constexpr std::string_view kSpecialClip = "special";
 
-constexpr float kShuttleDistance = 330;
-constexpr float kShuttleSeconds = 7;
+constexpr Leg kShuttleOut{{330, 0, 0}, 7, Ease::Linear};
 constexpr int kClipPauseFrames = 500;
 /// As long as the player's scan takes to come round.
 constexpr int kLeastMessageFrames = 12;
@@ -53,18 +52,11 @@ void ShuttleProp::Init(GameObject& object) {
 }
 
 void ShuttleProp::MoveRight() {
-    Move(kShuttleDistance, {this, &ShuttleProp::MoveLeft});
+    Travel(Object(), kShuttleOut).OnComplete({this, &ShuttleProp::MoveLeft});
 }
 
 void ShuttleProp::MoveLeft() {
-    Move(-kShuttleDistance, {this, &ShuttleProp::MoveRight});
-}
-
-void ShuttleProp::Move(float distance, Callback then) {
-    Tween::To(Tweened::LocalPosition(Object()), {distance, 0, 0}, kShuttleSeconds)
-        .Relative()
-        .With(Ease::Linear)
-        .OnComplete(std::move(then));
+    Travel(Object(), kShuttleOut.Reversed()).OnComplete({this, &ShuttleProp::MoveRight});
 }
 
 void PlainProp::Init(GameObject& object) {

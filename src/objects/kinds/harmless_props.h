@@ -11,7 +11,6 @@ public:
 private:
     void MoveRight();
     void MoveLeft();
-    void Move(float distance, Callback then);
 };
 
 /// Disappears when it is used.

@@ -1,12 +1,11 @@
 #include "objects/kinds/hazard_controller.h"
 
-#include "audio/audio_manager.h"
 #include "audio/sounds.h"
 #include "characters/character.h"
 #include "characters/character_registry.h"
 #include "foundation/game_object_util.h"
 #include "foundation/localized_text.h"
-#include "npc/stimuli/stimulus_system.h"
+#include "npc/stimuli/stimulus.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/render/sprite.h"
@@ -67,22 +66,20 @@ Ref<HazardController> FindController() {
 void RemoteHazardUnit::Init(GameObject& object) {
     UsableObject::Init(object);
     hazardAnimator = AnimatorOf(idleChild);
-    hazardStimulus = std::make_shared<Stimulus>(StimulusType::Shock);
-    hazardStimulus->Radius = kShotRadius;
+    hazardStimulus = MakeStimulus(StimulusType::Shock, kShotRadius);
     SetHintClip(HintClip::Usable);
     SetVisualActive(true);
 }
 
 void RemoteHazardUnit::Fire() {
     hazardAnimator->Play();
-    hazardAnimator->onEvent = {this, [this](int /*number*/) { OnHazardEvent(); }};
+    hazardAnimator->onEvent = {this, &RemoteHazardUnit::OnHazardEvent};
     hazardAnimator->onCompleted = {this, &RemoteHazardUnit::OnHazardDone};
 }
 
-void RemoteHazardUnit::OnHazardEvent() {
-    StimulusSystem::Emit(*hazardStimulus, nullptr, GetEmitPoint());
-    AudioManager::Instance().Play(sounds::kSound171, SoundCategory::Noise);
-    AudioManager::Instance().PlayAt(sounds::kSound171, levelObject, GetPosition());
+void RemoteHazardUnit::OnHazardEvent(int /*number*/) {
+    EmitSecond(*hazardStimulus);
+    PlaySound(sounds::kSound171, {.noise = true});
     CreditKills();
 }
 
@@ -216,10 +213,8 @@ void HazardController::InitLook() {
 
 void HazardController::UpdateLook() {
     const CharacterPtr& player = CharacterRegistry::GetPlayer();
-    const Vec2 centre = lookCentre->Position();
-    if (player && FlatDistance(centre, player->GetHeadPosition()) <= kWatchDistance) {
-        const Vec2 toPlayer = Vec2(player->GetHeadPosition()) - centre;
-        MoveLook(std::atan2(toPlayer.y, toPlayer.x));
+    if (player && FlatDistance(lookCentre->Position(), player->GetHeadPosition()) <= kWatchDistance) {
+        LookAt(player->GetHeadPosition());
     } else if (MoveLook(idleLookAngle)) {
         NewIdleAngle();
     }
@@ -228,17 +223,22 @@ void HazardController::UpdateLook() {
     if (calming) FadeToCalm();
 }
 
+void HazardController::LookAt(Vec2 point) const {
+    const Vec2 toPoint = point - Vec2(lookCentre->Position());
+    MoveLook(std::atan2(toPoint.y, toPoint.x));
+}
+
 void HazardController::NewIdleAngle() {
     // Whole radians wrap round to directions all over the circle.
     idleLookAngle = static_cast<float>(Random::Range(0, kIdleAngles));
 }
 
 void HazardController::FadeToAlert() {
-    turningAlert = FadeToward(kAlertColourA, kAlertColourB);
+    if (!FadeToward(kAlertColourA, kAlertColourB)) EndAlertFade();
 }
 
 void HazardController::FadeToCalm() {
-    calming = FadeToward(kCalmColourA, kCalmColourB);
+    if (!FadeToward(kCalmColourA, kCalmColourB)) EndCalmFade();
 }
 
 bool HazardController::MoveLook(float angle) const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "objects/kinds/body_disposers.h"
+#include "objects/kinds/body_disposer.h"
 
 class SpeechBubble;
 
@@ -11,7 +11,7 @@ public:
     void Fire();
 
 private:
-    void OnHazardEvent();
+    void OnHazardEvent(int /*number*/);
     void CreditKills();
     void OnHazardDone();
     static void ActivateController();
@@ -56,10 +56,13 @@ private:
 
     void InitLook();
     void UpdateLook();
+    void LookAt(Vec2 point) const;
     bool MoveLook(float angle) const;
     void NewIdleAngle();
     void FadeToAlert();
     void FadeToCalm();
+    void EndAlertFade() { turningAlert = false; }
+    void EndCalmFade() { calming = false; }
     /// False once the first sprite has its colour.
     bool FadeToward(Color colourA, Color colourB) const;
 

@@ -2,7 +2,7 @@
 
 #include "audio/sounds.h"
 #include "npc/stimuli/stimulus.h"
-#include "objects/kinds/device_texts.h"
+#include "objects/kinds/object_texts.h"
 #include "session/level_session.h"
 
 namespace {
@@ -25,15 +25,14 @@ Stimulus& LethalDevice::InitDevice(StimulusType type, const TextKey& title) {
 }
 
 void LethalDevice::FireAt(Vec3 point) {
-    Show(usedChild);
-    Hide(focusChild, idleChild, activeChild);
+    ShowOnly(usedChild);
     ClearTimers();
     EmitAt(point);
 }
 
 void InstantLethalDevice::Init(GameObject& object) {
     UsableObject::Init(object);
-    InitDevice(StimulusType::Crush, device_texts::kTamperTitle).Listeners.emplace_back([] {
+    InitDevice(StimulusType::Crush, object_texts::kTamperTitle).Listeners.emplace_back([] {
         LevelSession::AddScoreFromObject(kVictimScore, kWeightPopup);
     });
     SetHintClip(HintClip::Usable);
@@ -46,7 +45,7 @@ void InstantLethalDevice::Use() {
 
 void FusedLethalDevice::Init(GameObject& object) {
     UsableObject::Init(object);
-    InitDevice(StimulusType::Crush, device_texts::kTamperTitle);
+    InitDevice(StimulusType::Crush, object_texts::kTamperTitle);
     SetHintClip(HintClip::Usable);
 }
 
@@ -66,7 +65,7 @@ void FusedLethalDevice::Fire() {
 
 void SingleShotDevice::Init(GameObject& object) {
     UsableObject::Init(object);
-    InitDevice(StimulusType::Swallow, device_texts::kOperateTitle);
+    InitDevice(StimulusType::Swallow, object_texts::kOperateTitle);
     AddStimulusListener(kVictimScore, kPostedPopup);
 }
 

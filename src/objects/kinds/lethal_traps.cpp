@@ -3,7 +3,7 @@
 #include "audio/sounds.h"
 #include "characters/character.h"
 #include "characters/items/item_registry.h"
-#include "npc/stimuli/stimulus_system.h"
+#include "npc/stimuli/stimulus.h"
 #include "platform/core/log.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_animator.h"
@@ -42,8 +42,7 @@ void InstantLethalTrap::Init(GameObject& object) {
 
 void InstantLethalTrap::Use() {
     UsableObject::Use();
-    Hide(focusChild, idleChild, activeChild);
-    Show(usedChild);
+    ShowOnly(usedChild);
     ClearTimers();
     Emit();
 }
@@ -85,6 +84,12 @@ void StrikingTrap::StartStrike() {
     strikeAnimator->onCompleted = {this, &StrikingTrap::OnStrikeDone};
 }
 
+void StrikingTrap::LeaveWreckage() {
+    strikeAnimator->Stop();
+    ShowOnly(usedChild);
+    ScatterItems();
+}
+
 void AnimatedStrikeTrap::Init(GameObject& object) {
     UsableObject::Init(object);
     SetStimulus(StimulusType::Swallow, kTrapRadius).Sounds = sounds::kSound085;
@@ -105,9 +110,8 @@ void AnimatedStrikeTrap::OnStrikeEvent() {
 }
 
 void AnimatedStrikeTrap::OnStrikeDone() {
-    Show(usedChild);
     strikeAnimator->Stop();
-    Hide(activeChild, idleChild);
+    ShowOnly(usedChild);
     ItemRegistry::MarkChanged();
 }
 
@@ -157,16 +161,12 @@ void ScatterCrusher::OnStrikeEvent() {
 }
 
 void ScatterCrusher::OnStrikeDone() {
-    Show(usedChild);
-    ScatterItems();
-    strikeAnimator->Stop();
-    Hide(activeChild);
+    LeaveWreckage();
 }
 
 void MarkingTrap::Init(GameObject& object) {
     UsableObject::Init(object);
-    shotStimulus = std::make_shared<Stimulus>(StimulusType::Crush);
-    shotStimulus->Radius = kStampRadius;
+    shotStimulus = MakeStimulus(StimulusType::Crush, kStampRadius);
     shotStimulus->StopAfterFirst = true;
     shotStimulus->Listeners.emplace_back(this, &MarkingTrap::MarkVictim);
     scanLayerMask = layers::kSightMask;
@@ -180,15 +180,14 @@ void MarkingTrap::Use() {
     UsableObject::Use();
     if (!FindTargetOrRearm()) return;
     ExcludePlayer(*shotStimulus);
-    StimulusSystem::Emit(*shotStimulus, nullptr, GetEmitPoint());
+    EmitSecond(*shotStimulus);
 
     const CharacterPtr& victim = shotStimulus->LastReached;
     if (!victim || victim->state.isPlayer) {
         Rearm();
         return;
     }
-    Hide(focusChild, idleChild, activeChild);
-    Show(usedChild);
+    ShowOnly(usedChild);
     ClearTimers();
     ItemRegistry::MarkChanged();
 }

@@ -26,6 +26,8 @@ protected:
     void StartStrike();
     virtual void OnStrikeEvent() = 0;
     virtual void OnStrikeDone() = 0;
+    /// Stays in the way, and takes the standing spots under it out of use.
+    void LeaveWreckage();
 
     Ref<SpriteAnimator> strikeAnimator;
 };

@@ -5,12 +5,10 @@
 #include "characters/character.h"
 #include "characters/spawners/object_spawner.h"
 #include "objects/base/victims.h"
-#include "objects/kinds/shared_texts.h"
+#include "objects/kinds/object_texts.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
-#include "platform/physics/physics.h"
 #include "platform/render/sprite_animator.h"
-#include "platform/tween/tween.h"
 
 namespace {
 
@@ -18,12 +16,6 @@ constexpr std::string_view kMover = "Mover";
 constexpr std::string_view kRoller = "Roller";
 constexpr std::string_view kExtra = "Extra";
 constexpr std::string_view kDropPoint = "DropPoint";
-
-struct Leg {
-    Vec3 offset;
-    float seconds;
-    Ease ease;
-};
 
 constexpr Leg kShot{{1000, 0, 0}, 1, Ease::Linear};
 constexpr Vec3 kShotKillOffset{0, -5, 0};
@@ -34,8 +26,6 @@ constexpr Leg kTumble{{50, -20, 0}, 0.5F, Ease::OutCubic};
 constexpr Leg kRollAway{{1000, 0, 0}, 4, Ease::OutCubic};
 constexpr float kTiltDegrees = 2;
 constexpr float kTiltSeconds = 0.1F;
-constexpr int kCrushInterval = 2;
-constexpr float kTouchRadius = 1;
 
 constexpr Leg kDriveIn{{500, 0, 0}, 10, Ease::Linear};
 constexpr Leg kDriveOut{{-1000, 0, 0}, 10, Ease::Linear};
@@ -45,13 +35,6 @@ constexpr int kDropInterval = 70;
 constexpr int kDropScatter = 50;
 constexpr float kLeftmostDrop = 60;
 
-void Travel(const Ref<GameObject>& object, const Leg& leg, Callback done) {
-    Tween::To(Tweened::LocalPosition(object), leg.offset, leg.seconds)
-        .Relative()
-        .With(leg.ease)
-        .OnComplete(std::move(done));
-}
-
 }  // namespace
 
 void PathSweeper::Init(GameObject& object) {
@@ -59,9 +42,9 @@ void PathSweeper::Init(GameObject& object) {
     driveAnimator = AnimatorOf(activeChild);
     mover = FindChild(kMover);
     // It kills by contact and never emits, so its victims earn nothing.
-    AddStimulusListener(kVictimScore, object_texts::kRecycled);
+    AddStimulusListener(kVictimScore, object_texts::kRecycledPopup);
     SetHintClip(HintClip::Usable);
-    FormatTitle(object_texts::kDischarge);
+    FormatTitle(object_texts::kDischargeTitle);
 }
 
 void PathSweeper::Use() {
@@ -81,28 +64,21 @@ void PathSweeper::OnStartAnimationDone() {
 void PathSweeper::StartDrive() {
     Show(mover);
     Schedule(1, {this, &PathSweeper::KillAlongPath}, Repeat::Yes);
-    Leg shot = kShot;
-    if (IsMirrored()) {
-        mover->SetLocalPosition(mover->LocalPosition() * Vec3(-1, 1, 1));
-        shot.offset = -shot.offset;
-    }
-    Travel(mover, shot, {this, &PathSweeper::ClearTimers});
+    if (IsMirrored()) mover->SetLocalPosition(mover->LocalPosition() * Vec3(-1, 1, 1));
+    Travel(mover, IsMirrored() ? kShot.Reversed() : kShot).OnComplete({this, &PathSweeper::ClearTimers});
 }
 
 void PathSweeper::KillAlongPath() {
     for (const CharacterPtr& victim : victims::LivingNear(mover->Position() + kShotKillOffset, kShotKillRadius)) {
         if (victim->state.isPlayer) continue;
         victims::PlayStrikeSounds(victim);
-        victims::Kill(victim);
-        victim->SpawnKillEffect();
+        victims::RunOver(victim);
     }
 }
 
 void ChainRoller::Init(GameObject& object) {
     UsableObject::Init(object);
-    scanLayerMask = layers::kSightMask;
-    FormatTitle(object_texts::kLetLoose);
-    SetHintClip(HintClip::Usable);
+    InitCrusher(object_texts::kLetLooseTitle);
     rollerChild = FindChild(kRoller);
     extraChild = FindChild(kExtra);
     Hide(extraChild);
@@ -112,41 +88,28 @@ void ChainRoller::Use() {
     UsableObject::Use();
     Hide(focusChild);
     Show(rollerChild, extraChild);
-    Schedule(kCrushInterval, {this, &ChainRoller::CrushScan}, Repeat::Yes);
+    StartCrushScan();
     RollOut();
     Schedule(1, {this, &ChainRoller::UseTouchedObjects}, Repeat::Yes);
     PlaySound(sounds::kSound088);
 }
 
 void ChainRoller::RollOut() {
-    Travel(levelObject, kRollOut, {this, &ChainRoller::Tumble});
+    Travel(levelObject, kRollOut).OnComplete({this, &ChainRoller::Tumble});
 }
 
 void ChainRoller::Tumble() {
     Tilt(-kTiltDegrees);
-    Travel(levelObject, kTumble, {this, &ChainRoller::RollAway});
+    Travel(levelObject, kTumble).OnComplete({this, &ChainRoller::RollAway});
 }
 
 void ChainRoller::RollAway() {
     Tilt(kTiltDegrees);
-    Travel(levelObject, kRollAway, {this, &ChainRoller::ClearTimers});
+    Slide(kRollAway);
 }
 
 void ChainRoller::Tilt(float degrees) {
     Tween::To(Tweened::LocalRotation(levelObject), {0, 0, degrees}, kTiltSeconds).Relative().With(Ease::Linear);
-}
-
-void ChainRoller::UseTouchedObjects() {
-    for (const Ref<Collider>& collider : Physics::OverlapCircle(GetEmitPoint(), kTouchRadius, layers::kObjectsMask)) {
-        const Ref<UsableObject> other = UsableObjectFactory::GetInstance().FindByGameObject(collider->Object());
-        if (!other || other.Get() == this || std::ranges::find(touched, other) != touched.end()) continue;
-        touched.push_back(other);
-        other->Use();
-    }
-}
-
-void ChainRoller::OnCrushKill(const CharacterPtr& victim) {
-    victims::ScrapOrVanish(victim);
 }
 
 void DropOffVehicle::Init(GameObject& object) {
@@ -167,16 +130,16 @@ void DropOffVehicle::Use() {
 }
 
 void DropOffVehicle::DriveIn() {
-    Travel(levelObject, kDriveIn, {this, &DropOffVehicle::DriveOut});
+    Travel(levelObject, kDriveIn).OnComplete({this, &DropOffVehicle::DriveOut});
 }
 
 void DropOffVehicle::DriveOut() {
-    Travel(levelObject, kDriveOut, {this, &DropOffVehicle::Finish});
+    Travel(levelObject, kDriveOut).OnComplete({this, &DropOffVehicle::Finish});
 }
 
 void DropOffVehicle::Finish() {
     Hide(activeChild);
-    AudioManager::Instance().Stop(sounds::kSound040);
+    StopSound(sounds::kSound040);
     ClearTimers();
 }
 

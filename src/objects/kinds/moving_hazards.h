@@ -1,6 +1,6 @@
 #pragma once
 
-#include "objects/base/usable_object.h"
+#include "objects/kinds/crushers.h"
 
 class ObjectSpawner;
 
@@ -22,7 +22,7 @@ private:
 };
 
 /// Rolls off to the right, crushing whom it meets and using each object that it touches.
-class ChainRoller final : public UsableObject {
+class ChainRoller final : public MovingCrusher {
 public:
     void Init(GameObject& object) override;
     void Use() override;
@@ -32,13 +32,9 @@ private:
     void Tumble();
     void RollAway();
     void Tilt(float degrees);
-    void UseTouchedObjects();
-    void OnCrushKill(const CharacterPtr& victim) override;
 
     Ref<GameObject> rollerChild;
     Ref<GameObject> extraChild;
-    /// For life: two rollers that touch would otherwise restart each other for ever.
-    UsableObjectList touched;
 };
 
 /// Passes by after half a minute, there and back, dropping the objects of the spawner on its `DropPoint`.

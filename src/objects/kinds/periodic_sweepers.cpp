@@ -1,9 +1,8 @@
 #include "objects/kinds/periodic_sweepers.h"
 
-#include "characters/character.h"
+#include "objects/base/motion.h"
 #include "objects/base/victims.h"
 #include "platform/core/random.h"
-#include "platform/tween/tween.h"
 
 namespace {
 
@@ -34,8 +33,7 @@ void PeriodicSweeper::StartKillScan() {
 
 void PeriodicSweeper::KillScan() {
     for (const CharacterPtr& character : victims::LivingNear(GetEmitPoint(), kKillRadius)) {
-        victims::Kill(character);
-        character->SpawnKillEffect();
+        victims::RunOver(character);
     }
 }
 
@@ -46,9 +44,7 @@ void PeriodicSweeper::Use() {
 
 void PeriodicSweeper::Sweep() {
     const auto seconds = static_cast<float>(Draw(timetable.seconds));
-    Tween::To(Tweened::LocalPosition(levelObject), {timetable.distance, 0, 0}, seconds)
-        .Relative()
-        .With(Ease::Linear)
+    Travel(levelObject, {{timetable.distance, 0, 0}, seconds, Ease::Linear})
         .OnComplete({this, &PeriodicSweeper::Return});
 }
 

@@ -1,9 +1,6 @@
 #include "objects/kinds/presence_traps.h"
 
-#include "audio/audio_manager.h"
 #include "audio/sounds.h"
-#include "characters/character.h"
-#include "characters/character_registry.h"
 #include "npc/stimuli/stimulus_system.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -42,55 +39,23 @@ constexpr float kSwimSeconds = 2;
 
 }  // namespace
 
-void PresenceTrap::InitPresence(float reach) {
-    scanRadius = reach;
-    scanLayerMask = layers::kSightMask;
-}
-
-void PresenceTrap::Watch(const Callback& fire, const Callback& scan) {
-    if (!onLivingNear.Contains(fire)) onLivingNear.Add(fire);
-    Schedule(refreshInterval, scan, Repeat::Yes);
-}
-
-void PresenceTrap::WatchForLiving(const Callback& fire) {
-    Watch(fire, {this, &PresenceTrap::ScanForLiving});
-}
-
-void PresenceTrap::OverlookPlayer() {
-    const CharacterPtr& player = CharacterRegistry::GetPlayer();
-    if (player && !IsExcludedBody(player->GetBodyId())) excludedBodyIds.push_back(player->GetBodyId());
-}
-
-void PresenceTrap::StandDown() {
-    ClearTimers();
-    ReleaseHint();
-}
-
 void FloorTrap::InitFloorTrap(const TextKey& title) {
-    InitPresence(kFloorTrapReach);
+    InitWatch(kFloorTrapReach);
     AddStimulusListener(kVictimScore);
     FormatTitle(title);
 }
 
 void FloorTrap::ShowSet() {
-    Hide(focusChild, idleChild, usedChild);
-    Show(activeChild);
+    ShowOnly(activeChild);
     ForceHint(HintClip::Working);
 }
 
 bool FloorTrap::Spring(Stimulus& stimulus) {
     StimulusSystem::Emit(stimulus, nullptr, GetEmitPoint());
     if (!stimulus.LastReached) return false;
-    Hide(focusChild, idleChild, activeChild);
-    Show(usedChild);
+    ShowOnly(usedChild);
     StandDown();
-    SetHintClip(HintClip::Usable);
     return true;
-}
-
-void FloorTrap::PlayPop() const {
-    AudioManager::Instance().Play(sounds::kSound167, SoundCategory::Noise);
-    AudioManager::Instance().PlayAt(sounds::kSound167, levelObject, GetPosition());
 }
 
 void PlayerSetTrap::InitPlayerSet(const TextKey& title) {
@@ -109,8 +74,7 @@ void PlayerSetTrap::Use() {
 
 void PlayerSetTrap::Arm() {
     ClearTimers();
-    OverlookPlayer();
-    Watch({this, &PlayerSetTrap::Detonate}, {this, &PlayerSetTrap::Scan});
+    Watch({this, &PlayerSetTrap::Detonate});
 }
 
 void ProximityTrap::Init(GameObject& object) {
@@ -119,7 +83,7 @@ void ProximityTrap::Init(GameObject& object) {
 }
 
 void ProximityTrap::Detonate() {
-    if (Spring(*ownStimulus)) PlayPop();
+    if (Spring(*ownStimulus)) PlaySound(sounds::kSound167, {.noise = true});
 }
 
 void HiddenTargetTrap::Init(GameObject& object) {
@@ -128,15 +92,17 @@ void HiddenTargetTrap::Init(GameObject& object) {
 }
 
 void HiddenTargetTrap::Detonate() {
-    if (Spring(*ownStimulus)) Schedule(kScreenRearmFrames, {this, &HiddenTargetTrap::Rearm}, Repeat::No);
+    if (!Spring(*ownStimulus)) return;
+    SetHintClip(HintClip::Usable);
+    Schedule(kScreenRearmFrames, {this, &HiddenTargetTrap::Rearm}, Repeat::No);
 }
 
 void RearmableMine::Init(GameObject& object) {
     UsableObject::Init(object);
     // The score listener is on the own stimulus, so the mine's victims earn nothing.
-    mineStimulus = std::make_shared<Stimulus>(StimulusType::Swallow);
-    mineStimulus->Radius = kFloorTrapRadius;
+    mineStimulus = MakeStimulus(StimulusType::Swallow, kFloorTrapRadius);
     InitFloorTrap(kSetTitle);
+    overlooksPlayer = false;
     ShowSet();
     Arm();
     MarkUsedUp();
@@ -150,19 +116,20 @@ void RearmableMine::Use() {
 }
 
 void RearmableMine::Arm() {
-    WatchForLiving({this, &RearmableMine::Detonate});
+    Watch({this, &RearmableMine::Detonate});
 }
 
 void RearmableMine::Detonate() {
     if (!Spring(*mineStimulus)) return;
-    PlayPop();
+    PlaySound(sounds::kSound167, {.noise = true});
     ClearUsedUp();
     SetUsable(true);
+    SetHintClip(HintClip::Usable);
     UsableObjectFactory::GetInstance().Track(this);
 }
 
 void Ambush::InitAmbush(float reach) {
-    InitPresence(reach);
+    InitWatch(reach);
     SetHintClip(HintClip::Usable);
     creatureAnimator = AnimatorOf(idleChild);
     creatureParticles = idleChild->FindChild(kParticles)->GetComponent<ParticleSystem>();
@@ -170,8 +137,7 @@ void Ambush::InitAmbush(float reach) {
 
 void Ambush::Arm(HintClip hint) {
     ForceHint(hint);
-    OverlookPlayer();
-    WatchForLiving({this, &Ambush::Attack});
+    Watch({this, &Ambush::Attack});
 }
 
 void Ambush::Bite() {

@@ -1,29 +1,16 @@
 #pragma once
 
-#include "objects/base/usable_object.h"
+#include "objects/kinds/watching_trap.h"
 
 class ParticleSystem;
 
-/// What the traps share that lie in wait, and swallow one victim when their scan finds somebody.
-class PresenceTrap : public UsableObject {
-protected:
-    void InitPresence(float reach);
-    /// Starts the scan, which calls `fire` once each time that it finds somebody.
-    void Watch(const Callback& fire, const Callback& scan);
-    void WatchForLiving(const Callback& fire);
-    /// Only the scan overlooks the player: the stimulus does not.
-    void OverlookPlayer();
-    void StandDown();
-};
-
 /// A trap in the floor, which shows whether it is set or sprung.
-class FloorTrap : public PresenceTrap {
+class FloorTrap : public WatchingTrap {
 protected:
     void InitFloorTrap(const TextKey& title);
     void ShowSet();
     /// False when the stimulus reached nobody; the trap then stays set.
     bool Spring(Stimulus& stimulus);
-    void PlayPop() const;
 };
 
 /// A floor trap that the player sets, and cannot set off.
@@ -36,7 +23,7 @@ protected:
 
 private:
     void Arm();
-    virtual void Scan() = 0;
+
     virtual void Detonate() = 0;
 };
 
@@ -46,7 +33,6 @@ public:
     void Init(GameObject& object) override;
 
 private:
-    void Scan() override { ScanForLiving(); }
     void Detonate() override;
 };
 
@@ -56,7 +42,7 @@ public:
     void Init(GameObject& object) override;
 
 private:
-    void Scan() override { ScanForHiddenLiving(); }
+    void LookRound() override { ScanForHiddenLiving(); }
     void Detonate() override;
 };
 
@@ -74,7 +60,7 @@ private:
 };
 
 /// A creature, the idle child, that moves to the active child's place and then uses itself.
-class Ambush : public PresenceTrap {
+class Ambush : public WatchingTrap {
 protected:
     void InitAmbush(float reach);
     void Arm(HintClip hint);

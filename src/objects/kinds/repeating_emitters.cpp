@@ -1,15 +1,14 @@
 #include "objects/kinds/repeating_emitters.h"
 
-#include "audio/audio_manager.h"
 #include "audio/sounds.h"
 #include "foundation/effects/sprite_emitter.h"
 #include "foundation/fade_group.h"
 #include "foundation/game_object_util.h"
 #include "npc/stimuli/stimulus.h"
+#include "objects/base/motion.h"
 #include "objects/base/object_names.h"
-#include "objects/kinds/device_texts.h"
+#include "objects/kinds/object_texts.h"
 #include "platform/core/log.h"
-#include "platform/tween/tween.h"
 #include "presentation/led/led_display.h"
 #include "session/objectives/objective_keys.h"
 #include "session/objectives/objective_manager.h"
@@ -29,8 +28,7 @@ constexpr int kFieldFrames = 150;
 
 constexpr int kRollRadius = 15;
 constexpr int kWobbleFrames = 100;
-constexpr Vec3 kRoll{0, -500, 0};
-constexpr float kRollSeconds = 5;
+constexpr Leg kRoll{{0, -500, 0}, 5, Ease::InCubic};
 
 constexpr int kCloudRadius = 60;
 constexpr int kCloudDelayFrames = 360;
@@ -47,7 +45,7 @@ constexpr int kSteamFrames = 200;
 void PulsingLethalField::Init(GameObject& object) {
     UsableObject::Init(object);
     SetStimulus(StimulusType::DisposeAll, kFieldRadius);
-    AddStimulusListener(kVictimScore, device_texts::kOverloadPopup);
+    AddStimulusListener(kVictimScore, object_texts::kOverloadPopup);
     ScheduleRefresh();
     scanLayerMask = layers::kSightMask;
     SetHintClip(HintClip::Usable);
@@ -100,19 +98,11 @@ void RollingHazard::Pulse() {
 }
 
 void RollingHazard::Roll() {
-    Tween::To(Tweened::LocalPosition(levelObject), kRoll, kRollSeconds)
-        .Relative()
-        .With(Ease::InCubic)
-        .OnUpdate({this, &RollingHazard::KeepDepth})
-        .OnComplete({this, &RollingHazard::Stop});
-}
-
-void RollingHazard::KeepDepth() {
-    GameObjectUtil::SetZ(levelObject, Space::World, GameObjectUtil::GetDepthFor(Object()));
+    Travel(levelObject, kRoll).OnUpdate({this, &RollingHazard::KeepDepth}).OnComplete({this, &RollingHazard::Stop});
 }
 
 void RollingHazard::Stop() {
-    AudioManager::Instance().Stop(sounds::kSound110);
+    StopSound(sounds::kSound110);
     ClearTimers();
     Hide(activeChild);
 }
@@ -123,7 +113,7 @@ void DelayedLethalCloud::Init(GameObject& object) {
     scanLayerMask = layers::kSightMask;
     effectChild = FindChild(kEffectChild);
     SetHintClip(HintClip::Usable);
-    FormatTitle(device_texts::kSwitchOnTitle);
+    FormatTitle(object_texts::kSwitchOnTitle);
 }
 
 void DelayedLethalCloud::Use() {
@@ -164,7 +154,7 @@ void DelayedLethalCloud::Stop() {
         glowFade->FadeTo(kGlowSteps, 0, 0);
     }
     Hide(idleChild, activeChild);
-    AudioManager::Instance().Stop(sounds::kSound080);
+    StopSound(sounds::kSound080);
     ClearTimers();
     ReleaseHint();
 }
@@ -191,7 +181,7 @@ void StartupNotifyEmitter::Use() {
 }
 
 void StartupNotifyEmitter::StartPulsing() {
-    Hide(usedChild, focusChild, idleChild, activeChild);
+    HideLooks();
     RestartEmitter();
     Schedule(kPulseFrames, {this, &StartupNotifyEmitter::Pulse}, Repeat::Yes);
     Schedule(kSteamFrames, {this, &StartupNotifyEmitter::Stop}, Repeat::No);
@@ -203,7 +193,7 @@ void StartupNotifyEmitter::RestartEmitter() {
 
 void StartupNotifyEmitter::Stop() {
     Log::Info("A start-up emitter has run dry");
-    Hide(usedChild, focusChild, idleChild, activeChild);
+    HideLooks();
     ClearTimers();
     ResetEmitter();
 }

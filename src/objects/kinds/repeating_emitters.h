@@ -29,7 +29,6 @@ private:
     void Roll();
     void Pulse();
     void Stop();
-    void KeepDepth();
 };
 
 /// Some seconds after its use, fills a wide circle with a lethal cloud for half a minute.

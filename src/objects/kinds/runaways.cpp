@@ -2,13 +2,13 @@
 
 #include "audio/sounds.h"
 #include "characters/character.h"
-#include "foundation/fade_group.h"
+#include "foundation/fade_once.h"
+#include "objects/base/motion.h"
 #include "objects/base/object_names.h"
 #include "objects/base/victims.h"
 #include "platform/core/random.h"
 #include "platform/render/sprite_animator.h"
 #include "platform/scene/coroutine.h"
-#include "platform/tween/tween.h"
 
 namespace {
 
@@ -28,8 +28,7 @@ constexpr int kMinIdleFrames = 100;
 constexpr int kMaxIdleFrames = 300;
 constexpr int kCrushFrames = 2;
 constexpr int kSpeedUpFrames = 15;
-constexpr float kDriveDistance = 1000;
-constexpr float kDriveSeconds = 5;
+constexpr Leg kDrive{{1000, 0, 0}, 5, Ease::InCubic};
 
 constexpr int kMinWaitFrames = 15000;
 constexpr int kMaxWaitFrames = 30000;
@@ -46,11 +45,6 @@ constexpr float kTurnSeconds = 1;
 constexpr float kMeetingDistance = 10;
 constexpr int kFadeSteps = 40;
 constexpr int kFadeDelay = 20;
-
-void RunOver(const CharacterPtr& victim) {
-    victims::Kill(victim);
-    victim->SpawnKillEffect();
-}
 
 }  // namespace
 
@@ -88,11 +82,7 @@ void CrusherVehicle::Depart() {
 }
 
 void CrusherVehicle::Drive() {
-    const float distance = IsMirrored() ? -kDriveDistance : kDriveDistance;
-    Tween::To(Tweened::LocalPosition(levelObject), {distance, 0, 0}, kDriveSeconds)
-        .Relative()
-        .With(Ease::InCubic)
-        .OnComplete({this, &CrusherVehicle::ClearTimers});
+    Travel(levelObject, IsMirrored() ? kDrive.Reversed() : kDrive).OnComplete({this, &CrusherVehicle::ClearTimers});
 }
 
 void CrusherVehicle::SpeedUp() {
@@ -102,7 +92,7 @@ void CrusherVehicle::SpeedUp() {
 void CrusherVehicle::Crush() {
     for (const CharacterPtr& victim : victims::LivingNear(GetEmitPoint(), kKillRadius)) {
         victims::PlayStrikeSounds(victim);
-        RunOver(victim);
+        victims::RunOver(victim);
     }
 }
 
@@ -174,7 +164,7 @@ void PassingHazard::KillChecks() {
 
 void PassingHazard::KillAt(Vec2 point) const {
     if (!carrierMoving) return;
-    for (const CharacterPtr& victim : victims::LivingNear(point, kKillRadius)) RunOver(victim);
+    for (const CharacterPtr& victim : victims::LivingNear(point, kKillRadius)) victims::RunOver(victim);
 }
 
 void PassingHazard::CheckMeeting() {
@@ -194,10 +184,5 @@ void PassingHazard::RiderFallSecond() {
 
 void PassingHazard::FadeRider() {
     riderAnimator->Stop();
-    const FadeGroupPtr fade = FadeGroup::Create(riderChild);
-    fade->onFadeDone = {fade.get(), [group = fade.get()] {
-                            group->SetRootActive(false);
-                            group->Release();
-                        }};
-    fade->FadeTo(kFadeSteps, kFadeDelay, 0);
+    FadeOutAndHide(riderChild, {.steps = kFadeSteps, .hold = kFadeDelay});
 }

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "foundation/fade_group.h"
+#include "objects/base/motion.h"
 #include "objects/base/usable_object_settings.h"
 #include "platform/core/random.h"
 #include "platform/render/sprite_animator.h"
-#include "platform/tween/tween.h"
 
 namespace {
 
@@ -22,8 +22,7 @@ constexpr int kStayFrames = 2500;
 constexpr int kFadeInSteps = 20;
 constexpr int kFadeOutSteps = 30;
 
-constexpr Vec3 kDriftOffset{1000, 0, 0};
-constexpr float kGlideSeconds = 40;
+constexpr Leg kGlide{{-1000, 0, 0}, 40, Ease::Linear};
 constexpr int kGlideAtOncePercent = 50;
 constexpr int kMinRestFrames = 1000;
 constexpr int kMaxRestFrames = 1200;
@@ -111,7 +110,7 @@ void DriftingBackdrop::Init(GameObject& object) {
 }
 
 void DriftingBackdrop::Jump() {
-    levelObject->SetPosition(GetPosition() + kDriftOffset);
+    levelObject->SetPosition(GetPosition() - kGlide.offset);
     if (Random::Range(0, 100) < kGlideAtOncePercent) {
         Glide();
     } else {
@@ -120,8 +119,5 @@ void DriftingBackdrop::Jump() {
 }
 
 void DriftingBackdrop::Glide() {
-    Tween::To(Tweened::LocalPosition(levelObject), -kDriftOffset, kGlideSeconds)
-        .Relative()
-        .With(Ease::Linear)
-        .OnComplete({this, &DriftingBackdrop::Jump});
+    Travel(levelObject, kGlide).OnComplete({this, &DriftingBackdrop::Jump});
 }

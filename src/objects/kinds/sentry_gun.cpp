@@ -1,14 +1,12 @@
 #include "objects/kinds/sentry_gun.h"
 
-#include "audio/audio_manager.h"
 #include "audio/sounds.h"
-#include "characters/character.h"
 #include "npc/stimuli/stimulus_system.h"
+#include "objects/base/motion.h"
 #include "objects/base/victims.h"
-#include "objects/kinds/shared_texts.h"
+#include "objects/kinds/object_texts.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_animator.h"
-#include "platform/tween/tween.h"
 
 namespace {
 
@@ -23,8 +21,7 @@ constexpr std::string_view kAimClip = "aim";
 constexpr std::string_view kShotClip = "shot";
 
 constexpr int kStartFrames = 100;
-constexpr Vec3 kSlide{-350, 0, 0};
-constexpr float kSlideSeconds = 5;
+constexpr Leg kSlide{{-350, 0, 0}, 5, Ease::OutBack};
 constexpr int kFireInterval = 30;
 constexpr int kMissesBeforeAiming = 10;
 constexpr Vec3 kRecoil{5, 0, 0};
@@ -32,11 +29,6 @@ constexpr int kRecoilFrames = 5;
 constexpr int kCrowdInterval = 20;
 constexpr float kCrowdRadius = 50;
 constexpr int kCrowdSize = 3;
-
-bool IsTarget(const CharacterPtr& character) {
-    return character && !character->state.IsDead() &&
-           character->body.bodyObject->Name().find(kTargetName) != std::string::npos;
-}
 
 void PlayIfItHas(const Ref<SpriteAnimator>& animator, std::string_view clip) {
     if (animator && animator->GetClipByName(clip)) animator->Play(clip);
@@ -48,7 +40,7 @@ void SentryGun::Init(GameObject& object) {
     UsableObject::Init(object);
     SetStimulus(StimulusType::Beam);
     scanLayerMask = layers::kSightMask;
-    FormatTitle(object_texts::kLetLoose);
+    FormatTitle(object_texts::kLetLooseTitle);
     SetHintClip(HintClip::Usable);
     muzzle = idleChild->FindChild(kMuzzle);
     muzzleAnimator = AnimatorOf(muzzle);
@@ -66,10 +58,7 @@ void SentryGun::Use() {
 }
 
 void SentryGun::SlideIn() {
-    Tween::To(Tweened::LocalPosition(levelObject), kSlide, kSlideSeconds)
-        .Relative()
-        .With(Ease::OutBack)
-        .OnComplete({this, &SentryGun::PlayAim});
+    Travel(levelObject, kSlide).OnComplete({this, &SentryGun::PlayAim});
 }
 
 void SentryGun::PlayAim() {
@@ -78,7 +67,7 @@ void SentryGun::PlayAim() {
 
 void SentryGun::Fire() {
     if (muzzleAnimator && muzzleAnimator->IsPlaying(kAimClip)) return;
-    if (IsTarget(StimulusSystem::FindNearestTarget(*ownStimulus, nullptr, GetEmitPoint()))) {
+    if (victims::IsOfSort(StimulusSystem::FindNearestTarget(*ownStimulus, nullptr, GetEmitPoint()), kTargetName)) {
         Shoot();
     } else if (++missCount > kMissesBeforeAiming) {
         PlayAim();
@@ -95,12 +84,11 @@ void SentryGun::Shoot() {
     recoilQueue.EnqueueWait(kRecoilFrames);
     recoilQueue.Enqueue({this, [this, rest] { muzzle->SetLocalPosition(rest); }});
     if (shotParticles) shotParticles->Play();
-    AudioManager::Instance().Play(sounds::kSound170, SoundCategory::Noise);
-    AudioManager::Instance().PlayAt(sounds::kSound170, levelObject, GetPosition());
+    PlaySound(sounds::kSound170, {.noise = true});
 }
 
 void SentryGun::CheckCrowd() {
-    if (std::ranges::count_if(victims::Near(scanPoint->Position(), kCrowdRadius), IsTarget) >= kCrowdSize) Stop();
+    if (victims::CountOfSort(scanPoint->Position(), kCrowdRadius, kTargetName) >= kCrowdSize) Stop();
 }
 
 void SentryGun::Stop() {

@@ -44,8 +44,7 @@ void TimedStatusField::Apply() {
 
 void TimedStatusField::Stop() {
     ClearTimers();
-    Show(usedChild);
-    Hide(focusChild, idleChild, activeChild);
+    ShowOnly(usedChild);
     ReleaseHint();
 }
 

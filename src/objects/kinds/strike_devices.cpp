@@ -1,9 +1,8 @@
 #include "objects/kinds/strike_devices.h"
 
 #include "audio/sounds.h"
-#include "characters/items/item_registry.h"
 #include "npc/stimuli/stimulus.h"
-#include "objects/kinds/device_texts.h"
+#include "objects/kinds/object_texts.h"
 #include "platform/render/sprite_animator.h"
 #include "session/achievements/achievement_manager.h"
 
@@ -131,12 +130,8 @@ void MissableStrikeDevice::Strike() {
 }
 
 void MissableStrikeDevice::OnStrikeDone() {
-    Show(usedChild);
+    LeaveWreckage();
     if (!ownStimulus->LastReached && usedAnimator) usedAnimator->Play(kMissedClip);
-    ScatterItems();
-    strikeAnimator->Stop();
-    Hide(activeChild);
-    ItemRegistry::MarkChanged();
 }
 
 void SplashStrikeDevice::Init(GameObject& object) {
@@ -151,7 +146,7 @@ void SplashStrikeDevice::Init(GameObject& object) {
     idleAnimator->Play(kIdleClip);
     Show(idleChild);
     SetHintClip(HintClip::Usable);
-    FormatTitle(device_texts::kOperateTitle);
+    FormatTitle(object_texts::kOperateTitle);
 }
 
 void SplashStrikeDevice::Use() {

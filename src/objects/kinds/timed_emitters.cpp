@@ -1,14 +1,13 @@
 #include "objects/kinds/timed_emitters.h"
 
-#include "audio/audio_manager.h"
 #include "audio/sounds.h"
 #include "characters/character.h"
 #include "characters/character_registry.h"
 #include "foundation/effects/sprite_emitter.h"
 #include "foundation/game_object_util.h"
 #include "npc/stimuli/stimulus.h"
-#include "objects/kinds/device_texts.h"
 #include "objects/base/usable_object_settings.h"
+#include "objects/kinds/object_texts.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_animator.h"
@@ -66,8 +65,7 @@ void DelayedHazardEmitter::SpareNamedCharacters() {
 }
 
 void DelayedHazardEmitter::Ignite() {
-    Hide(usedChild, focusChild, idleChild);
-    Show(activeChild);
+    ShowOnly(activeChild);
     ForceHint(HintClip::Armed);
     if (particles) particles->Play();
     Schedule(kIgnitionFrames, {this, &DelayedHazardEmitter::WaitLonger}, Repeat::No);
@@ -87,7 +85,7 @@ void DelayedHazardEmitter::Pulse() {
 }
 
 void DelayedHazardEmitter::Stop() {
-    Hide(focusChild, idleChild, activeChild, usedChild);
+    HideLooks();
     ClearTimers();
     if (particles) particles->Stop();
     ReleaseHint();
@@ -112,9 +110,8 @@ void TimedCharge::Use() {
 void TimedCharge::Detonate() {
     // Set off by hand, it must not go off again when the fuse would have run out.
     ClearTimers();
-    Show(usedChild);
-    Hide(focusChild, idleChild, activeChild);
-    AudioManager::Instance().Stop(sounds::kSound061);
+    ShowOnly(usedChild);
+    StopSound(sounds::kSound061);
     EmitAt(GetPosition());
     ObjectiveManager::Instance().Progress(objective_keys::kChargeDetonated);
     SetStimulus(StimulusType::SleepPulse, kShockwaveRadius).Sounds = sounds::kEmptySound;
@@ -131,7 +128,7 @@ void DurationEmitter::Init(GameObject& object) {
     if (settings && settings->duration != 0) emitTicks = settings->duration;
     Show(idleChild);
     SetHintClip(HintClip::Usable);
-    FormatTitle(device_texts::kTamperTitle);
+    FormatTitle(object_texts::kTamperTitle);
 }
 
 void DurationEmitter::Use() {
@@ -148,8 +145,7 @@ void DurationEmitter::Use() {
         Schedule(kBurstFrames, {this, &DurationEmitter::EmitOnce}, Repeat::Yes);
     }
     ForceHint(HintClip::Working);
-    AudioManager::Instance().Play(sounds::kSound169, SoundCategory::Noise);
-    AudioManager::Instance().PlayAt(sounds::kSound169, levelObject, GetPosition());
+    PlaySound(sounds::kSound169, {.noise = true});
 }
 
 void DurationEmitter::EmitTwice() {
