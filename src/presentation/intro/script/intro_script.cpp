@@ -118,8 +118,8 @@ Node IntroScript::RoleOf(const Node& memberName, const Node& entry) const {
 void IntroScript::AddShot(const Node& written) {
     const Node shot =
         written["set"] ? Merged(company["sets"].Require(written["set"].Text()), written, kSetDepth) : written;
-    shot.AllowKeys({"set", "prefab", "with", "level", "extras", "pastime", "cast", "views", "view", "guides", "cover",
-                    "music", "ambience", "beats"});
+    shot.AllowKeys({"set", "prefab", "with", "level", "machines", "extras", "pastime", "cast", "views", "view",
+                    "guides", "cover", "music", "ambience", "beats"});
     TimeSpan span{now, 0};
     for (const Node& beat : shot["beats"].Items()) span.length += Length(beat);
 

@@ -58,7 +58,7 @@ Node BuildLevelSet(const Node& shot, const std::vector<Vec2>& castPlaces) {
         children.Set("Prop" + key.Text(), Merged(Without(prop, {"z", "name"}), place));
     }
     for (const PlanObject& machine : plan->objects) {
-        if (IsNear(machine.at, castPlaces, kRoomForCast)) continue;
+        if (!ReadAs(shot["machines"], true) || IsNear(machine.at, castPlaces, kRoomForCast)) continue;
         children.Set(fmt::format("Machine{}", children.Entries().size()),
                      Facing(StandingAt(machine.at), machine.IsFlipped())
                          .Set("extends", Node::Scalar("objects/" + machine.Prefab(), machine.settings)));
