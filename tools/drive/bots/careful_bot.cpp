@@ -60,7 +60,7 @@ PlayingBot::Plan CarefulBot::Escape(const Situation& now, NavGrid& grid) {
     constexpr float kSprintWithin = 150;
     if (!escape) escape.emplace(grid);
     if (!now.tacklers.empty() && !now.hunted) {
-        return {.way = escape->Plan(now.here, now.tacklers.front(), 0, kTackleFrames, now.toll), .run = true};
+        return {.way = escape->Plan(now.here, now.tacklers.front(), 0, kTackleFrames, now.toll).way, .run = true};
     }
 
     const bool chasing = now.hunted && !now.wardens.empty();
@@ -69,8 +69,10 @@ PlayingBot::Plan CarefulBot::Escape(const Situation& now, NavGrid& grid) {
     const Vec2 pursuer = now.wardens.empty() ? now.wardenStop : now.wardens.front();
     const int delay = (now.hunted ? 0 : kCallDelay) + (now.wardens.empty() ? kVanDelay : 0);
     const int stamina = std::max(level - (Time::FrameCount() - chaseStart), 0) + kMarginFrames;
-    return {.way = escape->Plan(now.here, pursuer, delay, stamina, now.toll),
-            .run = (chasing && FlatDistance(now.here, pursuer) < kSprintWithin) || now.IsNearFreshWreck(now.here)};
+    EscapePlanner::Route route = escape->Plan(now.here, pursuer, delay, stamina, now.toll);
+    return {.way = std::move(route.way),
+            .run = (chasing && FlatDistance(now.here, pursuer) < kSprintWithin) || now.IsNearFreshWreck(now.here),
+            .object = route.passage};
 }
 
 std::optional<PlayingBot::Plan> CarefulBot::Hunt(const Situation& now, NavGrid& grid) const {

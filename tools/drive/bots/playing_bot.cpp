@@ -4,6 +4,7 @@
 #include "characters/character_conditions.h"
 #include "characters/character_registry.h"
 #include "drive/bots/situation.h"
+#include "objects/base/usable_object.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "session/level_session.h"
@@ -55,7 +56,13 @@ void PlayingBot::Follow(const Character& player) {
     if (plan.quarry && CloseIn(player)) return;
     const Vec2 here = player.GetPosition();
     while (!plan.way.empty() && FlatDistance(here, plan.way.back()) < kWaypointReached) plan.way.pop_back();
-    if (!plan.way.empty()) Steer(plan.way.back() - here);
+    if (plan.object && plan.object->highlighted && plan.way.size() <= 2) {
+        if (!held.contains(Key::Space)) wanted.insert(Key::Space);
+    } else if (!plan.way.empty()) {
+        Steer(plan.way.back() - here);
+    } else if (plan.object) {
+        Steer(Vec2(plan.object->GetUsePoint()) - here);
+    }
 }
 
 bool PlayingBot::CloseIn(const Character& player) {

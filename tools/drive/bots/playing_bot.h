@@ -8,6 +8,8 @@
 #include "drive/bots/walk_field.h"
 #include "platform/input/key.h"
 
+class UsableObject;
+
 /// What the bots that play a level share: a few times a second they make a plan, and in every frame they follow it
 /// with the keyboard.
 class PlayingBot : public Bot {
@@ -23,6 +25,8 @@ protected:
         CharacterPtr quarry;
         bool strike = false;
         bool run = false;
+        /// Used at the end of the way.
+        Ref<UsableObject> object;
     };
 
     virtual Plan Think(const Character& player, NavGrid& grid) = 0;
