@@ -23,6 +23,8 @@ constexpr float kSight = 80;
 constexpr std::size_t kCellsWalked = 12;
 constexpr std::size_t kCellsRun = 20;
 constexpr float kAuthority = 3;
+/// Not worth crossing even with a Warden behind.
+constexpr float kDeadly = 600;
 constexpr float kTacklerRange = 60;
 constexpr std::string_view kLookoutTree = "Lookout";
 
@@ -188,7 +190,7 @@ void Situation::MarkDangers() {
         const Vec2 point = object->GetEmitPoint();
         const float reach = static_cast<float>(object->GetStimulus().Radius) + kMargin;
         if (std::ranges::count(kAmbushes, object->typeId) > 0 && !object->IsUsedUp()) {
-            Mark(Rect::Around(point, Vec2(2 * reach)), kForbidden);
+            Mark(Rect::Around(point, Vec2(2 * reach)), kDeadly);
         } else if (std::ranges::count(kSweepers, object->typeId) > 0) {
             const bool coming =
                 point.x > -kBeam && point.x < kViewWidth + kBeam && std::abs(point.x - here.x) < kApproach;
