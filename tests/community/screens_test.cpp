@@ -122,8 +122,10 @@ TEST_F(CommunityScreensTest, BothListsCanBeLeftWithoutItemsAndWithoutTheService)
         Press(Key::Return);
         AwaitScreen(ScreenType::LevelSelect);
 
-        for (const Key close : {Key::Escape, Key::W}) {
-            Press(Key::W);
+        Press(Key::W);
+        EXPECT_FALSE(List().IsListOpen()) << "W is for walking over the map";
+        for (const Key close : {Key::Escape, Key::W, Key::RightShift}) {
+            Press(Key::LeftShift);
             Press(Key::Return);
             Press(Key::Down);
             EXPECT_TRUE(List().IsListOpen());

@@ -19,6 +19,9 @@ protected:
         StartAtTitle();
         Step(60);
         Tap({320, 180});
+        const auto skipButton = [] { return GameObject::Find("Skip"); };
+        ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(skipButton()); }, 600));
+        Tap(Vec2(skipButton()->Position()));
         AwaitScreen(ScreenType::StartupScheme);
         Tap(ScreenManager::GetScreen(ScreenType::StartupScheme).As<MenuPage>()->GetItems().at(ToInt(scheme)));
         Step(80);

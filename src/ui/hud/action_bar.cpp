@@ -35,6 +35,13 @@ void LightUp(const Ref<GameObject>& highlight, const FadeRange& range, Callback 
     FadeOnce(highlight, range, std::move(then));
 }
 
+void PlayCaptionClip(const Ref<GameObject>& slot, std::string_view clip) {
+    const Ref<SpriteAnimator> caption = GameObjectUtil::FindChildComponent<SpriteAnimator>(slot, kCaption);
+    if (!caption || !caption->GetClipByName(clip)) return;
+    caption->Play(clip);
+    caption->Object().SetActive(true);
+}
+
 }  // namespace
 
 Ref<GameObject> ActionBar::CreateSlot(ActionKind kind) {
@@ -80,13 +87,12 @@ void ActionBar::Reset() {
 }
 
 void ActionBar::SetSlotCaption(ActionKind kind, std::string_view clip) {
-    const Ref<SpriteAnimator> caption = GameObjectUtil::FindChildComponent<SpriteAnimator>(FindSlot(kind), kCaption);
-    if (!caption || !caption->GetClipByName(clip)) return;
-    caption->Play(clip);
-    caption->Object().SetActive(true);
+    PlayCaptionClip(FindSlot(kind), clip);
 }
 
-void ActionBar::TintSlot(ActionKind kind) { Tint(FindPart(kind, hud_names::kIcon), kDimmedIcon); }
+void ActionBar::TintSlot(ActionKind kind) {
+    Tint(FindPart(kind, hud_names::kIcon), kDimmedIcon);
+}
 
 void ActionBar::RestoreSlot(ActionKind kind) {
     SetSlotCaption(kind, slot_captions::kIdle);

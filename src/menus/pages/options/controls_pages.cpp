@@ -12,6 +12,7 @@ namespace {
 constexpr std::string_view kLegend = "Legend";
 /// The legend's other parts are named after the control schemes.
 constexpr std::string_view kKeyboard = "Keyboard";
+constexpr ItemStyle kTouchBackStyle{Inks(Ink::Mint, Ink::Navy), Inks(Ink::Steel, Ink::Indigo)};
 
 std::string_view PartInUse() {
     if (PlayerInput::IsGamepadActive()) return NameOf(ControlScheme::Gamepad);
@@ -27,9 +28,21 @@ void LegendPage::ShowLegend(std::initializer_list<std::string_view> parts) {
     Part(menu_names::kList)->SetActive(!ScreenManager::Get<PauseScreen>()->IsVisible());
 }
 
+void ControlsPage::BuildItems() {
+    const ItemStyle& style = MobileSettings::IsMobile() ? kTouchBackStyle : item_styles::kStandard;
+    SetBackItem(AddItem(menu_texts::kBack, style, {this, &ControlsPage::Back}));
+}
+
 void ControlsPage::OnShown() {
     ShowLegend({PartInUse()});
-    OptionsSubPage::OnShown();
+    ShowAllItemObjects();
+    Focus();
+    UnhighlightAll();
+}
+
+void ControlSchemePage::BuildItems() {
+    const ItemStyle& style = MobileSettings::IsMobile() ? item_styles::kTouch : item_styles::kStandard;
+    SetBackItem(AddPulsingItem(menu_texts::kBack, style, {this, &ControlSchemePage::Back}));
 }
 
 void ControlSchemePage::OnShown() {

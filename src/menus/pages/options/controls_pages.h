@@ -19,6 +19,7 @@ public:
     ControlsPage() : LegendPage("controls") {}
 
 private:
+    void BuildItems() override;
     void OnShown() override;
 };
 
@@ -28,5 +29,6 @@ public:
     ControlSchemePage() : LegendPage("control_scheme") {}
 
 private:
+    void BuildItems() override;
     void OnShown() override;
 };
