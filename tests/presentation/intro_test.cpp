@@ -8,6 +8,7 @@
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
+#include "platform/render/sprite_animator.h"
 #include "platform/render/text.h"
 #include "platform/scene/scene.h"
 #include "presentation/intro/cutscene_tasks.h"
@@ -84,6 +85,19 @@ TEST_F(IntroTest, AnySkipChangesTheSceneOnceWheneverItComes) {
         Step(60);
         EXPECT_EQ(sceneChanges, 1);
     }
+}
+
+TEST_F(IntroTest, TheSkipButtonShowsWhatSkipsOnTheDeviceInUse) {
+    const auto glyph = [] { return GameObject::Find("Skip/Key")->GetComponent<SpriteAnimator>()->CurrentClipName(); };
+    StartTasks();
+    Step(40);
+    EXPECT_EQ(glyph(), "KeyBack");
+    Input::PushPadPress(PadControl::Action2);
+    Step(20);
+    EXPECT_EQ(glyph(), "PadConfirm");
+    Input::PushPadPress(PadControl::Action1);
+    Step(25);
+    EXPECT_EQ(Scene::CurrentName(), scenes::kMenu);
 }
 
 TEST_F(IntroTest, ObjectsActByNameUpToTheFirstUnknownOne) {
@@ -231,6 +245,25 @@ TEST_F(IntroTest, EveryCueHasAClipAndPlaysInItsChannelsCategory) {
         SoundCueCatalog::Play(SoundCue::Clink, CueAction::Play, CueChannel{channel}, Playback::Once, Onset::Immediate);
         EXPECT_EQ(ToInt(audio.FindEntry(SoundCueCatalog::GetCue(SoundCue::Clink))->category), category);
         SoundCueCatalog::Reset();
+    }
+}
+
+TEST_F(IntroTest, EachCueActionSilencesALoopAndAnUnknownCueIsHarmless) {
+    StartTasks();
+    const auto play = [](SoundCue cue, CueAction action) {
+        SoundCueCatalog::Play(cue, action, CueChannel::Quiet, Playback::Loop, Onset::Immediate);
+    };
+    const auto silent = [] { return !AudioManager::Instance().IsPlaying(SoundCueCatalog::GetCue(SoundCue::Stars)); };
+    for (const CueAction action : {CueAction::Pause, CueAction::Stop, CueAction::FadeOut}) {
+        SCOPED_TRACE(NameOf(action));
+        play(SoundCue::Stars, CueAction::Play);
+        play(SoundCue{100}, CueAction::Play);
+        play(SoundCue{100}, action);
+        Step(10);
+        EXPECT_FALSE(silent());
+        play(SoundCue::Stars, action);
+        EXPECT_EQ(silent(), action != CueAction::FadeOut);
+        EXPECT_TRUE(StepUntil(silent, 600));
     }
 }
 

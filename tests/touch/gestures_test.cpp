@@ -155,6 +155,12 @@ TEST_F(GesturesTest, TwoFingersPanAsFarAsTheLevelsEdgeUntilTheyLift) {
     EXPECT_EQ(PlayerAt(), kMiddle);
 }
 
+TEST_F(GesturesTest, APanThatTurnsIntoAPinchZoomsOnThePlayer) {
+    const auto fingers = Drag({5, -5}, {5, -5}, 20);
+    Move(fingers[1] + Vec2(10, 0), 1);
+    EXPECT_EQ(TouchCamera::GetView().Centre(), kMiddle);
+}
+
 TEST_F(GesturesTest, TheCloseUpLevelKeepsItsOneViewAndTapsStillLand) {
     Relaunch();
     StartLevel(level_ids::kCloseUp);

@@ -1,3 +1,5 @@
+#include <sys/wait.h>
+
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -135,6 +137,29 @@ TEST_F(RecordingTest, AFullDiskInterruptsIt) {
     ASSERT_TRUE(AwaitLog("Recording interrupted"));
     EXPECT_THAT(logged, testing::Contains(HasSubstr("No space left")));
     ExpectFailureReportedAndPlayGoingOn();
+}
+
+TEST_F(RecordingTest, AnEncoderThatHasDiedMakesTheStopFail) {
+    UseEncoder("exit 1");
+    TouchHudState::Get().recording = true;
+    RecordingManager::StartRecording();
+    // No frame passes, so it is the stop that finds out.
+    siginfo_t ended;
+    ASSERT_EQ(waitid(P_ALL, 0, &ended, WEXITED | WNOWAIT), 0);
+    RecordingManager::StopRecording();
+    EXPECT_TRUE(AwaitLog("Recording could not be finished"));
+    ExpectFailureReportedAndPlayGoingOn();
+}
+
+TEST_F(RecordingTest, LosingTheEncoderDiscardsTheRecordingAndClearsTheButton) {
+    UseEncoder("exec sleep 60");
+    PressRecord();
+    setenv("PATH", "/nowhere", 1);
+    ASSERT_TRUE(TouchHudState::Get().recording);
+    EXPECT_TRUE(StepUntil([] { return !TouchHudState::Get().recording; }, 310));
+    EXPECT_THAT(logged, testing::Contains("Recorder available: false"));
+    EXPECT_FALSE(RecordingManager::IsRecording());
+    EXPECT_THAT(Videos(), testing::IsEmpty());
 }
 
 TEST_F(RecordingTest, AnEncoderThatReadsNothingHoldsUpNoFrame) {

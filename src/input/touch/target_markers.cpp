@@ -15,10 +15,9 @@ const PrefabName kMarkerPrefab{"touch/edge_marker"};
 
 constexpr float kEdgeMargin = 4;
 constexpr int kBlinkFrames = 18;
-// The palette's, which stand out from a night scene better than the pure colours.
-constexpr Color kYellow = Color::FromBytes(0xff, 0xcf, 0x5c);
-constexpr Color kBlue = Color::FromBytes(0x4a, 0x72, 0xd6);
-constexpr Color kRed = Color::FromBytes(0xcf, 0x3f, 0x46);
+constexpr Color kYellow = Color::FromBytes(255, 235, 4);
+constexpr Color kBlue = Color::FromBytes(0, 0, 255);
+constexpr Color kRed = Color::FromBytes(255, 0, 0);
 
 TargetMarkers& Markers() {
     return Service<TargetMarkers>();

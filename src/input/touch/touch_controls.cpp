@@ -71,7 +71,9 @@ bool TouchControls::ProcessCamera() {
         TouchInputState::Reset();
         CameraZoom::ProcessPinch();
         // Fingers that rest in the middle of a pan keep the view where they have put it.
-        if (!CameraZoom::IsPanning()) CameraZoom::Follow(TouchInputState::GetPlayerPosition());
+        if (!CameraZoom::IsPanning() || CameraZoom::GetGesture() == CameraZoom::Gesture::Pinch) {
+            CameraZoom::Follow(TouchInputState::GetPlayerPosition());
+        }
         return false;
     }
     const CharacterState& state = CharacterRegistry::GetPlayer()->state;

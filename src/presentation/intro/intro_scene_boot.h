@@ -16,7 +16,7 @@ private:
 
     void Start() override;
 
-    Vec2 referenceSize{kViewWidth, kViewHeight};
+    Vec2 referenceSize{640, 480};
     bool useReferenceSize = true;
 };
 

@@ -4,11 +4,13 @@
 #include "foundation/game_object_util.h"
 #include "foundation/localized_text.h"
 #include "foundation/scene_names.h"
+#include "input/prompts/control_scheme_manager.h"
 #include "platform/core/service.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/display.h"
 #include "platform/render/sprite.h"
+#include "platform/render/sprite_animator.h"
 #include "platform/scene/scene.h"
 #include "platform/tween/tween.h"
 #include "platform/widgets/button.h"
@@ -36,15 +38,19 @@ constexpr std::string_view kRetiredIntro = "RetiredIntro";
 constexpr std::string_view kLoadingMarker = "Loading";
 constexpr std::string_view kSkipButton = "Skip";
 constexpr std::string_view kSkipLabel = "Label";
+constexpr std::string_view kSkipGlyph = "Key";
 constexpr std::string_view kProgressBar = "Progress";
 constexpr int kOpeningTicks = 30;
 
 struct IntroState {
     Ref<GameObject> loadingMarker;
     Ref<GameObject> skipButton;
+    Ref<SpriteAnimator> skipGlyph;
     Ref<Sprite> progressBar;
+    Ref<GameObject> introRoot;
     Ref<IntroTreeRunner> treeRunner;
     TriggerList timers;
+    float duration = 0;
     bool ended = false;
     bool waitFlag = false;
     bool running = false;
@@ -65,6 +71,14 @@ void ShowLoadingMarker() {
     GameObjectUtil::SetActive(State().loadingMarker, true);
 }
 
+/// A keyboard skips with its back key, a pad with its confirm button.
+void ShowSkipGlyph() {
+    const ControlSchemeManager& prompts = ControlSchemeManager::GetInstance();
+    const std::string clip = prompts.GetScheme() == InputScheme::Gamepad ? prompts.GetText0() : prompts.GetText1();
+    const Ref<SpriteAnimator>& glyph = State().skipGlyph;
+    if (glyph && glyph->CurrentClipName() != clip) glyph->Play(clip);
+}
+
 void ShowSkipButton() {
     if (State().skipped) return;
     State().loadingMarker->SetActive(false);
@@ -74,11 +88,16 @@ void ShowSkipButton() {
 void CoverAndLeave() {
     IntroState& state = State();
     if (std::exchange(state.skipped, true)) return;
-    state.skipButton->SetActive(false);
     // The tree plays on under the cover, and may reach its own exit first; the button goes with the scene.
     IntroSprites::CoverThen({state.skipButton, [] {
                                  if (!Scene::IsLoadPending()) LevelIntro::LoadNextScene();
                              }});
+}
+
+/// Unlike a key, the button leaves the timer running and the camera where it is.
+void OnSkipClicked() {
+    State().skipButton->SetActive(false);
+    CoverAndLeave();
 }
 
 void BuildSkipPrompt() {
@@ -87,8 +106,9 @@ void BuildSkipPrompt() {
     state.skipButton = GameObject::Find(kSkipButton);
     state.skipButton->SetActive(false);
     TextLabel(state.skipButton->FindChild(kSkipLabel)).SetText(LocalizedText::GetUpper(kSkipText));
+    state.skipGlyph = GameObjectUtil::FindChildComponent<SpriteAnimator>(state.skipButton, kSkipGlyph);
     Event<>& onClick = state.skipButton->GetComponent<Button>()->onClick;
-    if (onClick.Empty()) onClick.Add(&CoverAndLeave);
+    if (onClick.Empty()) onClick.Add(&OnSkipClicked);
     if (state.loadingMarker) LevelIntro::After(kOpeningTicks, &ShowSkipButton);
 }
 
@@ -103,6 +123,10 @@ void StartProgressBar(float seconds) {
     bar->SetClipRect({0, 0, 0, 1});
     bar->Object().SetActive(true);
     Tween::To(Tweened::Of(bar, &Sprite::ClipRect, &Sprite::SetClipRect), Rect{0, 0, 1, 1}, seconds).With(Ease::Linear);
+}
+
+void BeginProgress() {
+    if (State().introRoot) StartProgressBar(State().duration);
 }
 
 void InitModules(const Ref<GameObject>& introRoot, const Ref<GameObject>& uiCamera, int index) {
@@ -134,7 +158,7 @@ void ResetModules() {
 void LevelIntro::Setup(int index) {
     IntroState& state = State();
     state.timers.Clear();
-    state.ended = state.skipped = false;
+    state.ended = state.skipped = state.waitFlag = false;
     state.running = state.active = true;
     Display::GetInstance().keepAwake = true;
 
@@ -146,13 +170,13 @@ void LevelIntro::Setup(int index) {
         placeholder->SetActive(false);
     }
 
-    const Ref<GameObject> introRoot =
-        GameObjectUtil::InstantiatePrefab(IntroCatalog::GetPrefab(index), GameObject::Find(kIntroParent));
-    introRoot->SetName(kIntroRoot);
-    state.treeRunner = introRoot->GetComponent<IntroTreeRunner>();
-    InitModules(introRoot, uiCamera, index);
+    state.introRoot = GameObjectUtil::InstantiatePrefab(IntroCatalog::GetPrefab(index), GameObject::Find(kIntroParent));
+    state.introRoot->SetName(kIntroRoot);
+    state.duration = IntroCatalog::GetDuration(index);
+    state.treeRunner = state.introRoot->GetComponent<IntroTreeRunner>();
+    InitModules(state.introRoot, uiCamera, index);
     state.treeRunner->StartTree();
-    After(kOpeningTicks, {introRoot, [index] { StartProgressBar(IntroCatalog::GetDuration(index)); }});
+    After(kOpeningTicks, &BeginProgress);
 }
 
 void LevelIntro::After(int ticks, Callback action) {
@@ -199,12 +223,18 @@ void LevelIntro::FixedUpdate() {
 }
 
 void LevelIntro::Update() {
-    IntroState& state = State();
     // The cursor is hidden for the show, but a player who reaches for the skip button needs to see it.
     if (Input::MouseMoved()) Display::GetInstance().cursorVisible = true;
+    ShowSkipGlyph();
+    Skip();
+}
+
+void LevelIntro::Skip() {
+    IntroState& state = State();
     if (state.ended || !state.running || state.skipped) return;
     if (!Input::GetKeyDown(Key::Escape) && !Input::ActivePad().WasPressed(PadControl::Action1)) return;
     state.running = false;
     ShowLoadingMarker();
+    state.skipButton->SetActive(false);
     CoverAndLeave();
 }

@@ -26,4 +26,7 @@ public:
 private:
     void FixedUpdate() override;
     void Update() override;
+
+    /// Leaves when the key or the pad asks for it.
+    static void Skip();
 };
