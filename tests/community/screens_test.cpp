@@ -180,6 +180,8 @@ TEST_F(CommunityScreensTest, RowsSelectVoteAndSubscribe) {
     }
     ClickOn(Browser(), "Panel/List/Bar/Down");
     EXPECT_FLOAT_EQ(Scene::FindComponent<ScrollBar>()->Value(), 0.1F);
+    ClickOn(Browser(), "Panel/Tab0");
+    EXPECT_EQ(Scene::FindComponent<ScrollBar>()->Value(), 0);
     ClickOn(Browser(), "Panel/Tab1");
     EXPECT_THAT(Labels(Browser()), ElementsAre("#1 SHIFT 0", "#2 SHIFT 3"));
     ClickOn(Browser().GetEntries()[0]->subscribe);

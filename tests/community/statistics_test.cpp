@@ -33,6 +33,7 @@ TEST_F(StatisticsTest, EventsAddUpOverRunsAndUnlockAchievementsAndModes) {
     Start();
     EXPECT_TRUE(HasAuditor()) << "restored from the service";
     AchievementManager::Instance().Report(StatEvent::ObjectUsed);
+    AchievementManager::Instance().Report(StatEvent::BreakTaken);
     Step(2);
     EXPECT_TRUE(Achieved(3));
     EXPECT_EQ(UserStatistics::GetInstance().GetStat("GameStarted"), 2);

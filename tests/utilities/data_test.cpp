@@ -19,6 +19,7 @@ TEST(JsonUtil, ReadsLenientlyAndWritesCompactly) {
                                                          {R"({"a" 1})", "null"},
                                                          {R"({"a":1)", "null"}};
     for (const auto& [text, written] : cases) EXPECT_EQ(JsonUtil::Serialize(JsonUtil::Deserialize(text)), written);
+    EXPECT_EQ(JsonUtil::Serialize(JsonArray{std::string_view("a"), 7LL, std::int8_t{-3}, 'c'}), R"(["a",7,-3,"c"])");
     EXPECT_THROW(JsonUtil::Deserialize(R"("\u00)"), std::runtime_error);
     EXPECT_THROW(JsonUtil::Deserialize(std::string(1'000'000, '[')), std::runtime_error);
 }

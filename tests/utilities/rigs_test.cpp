@@ -101,6 +101,23 @@ children:
     EXPECT_EQ(shown(), "CoreHeld");
 }
 
+TEST_F(RigsTest, ARemovalThatIsDueComesEvenWhenItsTimerHasBeenSwitchedOff) {
+    const auto root = Spawn(R"(
+children:
+  Clock:
+    DelayedObjectActions:
+      - {target: ., action: Deactivate, delay: 0.1}
+      - {target: ../Doomed, action: Destroy, delay: 0.5}
+      - {target: ../Spared, action: Deactivate, delay: 0.5}
+    children: {Shell: {SelfDestructTimer: {timeOut: 0.5}}}
+  Doomed: {}
+  Spared: {})");
+    Step(40);
+    EXPECT_FALSE(root->FindChild("Doomed"));
+    EXPECT_EQ(root->FindChild("Clock")->ChildCount(), 0);
+    EXPECT_TRUE(root->FindChild("Spared")->ActiveSelf());
+}
+
 TEST_F(RigsTest, AMovedObjectIsRestoredWithoutWhatItPickedUp) {
     const auto cart =
         Spawn("{rotation: 90, PoseRestorer: {}, ConstantMotion: {movePerSecond: [6, 0], ignoreTimeScale: true}}");
@@ -136,6 +153,12 @@ children:
     root->FindChild("Racer")->SetPosition({8, 0, 0});
     Step(600);
     EXPECT_THAT(GameObject::Find("RacerTarget")->Position(), IsAt(Vec3(10, 3, 0)));
+
+    root->FindChild("C")->SetPosition({10, 30, 0});
+    route->CachePoints();
+    EXPECT_EQ(route->Length(), 40);
+    route->SetLength(0);
+    EXPECT_GT(route->Length(), 70);
 }
 
 TEST_F(RigsTest, ThePointerDragsABodyAndGivesItsDragBack) {

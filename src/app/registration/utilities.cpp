@@ -28,6 +28,7 @@ void RegisterUtilities(ComponentRegistry& components) {
     components
         .Add<TriggerAction, DelayedObjectActions, SelfDestructTimer, ParticleTimeout, PoseRestorer, ConstantMotion>();
     components.Add<DragStick, PointerPad, AxisPressButton, ButtonEventRelay, AxisSliderRelay, TiltAxisSource>();
+    components.Add<EventSystem, StandaloneInputModule>();
     components.Add<OnScreenControlsRoot, EventSystemBootstrap, SceneResetWatcher, PlatformContentSwitch>();
     components.Add<FpsCounter, MessageTester, TextTableViewer, GizmoDrawer, DepthDebugLabel>();
     components.Add<DebugHotkeys, DebugLog, DebugOverlay, FrameRateOverlay, PersistentObject, AppEventLogger>();

@@ -191,6 +191,8 @@ public:
             out += "null";
         } else if (const auto* text = std::any_cast<std::string>(&value)) {
             WriteString(*text);
+        } else if (const auto* view = std::any_cast<std::string_view>(&value)) {
+            WriteString(*view);
         } else if (const auto* literal = std::any_cast<const char*>(&value)) {
             WriteString(*literal);
         } else if (const auto* items = std::any_cast<JsonArray>(&value)) {
@@ -200,8 +202,8 @@ public:
         } else if (const auto* character = std::any_cast<char>(&value)) {
             WriteString({character, 1});
         } else {
-            WriteOther<bool, std::int8_t, std::uint8_t, std::int16_t, std::uint16_t, std::int32_t, std::uint32_t,
-                       std::int64_t, std::uint64_t, float, double>(value);
+            WriteOther<bool, signed char, unsigned char, short, unsigned short, int, unsigned, long, unsigned long,
+                       long long, unsigned long long, float, double, long double>(value);
         }
     }
 

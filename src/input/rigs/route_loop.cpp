@@ -42,7 +42,8 @@ void RouteLoop::CachePoints() {
 Vec3 RouteLoop::PositionAt(float distance) const {
     if (points.size() < 3) throw std::logic_error("a route needs at least two waypoints");
     const std::size_t count = points.size() - 1;
-    distance = Length() > 0 ? Wrap(distance, Length()) : 0;
+    length = Length();
+    distance = length > 0 ? Wrap(distance, length) : 0;
     std::size_t next = 0;
     while (next < count && distances[next] < distance) ++next;
     const std::size_t last = (next + count - 1) % count;

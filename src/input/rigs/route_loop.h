@@ -17,7 +17,8 @@ public:
     void CachePoints();
     Vec3 PositionAt(float distance) const;
     RouteSample SampleAt(float distance) const;
-    /// Where distances wrap: the way round, unless it has been set.
+    /// Where distances wrap: the way round, unless it has been set. The first query fixes it; SetLength(0) has it
+    /// measured again.
     float Length() const { return length != 0 || distances.empty() ? length : distances.back(); }
     void SetLength(float distance) { length = distance; }
     const std::vector<Ref<GameObject>>& Waypoints() const { return waypoints; }
@@ -36,7 +37,7 @@ private:
     /// Both end with the first waypoint again.
     std::vector<Vec3> points;
     std::vector<float> distances;
-    float length = 0;
+    mutable float length = 0;
 };
 
 NAMED_ENUM(RouteProgressStyle, Smooth = 0, PointToPoint = 1);

@@ -25,6 +25,17 @@ void CollectActive(GameObject& object, std::vector<Ref<GameObject>>& found) {
     for (const Ref<GameObject>& child : object.Children()) CollectActive(*child, found);
 }
 
+class Fuse final : public Component {};
+
+/// Like Invoke, but on an object of its own, so that it still comes when the caller has been switched off or removed.
+void CallRegardless(float seconds, Callback action) {
+    const Ref<Fuse> fuse = GameObject::Create("Fuse")->AddComponent<Fuse>();
+    fuse->Invoke(seconds, [fuse, action = std::move(action)] {
+        fuse->Object().Destroy();
+        action();
+    });
+}
+
 }  // namespace
 
 void TriggerAction::Declare(Settings& settings) {
@@ -96,12 +107,22 @@ void DelayedObjectActions::Declare(Settings& settings) {
 }
 
 void DelayedObjectActions::Awake() {
-    for (const Entry& entry : entries) Invoke(entry.delay, entry);
+    for (const Entry& entry : entries) {
+        if (entry.action == DelayedActionKind::Destroy) {
+            CallRegardless(entry.delay, entry);
+        } else {
+            Invoke(entry.delay, entry);
+        }
+    }
 }
 
 void SelfDestructTimer::Declare(Settings& settings) {
     settings.Add("timeOut", timeOut);
     settings.Add("detachChildren", detachChildren);
+}
+
+void SelfDestructTimer::Awake() {
+    CallRegardless(timeOut, {this, &SelfDestructTimer::DestroyNow});
 }
 
 void SelfDestructTimer::DestroyNow() {

@@ -38,7 +38,8 @@ private:
 
 NAMED_ENUM(DelayedActionKind, Activate = 0, Deactivate = 1, Destroy = 2, ReloadScene = 3, None = 4);
 
-/// Does each of its entries once, that many seconds after it wakes.
+/// Does each of its entries once, that many seconds after it wakes. Once its object is deactivated or gone, only the
+/// Destroy entries still happen.
 class DelayedObjectActions final : public Component {
 public:
     struct Entry {
@@ -58,6 +59,7 @@ private:
     std::vector<Entry> entries;
 };
 
+/// Removes its object some time after it wakes, even if it has been deactivated meanwhile.
 class SelfDestructTimer final : public Component {
 public:
     void DestroyNow();
@@ -65,7 +67,7 @@ public:
     void Declare(Settings& settings) override;
 
 private:
-    void Awake() override { Invoke(timeOut, {this, &SelfDestructTimer::DestroyNow}); }
+    void Awake() override;
 
     float timeOut = 1;
     /// They survive, at the top of the scene.

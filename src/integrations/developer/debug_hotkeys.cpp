@@ -28,7 +28,6 @@ constexpr std::array<std::pair<Key, ScriptedActionId>, 17> kActionKeys{{
     {Key::N, ScriptedActionId::UseSweepCrusher},
     {Key::M, ScriptedActionId::Visitors},
     {Key::A, ScriptedActionId::Sightseers},
-
 }};
 
 }  // namespace

@@ -73,6 +73,8 @@ void SteamStats::Awake() {
 }
 
 void SteamStats::Report(StatEvent event) {
+    // Here that counter is of unlocks, and the game's own event of the same number is not one.
+    if (event == kUnlockCounter) return;
     if (const Ref<SteamStats> running = Service<Ref<SteamStats>>()) running->OnStatEvent(event);
 }
 
@@ -91,7 +93,9 @@ void SteamStats::Update() {
         const Check& check = kChecks[achievement.id];
         if (achievement.achieved || counters[check.counter] < check.threshold) continue;
         UnlockAchievement(achievement);
-        if (check.mode) SaveManager::Instance().GetProfile().UnlockPlayMode(*check.mode);
+        // Without a profile this would make an empty one, and save it.
+        SaveManager& saves = SaveManager::Instance();
+        if (check.mode && saves.HasProfile()) saves.GetProfile().UnlockPlayMode(*check.mode);
     }
 
     if (!storeStats) return;

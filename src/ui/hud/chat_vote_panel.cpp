@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "platform/assets/settings.h"
+#include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/render/sprite.h"
 #include "platform/tween/tween.h"
@@ -85,6 +86,7 @@ void ChatVotePanel::SetOptionShare(int option, int votes, int total) {
 }
 
 void ChatVotePanel::ShowWinner(int option) {
+    Log::Info("Vote panel: the winner is option {}", option);
     if (option >= 0 && option < kOptionCount) rows[option].winner->SetActive(true);
 }
 
@@ -105,6 +107,7 @@ void ChatVotePanel::ResetBar() {
 }
 
 void ChatVotePanel::StartCountdown(int frames) {
+    Log::Info("Vote panel: counting down {} frames", frames);
     // A pause holds the bar and not the vote, so the last countdown may still be running.
     Tween::Kill(*bar);
     ResetBar();

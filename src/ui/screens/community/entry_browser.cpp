@@ -67,6 +67,7 @@ void EntryBrowser::QueueRefresh() {
 }
 
 void EntryBrowser::ClearEntries() {
+    ResetScrollBar();
     ClearSelection();
     for (const EntryPtr& entry : std::exchange(entries, {})) entry->DestroyObject();
     HideHeaders();
@@ -196,6 +197,10 @@ void EntryBrowser::CopyEntryToggles(const WorkshopItemView& entry) {
     }
 }
 
+void EntryBrowser::ResetScrollBar() {
+    scrollBar->SetValue(0);
+}
+
 void EntryBrowser::ScrollStep(Scroll direction) {
     if (scrollBar->CanScroll())
         scrollBar->SetValue(scrollBar->Value() + static_cast<float>(direction) * ScrollStepSize());
@@ -228,5 +233,6 @@ void EntryBrowser::PruneEntries() {
         }
     }
     if (currentTab == WorkshopTab::Subscribed) LabelEntries();
+    emptyNote->SetActive(entries.empty());
     grid->Reposition();
 }

@@ -79,6 +79,7 @@ private:
     void LabelEntries();
     void ApplyTabButtonStates();
     void HideHeaders();
+    void ResetScrollBar();
     void SetLoadingNoteVisible(bool visible);
     void CreatePreview();
     bool PreviewReady() const { return preview.IsSettled(); }
