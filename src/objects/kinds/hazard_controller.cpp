@@ -10,6 +10,7 @@
 #include "platform/core/time.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_animator.h"
+#include "session/level_session.h"
 #include "session/objectives/scripted_actions.h"
 #include "ui/hud/speech_bubble.h"
 
@@ -146,7 +147,8 @@ void HazardController::Anger() {
 }
 
 void HazardController::Punish() {
-    if (IsQuotaMet()) return;
+    // Once the level is won, nobody more is hired.
+    if (IsQuotaMet() || LevelSession::Instance().completed) return;
     FireRandomUnit();
     ScriptedActions::Get(ScriptedActionId::SpawnStowaways)();
 }

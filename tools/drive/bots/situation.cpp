@@ -84,9 +84,18 @@ Situation::Situation(const Character& player, NavGrid& grid) : here(player.GetPo
         const bool moving = state == LevelEventState::Arriving || state == LevelEventState::Leaving;
         const bool bringsWardens = event->HasCategory(event_categories::kAlarm) && !event->info.routes.empty();
         vanAbout |= bringsWardens && state != LevelEventState::Idle;
-        if (bringsWardens) wardenStop = event->info.routes.front()->startPoint->Position();
-        if (bringsWardens && wardens.empty() && (alarm || state == LevelEventState::Arriving)) {
-            onlookers.push_back({nullptr, {wardenStop}, kAuthority, true});
+        if (bringsWardens) {
+            const Vec2 stop = event->info.routes.front()->startPoint->Position();
+            // Until one of several is seen coming, the first is as good a guess as any.
+            if (wardenStop == Vec2() || state == LevelEventState::Arriving) wardenStop = stop;
+            if (wardens.empty() && (alarm || state == LevelEventState::Arriving)) {
+                onlookers.push_back({nullptr, {stop}, kAuthority, true});
+            }
+            constexpr float kGunshipRange = 140;
+            // It opens fire two seconds after the call, which is too late to start running.
+            if (event->info.type == LevelEventType::Gunship && (alarm || state != LevelEventState::Idle)) {
+                Mark(Rect::Around(stop, Vec2(2 * kGunshipRange)), kForbidden);
+            }
         }
         constexpr float kLaneWidth = 44;
         constexpr float kBumperDrop = 10;
