@@ -79,6 +79,7 @@ void Character::Die() {
 
     statusEffects.clear();
     headOffset = {};
+    SetMarkerVisible(false);
     state.SetOnRoute(false);
     state.SetDead(true);
     body.walker->SetEnabled(false);
