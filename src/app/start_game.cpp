@@ -19,8 +19,8 @@ void StartGame() {
     SettingsStore::ClearRunMark();
     Input::SetMouseActsAsTouch(Service<LaunchOptions>().edition == Edition::Touch);
     const bool developer = Service<LaunchOptions>().developer;
-    if (developer || WorkshopService::GetInstance().IsAvailable()) GameObject::Instantiate(*Resources::GetInstance().LoadPrefab(kStatistics));
-    if (developer)
-        GameObject::Instantiate(*Resources::GetInstance().LoadPrefab(kDeveloperTools));
+    if (developer || WorkshopService::GetInstance().IsAvailable())
+        GameObject::Instantiate(*Resources::GetInstance().LoadPrefab(kStatistics));
+    if (developer) GameObject::Instantiate(*Resources::GetInstance().LoadPrefab(kDeveloperTools));
     Scene::Load(scenes::kMenu);
 }

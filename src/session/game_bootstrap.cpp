@@ -38,7 +38,9 @@ struct BootState {
     StartMode startMode = StartMode::Title;
 };
 
-BootState& Boot() { return Service<BootState>(); }
+BootState& Boot() {
+    return Service<BootState>();
+}
 
 /// What the menu scene and the stand-alone level scene both need.
 void StartServices() {
@@ -87,7 +89,8 @@ void ShowFirstScreen() {
 
 void BuildAndBeginLevel() {
     const SceneCode chosen = Boot().starter->levelCode;
-    LevelScene::Build(chosen != SceneCode::Random ? chosen : SaveManager::Instance().GetProfile().GetCurrentLevelCode());
+    LevelScene::Build(chosen != SceneCode::Random ? chosen
+                                                  : SaveManager::Instance().GetProfile().GetCurrentLevelCode());
     LevelMap::BindLevelRoot();
     ItemRegistry::InitLevel();
     CharacterRegistry::InitLevel();
@@ -131,9 +134,13 @@ void GameBootstrap::SetLevelCode(SceneCode code) {
     if (Boot().starter) Boot().starter->levelCode = code;
 }
 
-StartMode GameBootstrap::GetStartMode() { return Boot().startMode; }
+StartMode GameBootstrap::GetStartMode() {
+    return Boot().startMode;
+}
 
-void GameBootstrap::SetStartMode(StartMode mode) { Boot().startMode = mode; }
+void GameBootstrap::SetStartMode(StartMode mode) {
+    Boot().startMode = mode;
+}
 
 void GameBootstrap::LoadMenuScene(StartMode mode) {
     SetStartMode(mode);

@@ -144,20 +144,27 @@ void LevelScene::Build(SceneCode code) {
 SceneCode LevelScene::PickSceneCode(SceneCode code) {
     if (code != SceneCode::Random) return code;
     std::vector<SceneCode> codes = EnumValues<SceneCode>();
-    std::erase_if(codes, [](SceneCode other) {
-        return other == SceneCode::Random || NameOf(other).starts_with(kDraftMarker);
-    });
+    std::erase_if(
+        codes, [](SceneCode other) { return other == SceneCode::Random || NameOf(other).starts_with(kDraftMarker); });
     // A generator of its own: the session's seed decides the crowd, not the place.
     return codes[RandomGenerator(Time::WallClockMs()).Range(0, static_cast<int>(codes.size()))];
 }
 
-std::string LevelScene::GetLayoutPrefab(SceneCode code) { return fmt::format("{}{}", kPrefabFolder, LayoutName(code)); }
+std::string LevelScene::GetLayoutPrefab(SceneCode code) {
+    return fmt::format("{}{}", kPrefabFolder, LayoutName(code));
+}
 
-int LevelScene::GetLayoutSize() { return Service<BuiltLayout>().size; }
+int LevelScene::GetLayoutSize() {
+    return Service<BuiltLayout>().size;
+}
 
-SceneCode LevelScene::GetCurrentCode() { return Service<BuiltLayout>().code; }
+SceneCode LevelScene::GetCurrentCode() {
+    return Service<BuiltLayout>().code;
+}
 
-const std::string& LevelScene::GetHintKey() { return Service<BuiltLayout>().hintKey; }
+const std::string& LevelScene::GetHintKey() {
+    return Service<BuiltLayout>().hintKey;
+}
 
 void LevelScene::OnMessage(std::string_view message) {
     if (message != "Activate") return;

@@ -66,7 +66,9 @@ LevelSession::LevelSession()
 
 LevelSession::~LevelSession() = default;
 
-LevelSession& LevelSession::Instance() { return Service<LevelSession>(); }
+LevelSession& LevelSession::Instance() {
+    return Service<LevelSession>();
+}
 
 void LevelSession::Begin() {
     running = false;
@@ -79,8 +81,9 @@ void LevelSession::Begin() {
     stage->Bind();
     stage->SortScenery();
     SetUpHud();
-    GameObject::Find(names::kMainCamera)->GetComponent<Camera>()->SetZoom(
-        IsLevelOfKind(levelId, LevelKind::CloseUp) ? kCloseUpZoom : 1);
+    GameObject::Find(names::kMainCamera)
+        ->GetComponent<Camera>()
+        ->SetZoom(IsLevelOfKind(levelId, LevelKind::CloseUp) ? kCloseUpZoom : 1);
 
     PlayLevelMusic();
     for (const SoundDefinition& leftOver : {sounds::kSound072, sounds::kSound002, sounds::kMenuMusic}) {
@@ -193,7 +196,9 @@ void LevelSession::PlayLevelMusic() {
     audio.Play(audio.GetAmbience(), SoundCategory::Ambience, Playback::Loop);
 }
 
-void LevelSession::NewRandomSeed() { Instance().randomSeed = static_cast<int>(Time::WallClockMs()); }
+void LevelSession::NewRandomSeed() {
+    Instance().randomSeed = static_cast<int>(Time::WallClockMs());
+}
 
 bool LevelSession::IsLevelOfKind(int level, LevelKind kind) {
     const bool regular = level != level_ids::kTutorial && level != level_ids::kCloseUp && level != level_ids::kEpilogue;
@@ -209,16 +214,34 @@ bool LevelSession::IsLevelOfKind(int level, LevelKind kind) {
     return false;
 }
 
-Ref<GameObject> LevelSession::GetLevelRoot() { return Instance().stage->levelRoot; }
-Ref<GameObject> LevelSession::GetLayout() { return Instance().stage->layout; }
-Ref<GameObject> LevelSession::GetHudRoot() { return Instance().stage->hudRoot; }
-Ref<GameObject> LevelSession::GetObjectRoot() { return GameObjectUtil::FindChild(GetLayout(), names::kLayoutCharacters); }
-Ref<GameObject> LevelSession::GetEffectRoot() { return GameObjectUtil::FindChild(GetLayout(), names::kLayoutEffects); }
-Ref<ButtonPromptSet> LevelSession::GetButtonPrompts() { return Instance().stage->buttonPrompts; }
-Ref<ScoreDigits> LevelSession::GetScoreDigits() { return Instance().stage->scoreDigits; }
-Ref<ChatClient> LevelSession::GetChatClient() { return Instance().stage->chatClient; }
+Ref<GameObject> LevelSession::GetLevelRoot() {
+    return Instance().stage->levelRoot;
+}
+Ref<GameObject> LevelSession::GetLayout() {
+    return Instance().stage->layout;
+}
+Ref<GameObject> LevelSession::GetHudRoot() {
+    return Instance().stage->hudRoot;
+}
+Ref<GameObject> LevelSession::GetObjectRoot() {
+    return GameObjectUtil::FindChild(GetLayout(), names::kLayoutCharacters);
+}
+Ref<GameObject> LevelSession::GetEffectRoot() {
+    return GameObjectUtil::FindChild(GetLayout(), names::kLayoutEffects);
+}
+Ref<ButtonPromptSet> LevelSession::GetButtonPrompts() {
+    return Instance().stage->buttonPrompts;
+}
+Ref<ScoreDigits> LevelSession::GetScoreDigits() {
+    return Instance().stage->scoreDigits;
+}
+Ref<ChatClient> LevelSession::GetChatClient() {
+    return Instance().stage->chatClient;
+}
 
-void LevelSession::ShowStatusMessage(HudMessageId id) { messagePanel->SetMessage(id); }
+void LevelSession::ShowStatusMessage(HudMessageId id) {
+    messagePanel->SetMessage(id);
+}
 
 void LevelSession::ShowMessagePanel() {
     if (!useEnabled || !inputEnabled) return;
@@ -226,8 +249,18 @@ void LevelSession::ShowMessagePanel() {
     messagePanel->Show();
 }
 
-void LevelSession::HideMessagePanel() { messagePanel->Hide(); }
-void LevelSession::FadeOutThen(Callback onDone) { Instance().stage->FadeOutThen(std::move(onDone)); }
-void LevelSession::FadeInThen(Callback onDone) { Instance().stage->FadeInThen(std::move(onDone)); }
-void LevelSession::ShowEndOverlay() { GameObjectUtil::SetActive(Instance().stage->endOverlay, true); }
-void LevelSession::FlashScreen() { stage->Flash(); }
+void LevelSession::HideMessagePanel() {
+    messagePanel->Hide();
+}
+void LevelSession::FadeOutThen(Callback onDone) {
+    Instance().stage->FadeOutThen(std::move(onDone));
+}
+void LevelSession::FadeInThen(Callback onDone) {
+    Instance().stage->FadeInThen(std::move(onDone));
+}
+void LevelSession::ShowEndOverlay() {
+    GameObjectUtil::SetActive(Instance().stage->endOverlay, true);
+}
+void LevelSession::FlashScreen() {
+    stage->Flash();
+}

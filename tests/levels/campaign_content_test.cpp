@@ -37,7 +37,8 @@ struct Inventory {
     void Add(const std::string& prefab) {
         if (!prefabs.insert(prefab).second) return;
         const Ref<GameObject> root = GameObject::Instantiate(*Resources::GetInstance().LoadPrefab(prefab));
-        for (const auto& spawner : root->GetComponentsInChildren<LevelEventSpawner>()) events.insert(spawner->eventType);
+        for (const auto& spawner : root->GetComponentsInChildren<LevelEventSpawner>())
+            events.insert(spawner->eventType);
         for (const auto& spawner : root->GetComponentsInChildren<ObjectSpawner>()) {
             objects.insert(spawner->typeId);
             if (spawner->typeId == ObjectType::ActionPickup) AddGadget(spawner->grantedAction);
@@ -91,7 +92,8 @@ protected:
             event->Reset();
             return crewed;
         }
-        if (action == ScriptedActionId::FinaleFirstStage) return LevelEnding::Instance() && LevelEnding::Instance()->HasBegun();
+        if (action == ScriptedActionId::FinaleFirstStage)
+            return LevelEnding::Instance() && LevelEnding::Instance()->HasBegun();
         return before != std::pair(CharacterRegistry::CountCharacters(), usedMachines());
     }
 };
@@ -101,7 +103,8 @@ TEST_F(CampaignContentTest, EveryKindOfMachineAndVehicleAppearsSomewhere) {
     Step();
     Inventory inventory;
     const PlayerProfile profile;
-    for (const LevelRecord& level : profile.GetLevels()) inventory.Add(LevelScene::GetLayoutPrefab(level.GetSceneCode()));
+    for (const LevelRecord& level : profile.GetLevels())
+        inventory.Add(LevelScene::GetLayoutPrefab(level.GetSceneCode()));
     inventory.AddGadget(ActionKind::Overdrive);  // The Wrecker brings it along.
     EXPECT_THAT(NamesMissingFrom(inventory.objects), IsEmpty());
     EXPECT_THAT(NamesMissingFrom(inventory.events), IsEmpty());

@@ -21,13 +21,15 @@ TEST_P(DeadEndTest, TheMonkeyIsNeverLeftInAMenuWithoutAPageToWork) {
     for (int frame = 0; frame < kFrames; ++frame) {
         monkey->Act();
         Step();
-        const bool playing = ScreenManager::GetCurrentType() == ScreenType::LevelLoad && !LevelSession::Instance().paused;
+        const bool playing =
+            ScreenManager::GetCurrentType() == ScreenType::LevelLoad && !LevelSession::Instance().paused;
         // The list of community levels reads the keys itself.
         const Ref<LevelSelectScreen> map = ScreenManager::Get<LevelSelectScreen>();
         const bool browsing = map && map->IsVisible() && map->GetBrowserPage().IsListOpen();
         const bool workable = browsing || (PageName() != "none" && Page().GetRoot()->ActiveInHierarchy());
         framesWithoutPage = workable || playing || Scene::CurrentName() != scenes::kMenu ? 0 : framesWithoutPage + 1;
-        ASSERT_LT(framesWithoutPage, kLongestTransition) << NameOf(ScreenManager::GetCurrentType()) << ", " << PageName();
+        ASSERT_LT(framesWithoutPage, kLongestTransition)
+            << NameOf(ScreenManager::GetCurrentType()) << ", " << PageName();
     }
 }
 

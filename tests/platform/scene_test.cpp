@@ -127,12 +127,16 @@ prefabs:
 }
 
 TEST_F(SceneTest, BrokenContentNamesItsFileAndLine) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"Prob: {}", "unknown component 'Prob'"},         {"Probe: {cuont: 1}", "unknown key 'cuont'"},
-        {"Probe: {count: lots}", "whole number"},         {"Probe: {mood: Glad}", "Calm, Cross"},
-        {"Probe: {partner: Nobody}", "no object"},        {"Probe: {prefab: nothing}", "unknown Prefab"},
-        {"extends: nothing", "unknown Prefab 'nothing'"}, {"at: [1]", "[x, y]"},
-        {"layer: 2", "given twice"},                      {"at: [1, 2}", "flow"}};
+    const std::pair<const char*, const char*> cases[] = {{"Prob: {}", "unknown component 'Prob'"},
+                                                         {"Probe: {cuont: 1}", "unknown key 'cuont'"},
+                                                         {"Probe: {count: lots}", "whole number"},
+                                                         {"Probe: {mood: Glad}", "Calm, Cross"},
+                                                         {"Probe: {partner: Nobody}", "no object"},
+                                                         {"Probe: {prefab: nothing}", "unknown Prefab"},
+                                                         {"extends: nothing", "unknown Prefab 'nothing'"},
+                                                         {"at: [1]", "[x, y]"},
+                                                         {"layer: 2", "given twice"},
+                                                         {"at: [1, 2}", "flow"}};
     for (const auto& [line, problem] : cases) {
         EXPECT_THAT([&] { Spawn(std::string("layer: 1\n") + line); },
                     testing::ThrowsMessage<ContentError>(testing::AllOf(HasSubstr("inline:2: "), HasSubstr(problem))));

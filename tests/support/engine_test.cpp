@@ -11,7 +11,9 @@ EngineTest::EngineTest()
           if (level == LogLevel::Error) errors.emplace_back(line);
       }) {}
 
-void EngineTest::SetUp() { Relaunch(); }
+void EngineTest::SetUp() {
+    Relaunch();
+}
 
 void EngineTest::TearDown() {
     engine.reset();
@@ -20,14 +22,17 @@ void EngineTest::TearDown() {
 
 void EngineTest::Relaunch(int seed) {
     engine.reset();
-    engine = std::make_unique<Engine>(EngineConfig{.contentDirs = {SourceDir() / "tests/content", SourceDir() / "content"},
-                                                   .bakedDir = BuildDir() / "baked",
-                                                   .dataDir = DataDir(),
-                                                   .seed = seed});
+    engine =
+        std::make_unique<Engine>(EngineConfig{.contentDirs = {SourceDir() / "tests/content", SourceDir() / "content"},
+                                              .bakedDir = BuildDir() / "baked",
+                                              .dataDir = DataDir(),
+                                              .seed = seed});
     OnLaunch();
 }
 
-void EngineTest::OnLaunch() { RegisterPlatform(); }
+void EngineTest::OnLaunch() {
+    RegisterPlatform();
+}
 
 void EngineTest::Step(int frames) {
     for (int i = 0; i < frames; ++i) engine->Step();

@@ -2,4 +2,6 @@
 
 #include "app/registration/registration.h"
 
-void GameTest::OnLaunch() { RegisterGame(options); }
+void GameTest::OnLaunch() {
+    RegisterGame(options);
+}

@@ -54,10 +54,13 @@ TEST_F(MenuButtonsTest, ALabelledButtonNeedsAnArgumentAndMayDisposeOfItselfInIts
     const LabelledMenuButton blank(root, {}, Note(), "Nothing");
     EXPECT_FALSE(root->ActiveSelf());
 
-    LabelledMenuButton once(root, 'x', [&](const std::any& argument) {
-        once.Dispose();
-        Note()(argument);
-    }, "Once");
+    LabelledMenuButton once(
+        root, 'x',
+        [&](const std::any& argument) {
+            once.Dispose();
+            Note()(argument);
+        },
+        "Once");
     TapAt(kOn);
     TapAt(kOn);
     EXPECT_EQ(heard, "x");

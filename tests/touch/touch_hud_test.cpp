@@ -13,7 +13,8 @@ class TouchHudTest : public TouchArenaTest {
 protected:
     static std::string Shown() {
         std::string names;
-        for (const char* name : {"Stick", "Knob", "Strike", "Use", "Carry", "UseMarker", "Actions", "Pause", "Record"}) {
+        for (const char* name :
+             {"Stick", "Knob", "Strike", "Use", "Carry", "UseMarker", "Actions", "Pause", "Record"}) {
             if (Hud(name)->ActiveSelf()) names += std::string(name) + " ";
         }
         return names;
@@ -141,7 +142,8 @@ TEST_F(TouchHudTest, WardensBringABlinkingMarkerAndASirenThatEndsWithThem) {
     EXPECT_GT(glow("SirenGlow/Red") - glow("SirenGlow/Blue"), 0.7F);
 
     TouchHudPanels::HideObjectPanel();
-    EXPECT_FALSE(StepUntil([] { return Hud("SirenGlow/Red")->ActiveSelf() || Hud("SirenGlow/Blue")->ActiveSelf(); }, 90));
+    EXPECT_FALSE(
+        StepUntil([] { return Hud("SirenGlow/Red")->ActiveSelf() || Hud("SirenGlow/Blue")->ActiveSelf(); }, 90));
     EXPECT_EQ(EdgeMarker(), "none");
 }
 

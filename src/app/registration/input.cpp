@@ -8,5 +8,6 @@
 #include "platform/scene/component_registry.h"
 
 void RegisterInput(ComponentRegistry& components) {
-    components.Add<ButtonPromptSet, AlertMarkerTracker, PadButton, PinnedOnTouch, SchemeSwitch, TouchButtonPad, TouchHud>();
+    components
+        .Add<ButtonPromptSet, AlertMarkerTracker, PadButton, PinnedOnTouch, SchemeSwitch, TouchButtonPad, TouchHud>();
 }

@@ -36,7 +36,7 @@ constexpr float kFpsPerUnit = 20;
 constexpr float kMinWalkFps = 5;
 constexpr float kMaxWalkFps = 10;
 
-bool InControl(const CharacterPtr& player) {
+bool HasControl(const CharacterPtr& player) {
     return CharacterConditions::Check(player, ConditionCode::PlayerInControl);
 }
 
@@ -191,13 +191,13 @@ void PlayerController::Move() {
 void PlayerController::UseObject() {
     TouchHudState::Get().useRequested = false;
     TouchInputState::Set({.use = false});
-    if (!InControl(character)) return;
+    if (!HasControl(character)) return;
     UsableObjectFactory& objects = UsableObjectFactory::GetInstance();
     if (!objects.UseHighlighted()) objects.ForceHints(false);
 }
 
 void PlayerController::Carry() {
-    if (!InControl(character)) return;
+    if (!HasControl(character)) return;
     TouchInputState::Set({.carry = false});
     if (const CharacterPtr load = CharacterRegistry::FindPickupTarget()) {
         if (CharacterConditions::Check(character, ConditionCode::MayCarry)) PickUpCharacter(load);
@@ -210,7 +210,7 @@ void PlayerController::Carry() {
 }
 
 bool PlayerController::TryUseAlternate() {
-    if (!InControl(character)) return false;
+    if (!HasControl(character)) return false;
     UsableObjectFactory& objects = UsableObjectFactory::GetInstance();
     if (objects.UseHighlightedAlt() > 0) return true;
     objects.ForceHints(false);

@@ -20,7 +20,9 @@ void ConfirmPage::OnShown() {
     Focus();
 }
 
-void ConfirmPage::OnHidden() { MenuInputFocus::Instance().SetTarget(nullptr); }
+void ConfirmPage::OnHidden() {
+    MenuInputFocus::Instance().SetTarget(nullptr);
+}
 
 void ConfirmDialog::OnBuilt() {
     const Ref<GameObject> anchor = Part("Answers");

@@ -17,7 +17,9 @@ const TextKey kExtraText{"menu.move"};
 
 InputHintDialog::InputHintDialog(Rows shownRows) : MenuDialog(kDepth), shownRows(shownRows) {}
 
-void InputHintDialog::Configure() { Setup(PrefabKind::Dialog, "input_hints"); }
+void InputHintDialog::Configure() {
+    Setup(PrefabKind::Dialog, "input_hints");
+}
 
 void InputHintDialog::BuildUnder(const MenuScreen& owner) {
     Build(0);

@@ -19,9 +19,13 @@ void QuitGameConfirmPage::AnswerNo() {
     ScreenManager::Get<MainMenuScreen>()->GetMessageDialog().HideAnimated();
 }
 
-void QuitGameConfirmPage::AnswerYes() { Engine::Current().RequestQuit(); }
+void QuitGameConfirmPage::AnswerYes() {
+    Engine::Current().RequestQuit();
+}
 
-void QuitGameConfirmPage::OnHidden() { ScreenManager::Get<MainMenuScreen>()->GetRootPage().Focus(); }
+void QuitGameConfirmPage::OnHidden() {
+    ScreenManager::Get<MainMenuScreen>()->GetRootPage().Focus();
+}
 
 MessageDialog::MessageDialog()
     : ConfirmDialog({.depth = kDepth, .titleKey = menu_texts::kQuit, .bodyKey = kBody, .prefab = "quit_game"}) {}

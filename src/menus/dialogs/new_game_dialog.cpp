@@ -12,7 +12,9 @@ namespace {
 constexpr int kDepth = 80;
 const TextKey kBody{"dialog.new_game"};
 
-NewGameDialog& Dialog() { return ScreenManager::Get<MainMenuScreen>()->GetNewGameDialog(); }
+NewGameDialog& Dialog() {
+    return ScreenManager::Get<MainMenuScreen>()->GetNewGameDialog();
+}
 
 }  // namespace
 

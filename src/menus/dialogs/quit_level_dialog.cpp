@@ -15,7 +15,9 @@ const TextKey kBody{"dialog.quit_level"};
 const TextKey kLeave{"dialog.quit_level.leave"};
 const TextKey kQuitGame{"dialog.quit_level.quit"};
 
-PauseScreen& Pause() { return *ScreenManager::Get<PauseScreen>(); }
+PauseScreen& Pause() {
+    return *ScreenManager::Get<PauseScreen>();
+}
 
 }  // namespace
 
@@ -26,9 +28,13 @@ void QuitConfirmPage::BuildItems() {
     SetActionItem(AddLooseItem(kQuitGame, item_styles::kPrompt, &QuitLevelDialog::QuitApplication));
 }
 
-void QuitConfirmPage::AnswerNo() { Pause().GetQuitDialog().Cancel(); }
+void QuitConfirmPage::AnswerNo() {
+    Pause().GetQuitDialog().Cancel();
+}
 
-void QuitConfirmPage::AnswerYes() { Pause().GetQuitDialog().LeaveLevel(); }
+void QuitConfirmPage::AnswerYes() {
+    Pause().GetQuitDialog().LeaveLevel();
+}
 
 QuitLevelDialog::QuitLevelDialog()
     : ConfirmDialog({.depth = kDepth, .titleKey = menu_texts::kQuit, .bodyKey = kBody, .lowerAnswers = false}) {}
@@ -54,4 +60,6 @@ void QuitLevelDialog::LeaveLevel() {
     LevelSession::Instance().LeaveToScene(StartMode::LevelSelect, scenes::kMenu);
 }
 
-void QuitLevelDialog::QuitApplication() { Engine::Current().RequestQuit(); }
+void QuitLevelDialog::QuitApplication() {
+    Engine::Current().RequestQuit();
+}

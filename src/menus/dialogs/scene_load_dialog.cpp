@@ -12,7 +12,9 @@ constexpr int kDepth = 80;
 const TextKey kBody{"dialog.language"};
 const TextKey kYes{"dialog.language.yes"};
 
-MainMenuScreen& MainMenu() { return *ScreenManager::Get<MainMenuScreen>(); }
+MainMenuScreen& MainMenu() {
+    return *ScreenManager::Get<MainMenuScreen>();
+}
 
 }  // namespace
 

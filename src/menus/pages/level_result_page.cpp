@@ -28,9 +28,13 @@ void LevelResultPage::OnShown() {
     HighlightFirstUsable();
 }
 
-void LevelResultPage::PulseUp() { PulseTo(kLargeScale, {this, &LevelResultPage::PulseDown}); }
+void LevelResultPage::PulseUp() {
+    PulseTo(kLargeScale, {this, &LevelResultPage::PulseDown});
+}
 
-void LevelResultPage::PulseDown() { PulseTo(kSmallScale, {this, &LevelResultPage::PulseUp}); }
+void LevelResultPage::PulseDown() {
+    PulseTo(kSmallScale, {this, &LevelResultPage::PulseUp});
+}
 
 void LevelResultPage::PulseTo(float scale, Callback next) {
     const auto pulse = [scale](const TextLabel& label) -> Tween& {

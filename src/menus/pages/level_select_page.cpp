@@ -20,18 +20,21 @@ namespace {
 
 using enum SceneCode;
 constexpr std::array<SceneCode, level_ids::kLast> kCodes{
-    Canteen,       Market,           Baths,         Foundry,      Glasshouse,  SortingOffice,
-    SignalBox,     Museum,           TramDepot,     ColdStore,    Observatory, HeadOffice,
-    CanteenReturn, HeadOfficeReturn, FoundryReturn, MuseumReturn, BathsReturn, GlasshouseReturn,
-    CanteenRush,   ColdStoreReturn};
+    Canteen,       Market,       Baths,       Foundry,          Glasshouse,  SortingOffice,  SignalBox,
+    Museum,        TramDepot,    ColdStore,   Observatory,      HeadOffice,  CanteenReturn,  HeadOfficeReturn,
+    FoundryReturn, MuseumReturn, BathsReturn, GlasshouseReturn, CanteenRush, ColdStoreReturn};
 
 constexpr std::size_t kBadgeCount = 4;
 constexpr std::string_view kBadges = "Badges";
 const TextKey kMainMenu{"menu.main_menu"};
 
-LevelSelectScreen& Screen() { return *ScreenManager::Get<LevelSelectScreen>(); }
+LevelSelectScreen& Screen() {
+    return *ScreenManager::Get<LevelSelectScreen>();
+}
 
-PlayerProfile& Profile() { return SaveManager::Instance().GetProfile(); }
+PlayerProfile& Profile() {
+    return SaveManager::Instance().GetProfile();
+}
 
 }  // namespace
 
@@ -59,7 +62,8 @@ void LevelSelectPage::OnShown() {
 
 void LevelSelectPage::RefreshAvailability() {
     for (int level = level_ids::kFirst; level <= level_ids::kLast; ++level) {
-        GetItems()[level - 1]->SetAvailable(level != level_ids::kEpilogue && Profile().IsCodeUnlocked(kCodes[level - 1]));
+        GetItems()[level - 1]->SetAvailable(level != level_ids::kEpilogue &&
+                                            Profile().IsCodeUnlocked(kCodes[level - 1]));
     }
 }
 

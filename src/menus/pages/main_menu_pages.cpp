@@ -15,9 +15,13 @@ namespace {
 const TextKey kPlay{"menu.play"};
 constexpr ItemStyle kPlayStyle = ItemStyle::Steady(Inks(Ink::Mint, Ink::Haze));
 
-void ShowOptionsHub() { ScreenManager::Get<MainMenuScreen>()->ShowOptionsHub(); }
+void ShowOptionsHub() {
+    ScreenManager::Get<MainMenuScreen>()->ShowOptionsHub();
+}
 
-void AskToQuit() { ScreenManager::Get<MainMenuScreen>()->GetMessageDialog().ShowAnimated(); }
+void AskToQuit() {
+    ScreenManager::Get<MainMenuScreen>()->GetMessageDialog().ShowAnimated();
+}
 
 }  // namespace
 

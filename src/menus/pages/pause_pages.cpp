@@ -93,4 +93,6 @@ void PauseExtraPage::OnShown() {
     HighlightFirstUsable();
 }
 
-void PauseExtraPage::Back() { ScreenManager::Get<PauseScreen>()->OnSubPageHidden(); }
+void PauseExtraPage::Back() {
+    ScreenManager::Get<PauseScreen>()->OnSubPageHidden();
+}

@@ -9,6 +9,7 @@
 #include "menus/pages/level_select_page.h"
 #include "platform/core/log.h"
 #include "platform/scene/game_object.h"
+#include "platform/widgets/toggle.h"
 #include "session/achievements/platform_services.h"
 #include "session/level_session.h"
 #include "session/profile/save_manager.h"
@@ -16,7 +17,6 @@
 #include "ui/framework/press_pulse.h"
 #include "ui/framework/screen_manager.h"
 #include "ui/framework/transition_overlay.h"
-#include "platform/widgets/toggle.h"
 #include "ui/screens/community/community_shared.h"
 #include "ui/screens/community/workshop_browser_screen.h"
 #include "ui/screens/community/workshop_status_screen.h"
@@ -34,13 +34,17 @@ constexpr ItemStyle kStartStyle = ItemStyle::Steady({kWhiteInk, kBlackInk});
 /// The story has the player go through this level as the Trainee first.
 constexpr int kTraineeLevel = 6;
 
-LevelSelectScreen& Screen() { return *ScreenManager::Get<LevelSelectScreen>(); }
+LevelSelectScreen& Screen() {
+    return *ScreenManager::Get<LevelSelectScreen>();
+}
 
 }  // namespace
 
 PlayModePage::PlayModePage() : MenuPage("play_modes") {}
 
-PlayModePage::~PlayModePage() { queue.StopAndClear(); }
+PlayModePage::~PlayModePage() {
+    queue.StopAndClear();
+}
 
 void PlayModePage::BuildItems() {
     for (int mode = 0; mode < kModeCount; ++mode) {
@@ -79,9 +83,13 @@ PlayMode PlayModePage::GetSelectedMode() const {
     return index >= 0 && index < kModeCount ? static_cast<PlayMode>(index) : LevelSession::GetPlayMode();
 }
 
-const std::string& PlayModePage::GetSelectedText() const { return modeTexts.at(ToInt(GetSelectedMode())); }
+const std::string& PlayModePage::GetSelectedText() const {
+    return modeTexts.at(ToInt(GetSelectedMode()));
+}
 
-void PlayModePage::ApplySelectedMode() const { LevelSession::SetPlayMode(GetSelectedMode()); }
+void PlayModePage::ApplySelectedMode() const {
+    LevelSession::SetPlayMode(GetSelectedMode());
+}
 
 void PlayModePage::OnModePressed(int index) {
     if (starting) return;

@@ -8,7 +8,9 @@
 
 namespace {
 
-const std::string& PadScheme() { return NameOf(ControlScheme::Gamepad); }
+const std::string& PadScheme() {
+    return NameOf(ControlScheme::Gamepad);
+}
 
 }  // namespace
 
@@ -19,7 +21,9 @@ ControlSchemePopup::ControlSchemePopup(const Ref<GameObject>& root)
     DetectPad();
 }
 
-void ControlSchemePopup::Load() { Select(ControlSchemePrefs::GetSchemeName()); }
+void ControlSchemePopup::Load() {
+    Select(ControlSchemePrefs::GetSchemeName());
+}
 
 void ControlSchemePopup::DetectPad() {
     const bool offered = options.back() == PadScheme();
@@ -43,5 +47,6 @@ void ControlSchemePopup::Apply() {
 }
 
 void ControlSchemePopup::RefreshDeviceName() {
-    for (TextLabel* label : {&deviceName.text, &deviceName.shadow}) label->SetActive(GetSelectedOption() == PadScheme());
+    for (TextLabel* label : {&deviceName.text, &deviceName.shadow})
+        label->SetActive(GetSelectedOption() == PadScheme());
 }

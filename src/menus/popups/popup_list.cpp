@@ -59,7 +59,9 @@ void PopupList::CycleNext() {
     MenuItem::PlayClick();
 }
 
-void PopupList::CyclePrevious() { StepTo(selectedPosition > 0 ? selectedPosition - 1 : LastPosition()); }
+void PopupList::CyclePrevious() {
+    StepTo(selectedPosition > 0 ? selectedPosition - 1 : LastPosition());
+}
 
 void PopupList::ShowText(std::string_view option) {
     value.SetCaption(option);

@@ -9,9 +9,13 @@ constexpr int kDepth = 80;
 
 }  // namespace
 
-LevelLoadScreen::LevelLoadScreen() : MenuDialog(kDepth) { SetReady(false); }
+LevelLoadScreen::LevelLoadScreen() : MenuDialog(kDepth) {
+    SetReady(false);
+}
 
-void LevelLoadScreen::Configure() { Setup(PrefabKind::Screen, "level_load"); }
+void LevelLoadScreen::Configure() {
+    Setup(PrefabKind::Screen, "level_load");
+}
 
 void LevelLoadScreen::StartLoading() {
     MenuInputFocus::Instance().SetTarget(nullptr);

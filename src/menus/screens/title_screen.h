@@ -4,7 +4,6 @@
 #include "menus/pages/title_skip_page.h"
 #include "ui/framework/screen_type.h"
 
-
 /// The first screen. Confirming, or a tap anywhere, goes on to the level choice or starts the first game.
 class TitleScreen final : public MenuDialog {
 public:

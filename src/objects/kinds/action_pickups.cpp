@@ -38,7 +38,8 @@ void DropEntry(ActionKind kind) {
 
 /// Where the HUD, which never zooms, shows that point of the level.
 Vec2 OnHud(Vec2 point) {
-    return MobileSettings::IsMobile() ? TouchCamera::WorldToViewNormalized(point) * Vec2(kViewWidth, kViewHeight) : point;
+    return MobileSettings::IsMobile() ? TouchCamera::WorldToViewNormalized(point) * Vec2(kViewWidth, kViewHeight)
+                                      : point;
 }
 
 /// Not the pickup's own operation: a tinkerer removes its tool when it moves on, perhaps while the icon is in the air.

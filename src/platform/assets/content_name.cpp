@@ -13,7 +13,9 @@ std::set<std::pair<NameKind, std::string>>& DeclaredNames() {
 
 }  // namespace
 
-void ContentNames::SetTest(NameKind kind, Test exists) { tests[ToInt(kind)] = std::move(exists); }
+void ContentNames::SetTest(NameKind kind, Test exists) {
+    tests[ToInt(kind)] = std::move(exists);
+}
 
 bool ContentNames::Exists(NameKind kind, std::string_view name) const {
     const Test& test = tests[ToInt(kind)];
@@ -26,7 +28,9 @@ const std::string& ContentNames::Check(NameKind kind, const Node& node) const {
     return name;
 }
 
-const std::set<std::pair<NameKind, std::string>>& ContentNames::Declared() { return DeclaredNames(); }
+const std::set<std::pair<NameKind, std::string>>& ContentNames::Declared() {
+    return DeclaredNames();
+}
 
 void ContentNames::Declare(NameKind kind, std::string_view name) {
     if (!name.empty()) DeclaredNames().emplace(kind, name);

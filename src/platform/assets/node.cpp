@@ -161,7 +161,9 @@ Node Node::Scalar(std::string text, const Node& origin) {
     return node;
 }
 
-Node Node::Number(double value, const Node& origin) { return Scalar(fmt::format("{}", value), origin); }
+Node Node::Number(double value, const Node& origin) {
+    return Scalar(fmt::format("{}", value), origin);
+}
 
 Node Node::List(std::vector<Node> items, const Node& origin) {
     Node node(Kind::List, origin);
@@ -169,9 +171,13 @@ Node Node::List(std::vector<Node> items, const Node& origin) {
     return node;
 }
 
-Node Node::Map(const Node& origin) { return {Kind::Map, origin}; }
+Node Node::Map(const Node& origin) {
+    return {Kind::Map, origin};
+}
 
-Node::Kind Node::Type() const { return data ? data->kind : Kind::Null; }
+Node::Kind Node::Type() const {
+    return data ? data->kind : Kind::Null;
+}
 
 const std::string& Node::Text() const {
     if (!IsScalar()) Fail("expected a single value");
@@ -273,7 +279,7 @@ Node Node::Substitute(const Node& values) const {
         // `if` has to stay, to say no.
         Node value = entry.value.Substitute(values);
         if (!value && entry.value && key.Text() != "if") continue;
- copy.data->entries.push_back({Scalar(key.Text(), entry.key), std::move(value)});
+        copy.data->entries.push_back({Scalar(key.Text(), entry.key), std::move(value)});
     }
     return copy;
 }
@@ -282,4 +288,6 @@ std::string Node::Where() const {
     return data && data->file ? fmt::format("{}:{}", *data->file, data->line) : std::string("(generated)");
 }
 
-void Node::Fail(std::string_view problem) const { throw ContentError(fmt::format("{}: {}", Where(), problem)); }
+void Node::Fail(std::string_view problem) const {
+    throw ContentError(fmt::format("{}: {}", Where(), problem));
+}

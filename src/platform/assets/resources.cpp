@@ -15,14 +15,18 @@ namespace {
 const std::string kPrefabFolder = "prefabs/";
 constexpr std::string_view kBundleKey = "prefabs";
 
-bool IsAbstract(const Node& definition) { return definition["abstract"] && definition["abstract"].Bool(); }
+bool IsAbstract(const Node& definition) {
+    return definition["abstract"] && definition["abstract"].Bool();
+}
 
 }  // namespace
 
 Resources::Resources() = default;
 Resources::~Resources() = default;
 
-Resources& Resources::GetInstance() { return Service<Resources>(); }
+Resources& Resources::GetInstance() {
+    return Service<Resources>();
+}
 
 std::optional<fs::path> Resources::FindFile(std::string_view path) const {
     for (const fs::path& folder : Engine::Current().Config().contentDirs) {

@@ -57,12 +57,24 @@ void Settings::Retarget(const Twins& twins) {
     for (Field& field : fields) field.retarget(field.value, twins);
 }
 
-void ReadSetting(const Node& node, bool& value) { value = node.Bool(); }
-void ReadSetting(const Node& node, int& value) { value = node.Int(); }
-void ReadSetting(const Node& node, float& value) { value = node.Float(); }
-void ReadSetting(const Node& node, double& value) { value = node.Float(); }
-void ReadSetting(const Node& node, std::string& value) { value = node.Text(); }
-void ReadSetting(const Node& node, Node& value) { value = node; }
+void ReadSetting(const Node& node, bool& value) {
+    value = node.Bool();
+}
+void ReadSetting(const Node& node, int& value) {
+    value = node.Int();
+}
+void ReadSetting(const Node& node, float& value) {
+    value = node.Float();
+}
+void ReadSetting(const Node& node, double& value) {
+    value = node.Float();
+}
+void ReadSetting(const Node& node, std::string& value) {
+    value = node.Text();
+}
+void ReadSetting(const Node& node, Node& value) {
+    value = node;
+}
 
 void ReadSetting(const Node& node, Vec2& value) {
     const auto numbers = Numbers(node, 2, 2, "[x, y]");

@@ -27,8 +27,9 @@ using Twins = std::unordered_map<const Tracked*, Tracked*>;
 ///         settings.Add("openFrames", openFrames);
 ///     }
 ///
-/// A field may be a bool, int, float, string, Vec2, Vec3, Rect, Color ("#rrggbb[aa]" or a list), NAMED_ENUM, ContentName
-/// or Node; a Ref to an object or component of the same file, written as a path ("Child/Part", "../Sibling", ".",
+/// A field may be a bool, int, float, string, Vec2, Vec3, Rect, Color ("#rrggbb[aa]" or a list), NAMED_ENUM,
+/// ContentName or Node; a Ref to an object or component of the same file, written as a path ("Child/Part",
+/// "../Sibling", ".",
 /// "/FromTheTop"); a record with its own Declare; a vector, array, optional or string map of these; or any type with
 /// an overload `void ReadSetting(const Node&, T&)`. A value that is not a map sets the first field.
 class Settings {

@@ -29,8 +29,8 @@ public:
     Delegate(std::nullptr_t) {}
 
     template <class Function>
-        requires(!std::is_same_v<Function, Delegate> && std::is_invocable_r_v<Result, Function&, Args...>)
-    Delegate(Function function) {
+    requires(!std::is_same_v<Function, Delegate> && std::is_invocable_r_v<Result, Function&, Args...>)
+        Delegate(Function function) {
         if constexpr (std::is_pointer_v<Function>) {
             std::memcpy(operation.data(), &function, sizeof function);
             call = [](const Delegate& self, Args... args) {

@@ -13,7 +13,9 @@ Vector NormalizedOrZero(Vector v) {
 
 }  // namespace
 
-float InverseLerp(float a, float b, float value) { return a == b ? 0 : Clamp01((value - a) / (b - a)); }
+float InverseLerp(float a, float b, float value) {
+    return a == b ? 0 : Clamp01((value - a) / (b - a));
+}
 
 float LerpAngle(float a, float b, float t) {
     float turn = Wrap(b - a, kFullTurn);
@@ -26,8 +28,12 @@ float Wrap(float value, float length) {
     return wrapped >= length || wrapped < 0 ? 0 : wrapped;
 }
 
-Vec2 Normalized(Vec2 v) { return NormalizedOrZero(v); }
-Vec3 Normalized(Vec3 v) { return NormalizedOrZero(v); }
+Vec2 Normalized(Vec2 v) {
+    return NormalizedOrZero(v);
+}
+Vec3 Normalized(Vec3 v) {
+    return NormalizedOrZero(v);
+}
 
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
     const float distance = glm::distance(from, to);

@@ -19,7 +19,9 @@ inline constexpr int kViewHeight = 360;
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
 
-    static Rect Around(Vec2 centre, Vec2 size) { return {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y}; }
+    static Rect Around(Vec2 centre, Vec2 size) {
+        return {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
+    }
     static Rect Between(Vec2 a, Vec2 b) {
         return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(a.x - b.x), std::abs(a.y - b.y)};
     }
@@ -52,12 +54,20 @@ struct Color {
     bool operator==(const Color&) const = default;
 };
 
-inline float Clamp01(float value) { return std::clamp(value, 0.0F, 1.0F); }
+inline float Clamp01(float value) {
+    return std::clamp(value, 0.0F, 1.0F);
+}
 
 // Interpolation clamps t to 0..1.
-inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-inline Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * Clamp01(t); }
-inline Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * Clamp01(t); }
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+inline Vec2 Lerp(Vec2 a, Vec2 b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+inline Vec3 Lerp(Vec3 a, Vec3 b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
 inline Color Lerp(Color a, Color b, float t) {
     return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
 }
@@ -66,9 +76,15 @@ float InverseLerp(float a, float b, float value);
 float LerpAngle(float a, float b, float t);
 
 /// Halves go to the even neighbour.
-inline int RoundToInt(float value) { return static_cast<int>(std::nearbyint(value)); }
-inline int FloorToInt(float value) { return static_cast<int>(std::floor(value)); }
-inline int CeilToInt(float value) { return static_cast<int>(std::ceil(value)); }
+inline int RoundToInt(float value) {
+    return static_cast<int>(std::nearbyint(value));
+}
+inline int FloorToInt(float value) {
+    return static_cast<int>(std::floor(value));
+}
+inline int CeilToInt(float value) {
+    return static_cast<int>(std::ceil(value));
+}
 /// Wraps into [0, length).
 float Wrap(float value, float length);
 
@@ -76,7 +92,9 @@ float Wrap(float value, float length);
 Vec2 Normalized(Vec2 v);
 Vec3 Normalized(Vec3 v);
 /// Distance in the plane of play; z is only draw order.
-inline float FlatDistance(Vec2 a, Vec2 b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y)); }
+inline float FlatDistance(Vec2 a, Vec2 b) {
+    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
+}
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 Vec3 CatmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t);
 

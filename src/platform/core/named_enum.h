@@ -35,7 +35,9 @@ private:
 };
 
 template <class E>
-concept NamedEnum = requires(E value) { EnumTableOf(value); };
+concept NamedEnum = requires(E value) {
+    EnumTableOf(value);
+};
 
 template <NamedEnum E>
 const std::string& NameOf(E value) {
@@ -56,7 +58,7 @@ std::vector<E> EnumValues() {
 }
 
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 constexpr int ToInt(E value) {
     return static_cast<int>(value);
 }

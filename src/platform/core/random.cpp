@@ -17,7 +17,9 @@ int RandomGenerator::Range(int low, int high) {
     return static_cast<int>(span > 0 ? low + offset : low - offset);
 }
 
-float RandomGenerator::Range(float low, float high) { return low + (high - low) * Value(); }
+float RandomGenerator::Range(float low, float high) {
+    return low + (high - low) * Value();
+}
 
 float RandomGenerator::Value() {
     constexpr std::uint64_t kSteps = (1U << 24U) - 1;
@@ -29,4 +31,6 @@ Vec2 RandomGenerator::InsideUnitCircle() {
     return std::sqrt(Value()) * Vec2(std::cos(angle), std::sin(angle));
 }
 
-RandomGenerator& Random::Generator() { return Service<RandomGenerator>(); }
+RandomGenerator& Random::Generator() {
+    return Service<RandomGenerator>();
+}

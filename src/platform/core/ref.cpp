@@ -4,9 +4,13 @@
 
 #include "platform/core/type_name.h"
 
-void Lifeline::Free(State* state) { delete state; }
+void Lifeline::Free(State* state) {
+    delete state;
+}
 
-Tracked::Tracked() { life.state = new Lifeline::State; }
+Tracked::Tracked() {
+    life.state = new Lifeline::State;
+}
 
 void ThrowEmptyRef(const std::type_info& pointerType) {
     std::string name = TypeName(pointerType);

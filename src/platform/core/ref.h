@@ -66,14 +66,11 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(U* object) : target(object), life(object ? object->Life() : Lifeline{}) {}
+    requires std::convertible_to<U*, T*> Ref(U* object) : target(object), life(object ? object->Life() : Lifeline{}) {}
     template <class U>
-        requires std::derived_from<U, T>
-    Ref(U& object) : Ref(&object) {}
+    requires std::derived_from<U, T> Ref(U& object) : Ref(&object) {}
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(const Ref<U>& other) : target(other.Get()), life(other.life) {}
+    requires std::convertible_to<U*, T*> Ref(const Ref<U>& other) : target(other.Get()), life(other.life) {}
 
     T* Get() const { return life.Alive() ? target : nullptr; }
     explicit operator bool() const { return life.Alive(); }

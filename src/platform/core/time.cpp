@@ -2,18 +2,30 @@
 
 #include "platform/core/engine.h"
 
-int Time::FrameCount() { return Service<FrameClock>().frame; }
-float Time::DeltaTime() { return Service<FrameClock>().delta; }
-float Time::Now() { return static_cast<float>(Service<FrameClock>().now); }
-float Time::UnscaledNow() { return static_cast<float>(FrameCount()) * kFrameSeconds; }
+int Time::FrameCount() {
+    return Service<FrameClock>().frame;
+}
+float Time::DeltaTime() {
+    return Service<FrameClock>().delta;
+}
+float Time::Now() {
+    return static_cast<float>(Service<FrameClock>().now);
+}
+float Time::UnscaledNow() {
+    return static_cast<float>(FrameCount()) * kFrameSeconds;
+}
 
 float Time::SinceSceneLoad() {
     const FrameClock& clock = Service<FrameClock>();
     return static_cast<float>(clock.now - clock.sceneLoadedAt);
 }
 
-float Time::TimeScale() { return Service<FrameClock>().scale; }
-void Time::SetTimeScale(float scale) { Service<FrameClock>().scale = std::max(scale, 0.0F); }
+float Time::TimeScale() {
+    return Service<FrameClock>().scale;
+}
+void Time::SetTimeScale(float scale) {
+    Service<FrameClock>().scale = std::max(scale, 0.0F);
+}
 
 std::int64_t Time::WallClockMs() {
     constexpr std::int64_t kMsPerSecond = 1000;

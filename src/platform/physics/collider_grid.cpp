@@ -8,14 +8,18 @@ constexpr float kCellSize = 32;
 constexpr int kColumns = 24;
 constexpr int kRows = 16;
 /// The view with a margin for what comes and goes at its edges.
-const Rect kCovered{-64, -64, kColumns * kCellSize, kRows * kCellSize};
+const Rect kCovered{-64, -64, kColumns* kCellSize, kRows* kCellSize};
 
 int CellAt(float offset, int count) {
     const float cell = offset / kCellSize;
     return cell > 0 ? static_cast<int>(std::min(cell, static_cast<float>(count - 1))) : 0;
 }
-int ColumnAt(float x) { return CellAt(x - kCovered.x, kColumns); }
-int RowAt(float y) { return CellAt(y - kCovered.y, kRows); }
+int ColumnAt(float x) {
+    return CellAt(x - kCovered.x, kColumns);
+}
+int RowAt(float y) {
+    return CellAt(y - kCovered.y, kRows);
+}
 
 template <class Visit>
 void ForEachLayer(LayerMask mask, const Visit& visit) {
@@ -31,7 +35,9 @@ void ForEachCell(int left, int right, int bottom, int top, const Visit& visit) {
 
 }  // namespace
 
-ColliderGrid::ColliderGrid() { solidFor.fill(Physics::kAllLayers << Physics::kFirstSolidLayer); }
+ColliderGrid::ColliderGrid() {
+    solidFor.fill(Physics::kAllLayers << Physics::kFirstSolidLayer);
+}
 
 void ColliderGrid::Refile(Collider& collider) {
     Collider::Filing& filing = collider.filing;

@@ -25,7 +25,9 @@ void Physics::OverlapCircle(Vec2 centre, float radius, LayerMask mask, std::vect
     hits.assign(touching.begin(), touching.end());
 }
 
-bool Physics::AnyInCircle(Vec2 centre, float radius, LayerMask mask) { return !Touching(centre, radius, mask).empty(); }
+bool Physics::AnyInCircle(Vec2 centre, float radius, LayerMask mask) {
+    return !Touching(centre, radius, mask).empty();
+}
 
 RayHit Physics::Raycast(Vec2 origin, Vec2 direction, LayerMask mask, float maxDistance) {
     direction = Normalized(direction);

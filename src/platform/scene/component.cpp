@@ -16,14 +16,18 @@ Coroutine CallLater(float seconds, Callback callback) {
 
 }  // namespace
 
-std::string Component::Describe() const { return fmt::format("{} ({})", object->Path(), TypeName(typeid(*this))); }
+std::string Component::Describe() const {
+    return fmt::format("{} ({})", object->Path(), TypeName(typeid(*this)));
+}
 
 void Component::SetEnabled(bool enable) {
     enabled = enable;
     Refresh();
 }
 
-void Component::Destroy() { Service<World>().doomedComponents.emplace_back(this); }
+void Component::Destroy() {
+    Service<World>().doomedComponents.emplace_back(this);
+}
 
 void Component::DestroyImmediate() {
     if (dying) return;
@@ -45,9 +49,13 @@ void Component::StopAllCoroutines() {
     if (std::exchange(hasCoroutines, false)) Service<CoroutineRunner>().StopAll(*this);
 }
 
-void Component::Invoke(float seconds, Callback callback) { StartCoroutine(CallLater(seconds, std::move(callback))); }
+void Component::Invoke(float seconds, Callback callback) {
+    StartCoroutine(CallLater(seconds, std::move(callback)));
+}
 
-void Component::WatchTransform() { object->watched = true; }
+void Component::WatchTransform() {
+    object->watched = true;
+}
 
 Settings Component::AllSettings() {
     Settings settings;

@@ -4,7 +4,9 @@
 #include "platform/core/time.h"
 #include "platform/scene/component.h"
 
-Wait Wait::Seconds(float seconds) { return {Point::AfterUpdate, Time::FrameCount() + 1, Time::Now() + seconds}; }
+Wait Wait::Seconds(float seconds) {
+    return {Point::AfterUpdate, Time::FrameCount() + 1, Time::Now() + seconds};
+}
 
 void CoroutineRunner::Start(Component& owner, Coroutine routine) {
     routines.push_back({owner, std::move(routine)});

@@ -16,10 +16,18 @@ void CollectTagged(const std::vector<Ref<GameObject>>& objects, std::string_view
 
 }  // namespace
 
-void Scene::Load(std::string_view name) { Service<World>().nextScene = name; }
-bool Scene::IsLoadPending() { return Service<World>().nextScene.has_value(); }
-const std::string& Scene::CurrentName() { return Service<World>().sceneName; }
-Event<>& Scene::Unloading() { return Service<World>().unloading; }
+void Scene::Load(std::string_view name) {
+    Service<World>().nextScene = name;
+}
+bool Scene::IsLoadPending() {
+    return Service<World>().nextScene.has_value();
+}
+const std::string& Scene::CurrentName() {
+    return Service<World>().sceneName;
+}
+Event<>& Scene::Unloading() {
+    return Service<World>().unloading;
+}
 
 std::vector<Ref<GameObject>> Scene::Roots() {
     std::vector<Ref<GameObject>> refs;

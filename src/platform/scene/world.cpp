@@ -41,7 +41,9 @@ void World::Update() {
     Service<CoroutineRunner>().Resume(Wait::Point::AfterUpdate);
 }
 
-void World::LateUpdate() { Send(lateUpdates); }
+void World::LateUpdate() {
+    Send(lateUpdates);
+}
 
 void World::FinishFrame() {
     Service<CoroutineRunner>().Resume(Wait::Point::EndOfFrame);

@@ -14,7 +14,9 @@ enum class Shape { In, Out, InOut, Count };
 float BounceOut(float t) {
     constexpr float kGravity = 7.5625F;
     constexpr float kSpan = 2.75F;
-    const auto hop = [t](float apex, float floor) { return kGravity * (t - apex / kSpan) * (t - apex / kSpan) + floor; };
+    const auto hop = [t](float apex, float floor) {
+        return kGravity * (t - apex / kSpan) * (t - apex / kSpan) + floor;
+    };
     if (t < 1 / kSpan) return hop(0, 0);
     if (t < 2 / kSpan) return hop(1.5F, 0.75F);
     if (t < 2.5F / kSpan) return hop(2.25F, 0.9375F);

@@ -67,7 +67,9 @@ Tween& Tween::Add(Tweened property, TweenValue value, float seconds) {
     return *Service<TweenRunner>().tweens.emplace_back(new Tween(std::move(property), value, seconds));
 }
 
-Tween& Tween::To(Tweened property, TweenValue end, float seconds) { return Add(std::move(property), end, seconds); }
+Tween& Tween::To(Tweened property, TweenValue end, float seconds) {
+    return Add(std::move(property), end, seconds);
+}
 
 Tween& Tween::From(Tweened property, TweenValue start, float seconds) {
     Tween& tween = Add(std::move(property), start, seconds);

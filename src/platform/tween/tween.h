@@ -47,7 +47,8 @@ struct Tweened {
     static Tweened Rotation(const Ref<GameObject>& object);
     static Tweened LocalRotation(const Ref<GameObject>& object);
 
-    /// Any float, Vec3, Color or Rect with a getter and a setter: `Tweened::Of(camera, &Camera::Zoom, &Camera::SetZoom)`.
+    /// Any float, Vec3, Color or Rect with a getter and a setter: `Tweened::Of(camera, &Camera::Zoom,
+    /// &Camera::SetZoom)`.
     template <class Owner, class Getter, class Setter>
     static Tweened Of(const Ref<Owner>& owner, Getter getter, Setter setter) {
         Owner* target = &*owner;
@@ -64,7 +65,8 @@ struct Tweened {
 
 /// Changes one property over scaled seconds, and ends silently when its target is destroyed:
 ///
-///     Tween::To(Tweened::LocalPosition(door), {-20, 0, 0}, 0.5F).Relative().With(Ease::Linear).OnComplete({this, &Door::Opened});
+///     Tween::To(Tweened::LocalPosition(door), {-20, 0, 0}, 0.5F).Relative().With(Ease::Linear).OnComplete({this,
+///     &Door::Opened});
 ///
 /// Set a tween up in the statement that makes it, and do not keep the reference. It reads its start value when it
 /// first moves, after its delay; a From tween jumps to its value before the frame is drawn.

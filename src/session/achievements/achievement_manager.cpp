@@ -18,7 +18,9 @@ struct Definition {
     Reward reward;
 };
 
-constexpr Achievement::Rule Once(StatEvent event, int target = 1) { return {.event = event, .target = target}; }
+constexpr Achievement::Rule Once(StatEvent event, int target = 1) {
+    return {.event = event, .target = target};
+}
 
 constexpr Achievement::Rule Every(StatEvent event, int target = 1) {
     return {.event = event, .target = target, .repeatable = true};
@@ -79,7 +81,9 @@ void Achievement::OnEvent(StatEvent event, int amount) {
     RewardIfEarned(AchievementTrigger::Immediate);
 }
 
-void Achievement::OnLevelEnd() { RewardIfEarned(AchievementTrigger::LevelEnd); }
+void Achievement::OnLevelEnd() {
+    RewardIfEarned(AchievementTrigger::LevelEnd);
+}
 
 void Achievement::ResetOn(StatEvent event) {
     if (event == rule.event) Reset();
@@ -97,7 +101,9 @@ void Achievement::RewardIfEarned(AchievementTrigger moment) {
     if (rule.repeatable) Reset();
 }
 
-AchievementManager& AchievementManager::Instance() { return Service<AchievementManager>(); }
+AchievementManager& AchievementManager::Instance() {
+    return Service<AchievementManager>();
+}
 
 bool AchievementManager::IsTrackingEnabled() {
     return LevelSession::IsLevelOfKind(SaveManager::Instance().GetProfile().GetSelectedLevel(), LevelKind::Regular);
@@ -107,10 +113,10 @@ void AchievementManager::BuildDefinitions() {
     definitions.clear();
     for (const Definition& definition : kDefinitions) {
         definitions.emplace_back(definition.rule, [definition] {
- Grant(definition.rule.event, definition.reward);
- // What counts down is only ever reported as spoilt, so the statistics hear of it when it has held.
- if (definition.rule.resetValue > 0) SteamStats::Report(definition.rule.event);
- });
+            Grant(definition.rule.event, definition.reward);
+            // What counts down is only ever reported as spoilt, so the statistics hear of it when it has held.
+            if (definition.rule.resetValue > 0) SteamStats::Report(definition.rule.event);
+        });
     }
 }
 

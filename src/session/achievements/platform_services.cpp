@@ -76,9 +76,13 @@ bool PlatformServices::IsPlayModeFlagSet(PlayMode mode) {
     return KeyValueStore::GetInstance().GetInt(NameOf(mode)) == 1;
 }
 
-std::optional<PlayMode> PlatformServices::GetUnlockedMode(AchievementId id) { return ListingOf(id).unlocks; }
+std::optional<PlayMode> PlatformServices::GetUnlockedMode(AchievementId id) {
+    return ListingOf(id).unlocks;
+}
 
-double PlatformServices::GetStepTotal(AchievementId id) { return ListingOf(id).stepTotal; }
+double PlatformServices::GetStepTotal(AchievementId id) {
+    return ListingOf(id).stepTotal;
+}
 
 double PlatformServices::GetStoredProgress(std::string_view identifier) {
     return StoredAchievement(identifier).percent;
@@ -137,7 +141,8 @@ void GameCenterServices::ReportProgress(AchievementId id, double percent) {
 }
 
 void GameCenterServices::ReportSteps(AchievementId id, int steps) {
-    ReportProgress(id, std::min(GetStoredProgress(GetIdentifier(id)) + steps / GetStepTotal(id) * kComplete, kComplete));
+    ReportProgress(id,
+                   std::min(GetStoredProgress(GetIdentifier(id)) + steps / GetStepTotal(id) * kComplete, kComplete));
 }
 
 void GameCenterServices::OnAuthenticated() {

@@ -9,7 +9,6 @@
 #include "session/achievements/stat_event.h"
 #include "session/play_mode.h"
 
-
 struct AchievementProgress;
 
 /// Connects achievements to the achievement service, and keeps the flags of the play modes that they unlock.

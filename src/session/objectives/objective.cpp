@@ -40,9 +40,8 @@ void Objective::Reset() {
 void Objective::Complete() {
     done = true;
     // Queues run on in a pause, where an action must not start a machine: both steps wait it out.
-    queue.EnqueueUntil(Condition([delay = delayFrames, waited = 0]() mutable {
-        return !LevelSession::Instance().paused && ++waited >= delay;
-    }));
+    queue.EnqueueUntil(Condition(
+        [delay = delayFrames, waited = 0]() mutable { return !LevelSession::Instance().paused && ++waited >= delay; }));
     queue.EnqueueUntil(Condition(this, [this] {
         if (LevelSession::Instance().paused) return false;
         RunAction();
@@ -56,4 +55,6 @@ void Objective::RunAction() {
     RunGuarded(ScriptedActions::Get(actionId), [id = actionId] { return "scripted action " + NameOf(id); });
 }
 
-void Objective::MarkUsed() { ObjectiveManager::Instance().MarkActionUsed(actionId); }
+void Objective::MarkUsed() {
+    ObjectiveManager::Instance().MarkActionUsed(actionId);
+}

@@ -7,7 +7,6 @@
 #include "platform/core/callback.h"
 #include "session/objectives/scripted_action_id.h"
 
-
 /// Counts progress under a key and a sub-key, and runs a scripted action some frames after reaching its target.
 /// One that has a text is also an option for the audience to vote on.
 class Objective : public Tracked {

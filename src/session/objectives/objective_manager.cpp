@@ -58,10 +58,10 @@ const TextKey kGatecrashers{"vote.gatecrashers"};
 const TextKey kStowaways{"vote.stowaways"};
 
 const Vote kSharedVotes[] = {
-    {kCommuters, Commuters},      {kPerformers, Performers},   {kParade, Parade},
-    {kProcession, Procession},    {kNightShift, NightShift},   {kDelegation, Delegation},
-    {kRepairers, Repairers},      {kBystanders, Bystanders},   {kGuards, Guards},
-    {kApprentices, Apprentices},  {kPensioners, Pensioners},   {kGatecrashers, SpawnGatecrashers},
+    {kCommuters, Commuters},      {kPerformers, Performers}, {kParade, Parade},
+    {kProcession, Procession},    {kNightShift, NightShift}, {kDelegation, Delegation},
+    {kRepairers, Repairers},      {kBystanders, Bystanders}, {kGuards, Guards},
+    {kApprentices, Apprentices},  {kPensioners, Pensioners}, {kGatecrashers, SpawnGatecrashers},
     {kStowaways, SpawnStowaways},
 };
 
@@ -111,7 +111,9 @@ const LevelObjectives kLevelObjectives[] = {
 
 }  // namespace
 
-ObjectiveManager& ObjectiveManager::Instance() { return Service<ObjectiveManager>(); }
+ObjectiveManager& ObjectiveManager::Instance() {
+    return Service<ObjectiveManager>();
+}
 
 void ObjectiveManager::SetupLevel() {
     const auto registerVote = [this](const Vote& vote) {

@@ -12,8 +12,9 @@
 namespace {
 
 // The stored name of a record is the district that its job sheet is filed under; players never see it.
-constexpr std::array kDistricts = {"Low Town", "Sprocket Row", "The Sumps",  "Slag End",  "Green Belt", "Postal Quarter",
-                                   "Sidings",  "Old Town",     "Terminus",   "Frost Gate", "High Hill",  "Uptown"};
+constexpr std::array kDistricts = {"Low Town",   "Sprocket Row",   "The Sumps", "Slag End",
+                                   "Green Belt", "Postal Quarter", "Sidings",   "Old Town",
+                                   "Terminus",   "Frost Gate",     "High Hill", "Uptown"};
 constexpr int kSidings = 6;
 
 struct DefaultLevel {
@@ -23,26 +24,16 @@ struct DefaultLevel {
 
 // By level id.
 constexpr std::array<DefaultLevel, level_ids::kLast + 1> kDefaultLevels = {{
-    {SceneCode::TrainingBay, 0},
-    {SceneCode::Canteen, 0},
-    {SceneCode::Market, 1},
-    {SceneCode::Baths, 2},
-    {SceneCode::Foundry, 3},
-    {SceneCode::Glasshouse, 4},
-    {SceneCode::SortingOffice, 5},
-    {SceneCode::SignalBox, 6},
-    {SceneCode::Museum, 7},
-    {SceneCode::TramDepot, 8},
-    {SceneCode::ColdStore, 9},
-    {SceneCode::Observatory, 10},
-    {SceneCode::HeadOffice, 11},
-    {SceneCode::CanteenReturn, 0},
-    {SceneCode::HeadOfficeReturn, 0},
-    {SceneCode::FoundryReturn, 1},
-    {SceneCode::MuseumReturn, 2},
-    {SceneCode::BathsReturn, 3},
-    {SceneCode::GlasshouseReturn, 4},
-    {SceneCode::CanteenRush, 5},
+    {SceneCode::TrainingBay, 0},      {SceneCode::Canteen, 0},
+    {SceneCode::Market, 1},           {SceneCode::Baths, 2},
+    {SceneCode::Foundry, 3},          {SceneCode::Glasshouse, 4},
+    {SceneCode::SortingOffice, 5},    {SceneCode::SignalBox, 6},
+    {SceneCode::Museum, 7},           {SceneCode::TramDepot, 8},
+    {SceneCode::ColdStore, 9},        {SceneCode::Observatory, 10},
+    {SceneCode::HeadOffice, 11},      {SceneCode::CanteenReturn, 0},
+    {SceneCode::HeadOfficeReturn, 0}, {SceneCode::FoundryReturn, 1},
+    {SceneCode::MuseumReturn, 2},     {SceneCode::BathsReturn, 3},
+    {SceneCode::GlasshouseReturn, 4}, {SceneCode::CanteenRush, 5},
     {SceneCode::ColdStoreReturn, 6},
 }};
 
@@ -78,7 +69,9 @@ LevelRecord PlayerProfile::GetRecord(int id) const {
     return record ? *record : LevelRecord();
 }
 
-LevelRecord* PlayerProfile::FindRecord(int id) { return FindFirst(levels, id); }
+LevelRecord* PlayerProfile::FindRecord(int id) {
+    return FindFirst(levels, id);
+}
 
 SceneCode PlayerProfile::GetCurrentLevelCode() const {
     const LevelRecord* record = FindFirst(levels, currentLevel);
@@ -101,7 +94,9 @@ bool PlayerProfile::IsCodeUnlocked(SceneCode code) const {
         levels, [code](const LevelRecord& record) { return record.GetSceneCode() == code && record.IsUnlocked(); });
 }
 
-void PlayerProfile::UnlockLevel(int id) { UnlockAll(levels, id); }
+void PlayerProfile::UnlockLevel(int id) {
+    UnlockAll(levels, id);
+}
 
 void PlayerProfile::AdvanceLevel() {
     UnlockCurrentLevel();
@@ -115,7 +110,9 @@ void PlayerProfile::ApplyToAllEntries(ActionKind action) {
     SaveManager::Instance().Save(SaveMode::Upload);
 }
 
-bool PlayerProfile::IsActionUnlocked(ActionKind action) const { return IsFirstUnlocked(actionUnlocks, action); }
+bool PlayerProfile::IsActionUnlocked(ActionKind action) const {
+    return IsFirstUnlocked(actionUnlocks, action);
+}
 
 void PlayerProfile::UnlockPlayMode(PlayMode mode) {
     Log::Info("Unlocking the play mode {}", NameOf(mode));
@@ -124,7 +121,9 @@ void PlayerProfile::UnlockPlayMode(PlayMode mode) {
     SaveManager::Instance().Save(SaveMode::Upload);
 }
 
-bool PlayerProfile::IsPlayModeUnlocked(PlayMode mode) const { return IsFirstUnlocked(playModes, mode); }
+bool PlayerProfile::IsPlayModeUnlocked(PlayMode mode) const {
+    return IsFirstUnlocked(playModes, mode);
+}
 
 void PlayerProfile::Reset() {
     values.clear();

@@ -16,7 +16,9 @@ void MenuDialog::Open(const std::any& argument) {
     ShowAnimated();
 }
 
-void MenuDialog::GoBack() { ScreenManager::Back(Transition::Animated); }
+void MenuDialog::GoBack() {
+    ScreenManager::Back(Transition::Animated);
+}
 
 void MenuDialog::RegisterBackAction() {
     MenuButtonRegistry::PushBackAction({this, customBack.Empty() ? &MenuDialog::GoBack : &MenuDialog::RunCustomBack});

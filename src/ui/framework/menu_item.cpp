@@ -11,7 +11,9 @@
 #include "ui/framework/menu_names.h"
 #include "ui/widgets/sprite_widget.h"
 
-MenuItem::~MenuItem() { Dispose(); }
+MenuItem::~MenuItem() {
+    Dispose();
+}
 
 void MenuItem::Init(const Ref<GameObject>& object, Callback press, Callback highlight, Callback cancel) {
     enabled = shown = hoverHighlight = true;
@@ -58,7 +60,9 @@ void MenuItem::SetAvailable(bool isAvailable) {
     ShowOnly(available ? normalLook : lockedLook);
 }
 
-void MenuItem::SetVisible(bool visible) { GameObjectUtil::SetActive(root, visible); }
+void MenuItem::SetVisible(bool visible) {
+    GameObjectUtil::SetActive(root, visible);
+}
 
 void MenuItem::Highlight() {
     if (!enabled) return;
@@ -99,15 +103,21 @@ void MenuItem::SetStyle(const ItemStyle& style) {
     if (style.highlighted) SetHighlightColors(*style.highlighted);
 }
 
-void MenuItem::ShowMarker() { GameObjectUtil::SetActive(marker, true); }
+void MenuItem::ShowMarker() {
+    GameObjectUtil::SetActive(marker, true);
+}
 
-void MenuItem::HideMarker() { GameObjectUtil::SetActive(marker, false); }
+void MenuItem::HideMarker() {
+    GameObjectUtil::SetActive(marker, false);
+}
 
 void MenuItem::PlayAnimation(std::string_view clip) {
     SpriteWidget(GameObjectUtil::FindChild(root, menu_names::kIcon)).SetSprite(clip);
 }
 
-std::string MenuItem::GetName() const { return root ? root->Name() : std::string(); }
+std::string MenuItem::GetName() const {
+    return root ? root->Name() : std::string();
+}
 
 void MenuItem::OnTouchDown() {
     if (!available) return;
@@ -136,7 +146,9 @@ void MenuItem::OnTouchCancel() {
     cancelAction();
 }
 
-void MenuItem::PlayClick() { AudioManager::Instance().Play(sounds::kMenuSelectSound, SoundCategory::Effects); }
+void MenuItem::PlayClick() {
+    AudioManager::Instance().Play(sounds::kMenuSelectSound, SoundCategory::Effects);
+}
 
 void MenuItem::ShowOnly(const Ref<GameObject>& look) {
     GameObjectUtil::DeactivateChildren(looks);

@@ -22,7 +22,9 @@ std::string_view FolderOf(PrefabKind kind) {
 
 }  // namespace
 
-void MenuScreen::Setup(PrefabKind kind, std::string_view name) { path = fmt::format("{}{}", FolderOf(kind), name); }
+void MenuScreen::Setup(PrefabKind kind, std::string_view name) {
+    path = fmt::format("{}{}", FolderOf(kind), name);
+}
 
 void MenuScreen::Build(int depth) {
     Configure();
@@ -79,7 +81,9 @@ void MenuScreen::SetDepth(int depth) {
     if (root) root->SetLocalPosition({Vec2(root->LocalPosition()), static_cast<float>(depth)});
 }
 
-void MenuScreen::SetRootActive(bool active) { GameObjectUtil::SetActive(root, active); }
+void MenuScreen::SetRootActive(bool active) {
+    GameObjectUtil::SetActive(root, active);
+}
 
 void MenuScreen::SetParent(const Ref<GameObject>& parent) {
     if (!root || !parent) return;

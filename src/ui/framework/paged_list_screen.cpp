@@ -11,7 +11,9 @@ constexpr std::string_view kRow = "Row";
 const TextKey kPrevious{"menu.previous"};
 const TextKey kNext{"menu.next"};
 
-std::string EntryPath(int index) { return fmt::format("{}/{}{}", kRow, menu_names::kItemPrefix, index); }
+std::string EntryPath(int index) {
+    return fmt::format("{}/{}{}", kRow, menu_names::kItemPrefix, index);
+}
 
 void SetLocalX(GameObject& object, int x) {
     object.SetLocalPosition({static_cast<float>(x), object.LocalPosition().y, object.LocalPosition().z});
@@ -32,7 +34,8 @@ void PagedListScreen::OnBuilt() {
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const Callback logPress = [key = keys[i]] { Log::Info("Paged list: {}", key); };
         const bool closes = keys[i] == menu_texts::kBack;
-        buttons[i].Init(Part(EntryPath(static_cast<int>(i))), closes ? Callback{this, &PagedListScreen::Close} : logPress);
+        buttons[i].Init(Part(EntryPath(static_cast<int>(i))),
+                        closes ? Callback{this, &PagedListScreen::Close} : logPress);
         buttons[i].SetCaption(Caption(keys[i]));
         buttons[i].SetStyle(item_styles::kStandard);
     }

@@ -58,7 +58,9 @@ struct Screens : Tracked {
     std::vector<ScreenType> history;
 };
 
-Screens& State() { return Service<Screens>(); }
+Screens& State() {
+    return Service<Screens>();
+}
 
 void FinishTransition() {
     if (const Ref<MenuDialog> screen = ScreenManager::GetScreen(State().current)) screen->OnTransitionDone();
@@ -70,7 +72,9 @@ TransitionOverlay::Length LengthFor(bool wait) {
 
 }  // namespace
 
-void ScreenRequest::Switch() const { ScreenManager::SwitchTo(type, options); }
+void ScreenRequest::Switch() const {
+    ScreenManager::SwitchTo(type, options);
+}
 
 void ScheduledScreenRequest::Switch() const {
     request.Switch();
@@ -96,20 +100,30 @@ void ScreenManager::CreateScreens() {
                  WorkshopStatusScreen, StartupSchemeScreen, CloudProfileScreen>();
 }
 
-Ref<GameObject> ScreenManager::GetRoot() { return State().root; }
+Ref<GameObject> ScreenManager::GetRoot() {
+    return State().root;
+}
 
 Ref<MenuDialog> ScreenManager::GetScreen(ScreenType type) {
     const auto found = State().byType.find(type);
     return found == State().byType.end() ? nullptr : found->second.get();
 }
 
-Ref<TransitionOverlay> ScreenManager::GetOverlay() { return State().overlay.get(); }
+Ref<TransitionOverlay> ScreenManager::GetOverlay() {
+    return State().overlay.get();
+}
 
-bool ScreenManager::IsOverlayVisible() { return State().overlay && State().overlay->IsVisible(); }
+bool ScreenManager::IsOverlayVisible() {
+    return State().overlay && State().overlay->IsVisible();
+}
 
-ScreenType ScreenManager::GetCurrentType() { return State().current; }
+ScreenType ScreenManager::GetCurrentType() {
+    return State().current;
+}
 
-bool ScreenManager::IsCurrent(const MenuScreen& screen) { return GetScreen(State().current).Get() == &screen; }
+bool ScreenManager::IsCurrent(const MenuScreen& screen) {
+    return GetScreen(State().current).Get() == &screen;
+}
 
 void ScreenManager::Show(ScreenType type, Transition transition, const ShowOptions& options) {
     const ScreenRequest request{type, options};

@@ -14,9 +14,13 @@ constexpr double kCoverAlpha = 0.7;
 
 }  // namespace
 
-TransitionOverlay::~TransitionOverlay() { queue.StopAndClear(); }
+TransitionOverlay::~TransitionOverlay() {
+    queue.StopAndClear();
+}
 
-void TransitionOverlay::Configure() { Setup(PrefabKind::Overlay, "transition"); }
+void TransitionOverlay::Configure() {
+    Setup(PrefabKind::Overlay, "transition");
+}
 
 void TransitionOverlay::OnBuilt() {
     extra = Part("Extra");
@@ -34,7 +38,9 @@ void TransitionOverlay::OnDestroyed() {
     extra = indicator = nullptr;
 }
 
-void TransitionOverlay::OnShown() { backdropGroup->SetAlpha(0); }
+void TransitionOverlay::OnShown() {
+    backdropGroup->SetAlpha(0);
+}
 
 void TransitionOverlay::PlayTransition(Callback doSwitch, Callback finished, Length length, Condition ready) {
     if (IsVisible()) return;
@@ -72,7 +78,8 @@ void TransitionOverlay::Cover() {
     indicator->SetActive(true);
     queue.Enqueue({this, &TransitionOverlay::ShowAnimated});
     queue.Enqueue({this, [this] { extra->SetActive(true); }});
-    queue.Enqueue({this, [this] { backdropGroup->FadeToWithReset(kFadeFrames, FadeGroup::Reset::ToZero, 0, kCoverAlpha); }});
+    queue.Enqueue(
+        {this, [this] { backdropGroup->FadeToWithReset(kFadeFrames, FadeGroup::Reset::ToZero, 0, kCoverAlpha); }});
     queue.Enqueue({this, [this] { indicatorGroup->FadeToWithReset(kFadeFrames, FadeGroup::Reset::ToZero, 0, 1); }});
 }
 
@@ -86,9 +93,13 @@ void TransitionOverlay::Uncover() {
     queue.Enqueue({this, &TransitionOverlay::HideAnimated});
 }
 
-void TransitionOverlay::RunSwitchActions() { std::exchange(switchActions, {})(); }
+void TransitionOverlay::RunSwitchActions() {
+    std::exchange(switchActions, {})();
+}
 
-void TransitionOverlay::RunFinishedActions() { std::exchange(finishedActions, {})(); }
+void TransitionOverlay::RunFinishedActions() {
+    std::exchange(finishedActions, {})();
+}
 
 void TransitionOverlay::FadeInBackdrop(double alpha) {
     if (IsBuilt()) backdropGroup->FadeToWithReset(kFadeInFrames, FadeGroup::Reset::ToZero, 0, alpha);

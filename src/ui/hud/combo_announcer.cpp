@@ -19,7 +19,9 @@ void Show(const Ref<SpriteAnimator>& animator) {
 
 }  // namespace
 
-void ComboAnnouncer::Init() { root = GameObject::Find(kRootName); }
+void ComboAnnouncer::Init() {
+    root = GameObject::Find(kRootName);
+}
 
 void ComboAnnouncer::Announce(int tier) {
     const auto animator = GameObjectUtil::FindChildComponent<SpriteAnimator>(root, "Tier" + std::to_string(tier));
@@ -28,4 +30,6 @@ void ComboAnnouncer::Announce(int tier) {
     queue.EnqueueWait(kFramesBetween);
 }
 
-void ComboAnnouncer::Release() { GameObjectUtil::Destroy(root); }
+void ComboAnnouncer::Release() {
+    GameObjectUtil::Destroy(root);
+}

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "foundation/action_queue.h"
 #include "platform/core/ref.h"
 

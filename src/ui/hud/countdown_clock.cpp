@@ -22,11 +22,15 @@ struct SceneClock {
     Ref<CountdownClock> instance;
 };
 
-void ShowNumber(const Ref<GameObject>& pair, int number) { LabelPair(pair).SetText(fmt::format("{:02}", number)); }
+void ShowNumber(const Ref<GameObject>& pair, int number) {
+    LabelPair(pair).SetText(fmt::format("{:02}", number));
+}
 
 }  // namespace
 
-Ref<CountdownClock> CountdownClock::GetInstance() { return Service<SceneClock>().instance; }
+Ref<CountdownClock> CountdownClock::GetInstance() {
+    return Service<SceneClock>().instance;
+}
 
 void CountdownClock::Start(int minutes, int seconds, Callback onZero) {
     StartSeconds(minutes * kSecondsPerMinute + seconds, std::move(onZero));
@@ -51,13 +55,21 @@ void CountdownClock::SetTime(int minutes, int seconds) {
     SetSeconds(seconds);
 }
 
-void CountdownClock::SetMinutes(int minutes) { ShowNumber(digits->FindChild(kMinutes), minutes); }
+void CountdownClock::SetMinutes(int minutes) {
+    ShowNumber(digits->FindChild(kMinutes), minutes);
+}
 
-void CountdownClock::SetSeconds(int seconds) { ShowNumber(digits->FindChild(kSeconds), seconds); }
+void CountdownClock::SetSeconds(int seconds) {
+    ShowNumber(digits->FindChild(kSeconds), seconds);
+}
 
-void CountdownClock::SetColonVisible(bool visible) { digits->FindChild(kColon)->SetActive(visible); }
+void CountdownClock::SetColonVisible(bool visible) {
+    digits->FindChild(kColon)->SetActive(visible);
+}
 
-void CountdownClock::ToggleColon() { SetColonVisible(!digits->FindChild(kColon)->ActiveSelf()); }
+void CountdownClock::ToggleColon() {
+    SetColonVisible(!digits->FindChild(kColon)->ActiveSelf());
+}
 
 void CountdownClock::Awake() {
     Service<SceneClock>().instance = this;

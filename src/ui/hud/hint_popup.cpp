@@ -50,4 +50,6 @@ void HintPopup::Destroy() {
     Object().Destroy();
 }
 
-void HintPopup::SetText(std::string_view text) { TextLabel(label).SetText(unicode::ToUpper(text)); }
+void HintPopup::SetText(std::string_view text) {
+    TextLabel(label).SetText(unicode::ToUpper(text));
+}

@@ -5,7 +5,6 @@
 #include "foundation/action_queue.h"
 #include "platform/scene/component.h"
 
-
 /// Types out the level's hint on the touch HUD. Its prefab is hud/hint_popup.
 class HintPopup final : public Component {
 public:

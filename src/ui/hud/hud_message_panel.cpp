@@ -69,7 +69,9 @@ void HudMessagePanel::Show() {
     root->SetActive(true);
 }
 
-bool HudMessagePanel::IsShown() const { return root && root->ActiveInHierarchy(); }
+bool HudMessagePanel::IsShown() const {
+    return root && root->ActiveInHierarchy();
+}
 
 void HudMessagePanel::Tick() {
     if (!root) return;
@@ -82,7 +84,9 @@ void HudMessagePanel::Tick() {
     if (contentAlpha > 0) StepContent(-kAlphaStep);
 }
 
-void HudMessagePanel::StepBackground(float step) { background->SetAlpha(Clamp01(backgroundAlpha += step)); }
+void HudMessagePanel::StepBackground(float step) {
+    background->SetAlpha(Clamp01(backgroundAlpha += step));
+}
 
 void HudMessagePanel::StepContent(float step) {
     const float alpha = Clamp01(contentAlpha += step);

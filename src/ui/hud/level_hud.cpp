@@ -15,7 +15,9 @@ constexpr std::string_view kPreviousPanel = "Previous";
 constexpr float kCheckSeconds = 1;
 constexpr int kShownFrames = 200;
 
-void ShowCount(const Ref<GameObject>& pair, int count) { LabelPair(pair).SetText(std::to_string(count) + "×"); }
+void ShowCount(const Ref<GameObject>& pair, int count) {
+    LabelPair(pair).SetText(std::to_string(count) + "×");
+}
 
 }  // namespace
 

@@ -44,7 +44,9 @@ struct SharedDisplay {
     LabelPair total;
 };
 
-SharedDisplay& Display() { return Service<SharedDisplay>(); }
+SharedDisplay& Display() {
+    return Service<SharedDisplay>();
+}
 
 Cells FindCells(const Ref<GameObject>& parent) {
     Cells cells;
@@ -70,7 +72,9 @@ void WriteCount(int count, int lastCell, LabelPair& label) {
 
 }  // namespace
 
-void ScoreDigits::Declare(Settings& settings) { settings.Add("pulsing", pulsing); }
+void ScoreDigits::Declare(Settings& settings) {
+    settings.Add("pulsing", pulsing);
+}
 
 void ScoreDigits::Setup() {
     background = GameObjectUtil::FindChildComponent<Sprite>(Object(), kBackground);
@@ -102,11 +106,17 @@ void ScoreDigits::Refresh() {
     WriteDigits(std::to_string(score));
 }
 
-void ScoreDigits::AddToTargetTotal(int delta) { ShowTargetCounts(0, Display().targetTotal += delta); }
+void ScoreDigits::AddToTargetTotal(int delta) {
+    ShowTargetCounts(0, Display().targetTotal += delta);
+}
 
-int ScoreDigits::GetTargetTotal() { return Display().targetTotal; }
+int ScoreDigits::GetTargetTotal() {
+    return Display().targetTotal;
+}
 
-void ScoreDigits::ResetCounters() { Display().shownCount = Display().targetTotal = 0; }
+void ScoreDigits::ResetCounters() {
+    Display().shownCount = Display().targetTotal = 0;
+}
 
 void ScoreDigits::SetShownCount(int count) {
     if (count > Display().shownCount) ShowTargetCounts(0, Display().shownCount = count);
@@ -117,7 +127,9 @@ void ScoreDigits::ShowTargetCounts(int current, int total) {
     if (total > 0) WriteCount(total, kLastTotalCell, Display().total);
 }
 
-void ScoreDigits::WriteDigits(std::string_view score) { Display().score.SetText(fmt::format("{:0>4}", score)); }
+void ScoreDigits::WriteDigits(std::string_view score) {
+    Display().score.SetText(fmt::format("{:0>4}", score));
+}
 
 void ScoreDigits::Start() {
     if (background) background->Object().SetLocalPosition(kBackgroundPosition);

@@ -108,9 +108,13 @@ void LetterBanner::Update() {
     if (stage == Stage::Armed && pressed) std::exchange(continueAction, nullptr)();
 }
 
-void LetterBanner::SetTitle(std::string_view text) { TextLabel(Object().FindChild(menu_names::kTitle)).SetText(text); }
+void LetterBanner::SetTitle(std::string_view text) {
+    TextLabel(Object().FindChild(menu_names::kTitle)).SetText(text);
+}
 
-void LetterBanner::ShowTitle() { GameObjectUtil::SetActive(Object().FindChild(menu_names::kTitle), true); }
+void LetterBanner::ShowTitle() {
+    GameObjectUtil::SetActive(Object().FindChild(menu_names::kTitle), true);
+}
 
 void LetterBanner::CenterLetters() {
     // The letters never move: they are centred as soon as the view is.

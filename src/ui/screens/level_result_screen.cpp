@@ -99,7 +99,9 @@ LevelResultScreen::~LevelResultScreen() {
     StopDecorations();
 }
 
-void LevelResultScreen::Configure() { Setup(PrefabKind::Screen, "level_result"); }
+void LevelResultScreen::Configure() {
+    Setup(PrefabKind::Screen, "level_result");
+}
 
 void LevelResultScreen::OnBuilt() {
     Part(kStamp)->SetActive(false);
@@ -137,9 +139,13 @@ void LevelResultScreen::OnHidden() {
     total = 0;
 }
 
-void LevelResultScreen::OnTransitionDone() { hints->RefreshIcons(); }
+void LevelResultScreen::OnTransitionDone() {
+    hints->RefreshIcons();
+}
 
-void LevelResultScreen::StopQueue() { queue.Clear(); }
+void LevelResultScreen::StopQueue() {
+    queue.Clear();
+}
 
 void LevelResultScreen::SlideRowsIn() {
     TweenSequence sequence;

@@ -45,9 +45,13 @@ struct LevelSelectScreen::Pages {
 
 LevelSelectScreen::LevelSelectScreen() : MenuDialog(kDepth), pages(std::make_unique<Pages>()) {}
 
-LevelSelectScreen::~LevelSelectScreen() { Scheduler::RemoveMenuTick({this, &LevelSelectScreen::RefreshMode}); }
+LevelSelectScreen::~LevelSelectScreen() {
+    Scheduler::RemoveMenuTick({this, &LevelSelectScreen::RefreshMode});
+}
 
-void LevelSelectScreen::Configure() { Setup(PrefabKind::Screen, "level_select"); }
+void LevelSelectScreen::Configure() {
+    Setup(PrefabKind::Screen, "level_select");
+}
 
 void LevelSelectScreen::OnBuilt() {
     pages->modes.Build(kPageDepth);
@@ -95,9 +99,13 @@ void LevelSelectScreen::OnHidden() {
     shownModeText.clear();
 }
 
-Ref<GameObject> LevelSelectScreen::Marker(int level) const { return map->FindChild(fmt::format("Stop{}", level)); }
+Ref<GameObject> LevelSelectScreen::Marker(int level) const {
+    return map->FindChild(fmt::format("Stop{}", level));
+}
 
-Ref<GameObject> LevelSelectScreen::Segment(int level) const { return map->FindChild(fmt::format("Stop{}Route", level)); }
+Ref<GameObject> LevelSelectScreen::Segment(int level) const {
+    return map->FindChild(fmt::format("Stop{}Route", level));
+}
 
 void LevelSelectScreen::ShowProgress() {
     const int current = SaveManager::Instance().GetProfile().GetCurrentLevel();
@@ -127,7 +135,9 @@ void LevelSelectScreen::ShowBackButton() {
     button.PlayAnimation(ControlSchemeManager::GetInstance().GetText1());
 }
 
-void LevelSelectScreen::HideBackButton() { Part(kBackButton)->SetActive(false); }
+void LevelSelectScreen::HideBackButton() {
+    Part(kBackButton)->SetActive(false);
+}
 
 void LevelSelectScreen::OnBackPressed() {
     const auto openHub = [this] {
@@ -152,7 +162,9 @@ void LevelSelectScreen::HideModePage() {
     if (!MobileSettings::IsMobile()) pages->browser.HideStartButton();
 }
 
-void LevelSelectScreen::HideModePanel() { modePanel->SetActive(false); }
+void LevelSelectScreen::HideModePanel() {
+    modePanel->SetActive(false);
+}
 
 void LevelSelectScreen::ShowLevelStats(int bestScore, int bestTimeSeconds) {
     scoreValue.SetText(std::to_string(bestScore));
@@ -166,6 +178,12 @@ void LevelSelectScreen::RefreshMode() {
     modeText.SetText(text);
 }
 
-LevelSelectPage& LevelSelectScreen::GetLevelListPage() const { return pages->levels; }
-PlayModePage& LevelSelectScreen::GetPlayModePage() const { return pages->modes; }
-LevelBrowserPage& LevelSelectScreen::GetBrowserPage() const { return pages->browser; }
+LevelSelectPage& LevelSelectScreen::GetLevelListPage() const {
+    return pages->levels;
+}
+PlayModePage& LevelSelectScreen::GetPlayModePage() const {
+    return pages->modes;
+}
+LevelBrowserPage& LevelSelectScreen::GetBrowserPage() const {
+    return pages->browser;
+}

@@ -4,10 +4,13 @@
 #include "foundation/localized_text.h"
 #include "foundation/scene_names.h"
 
-std::string Caption(std::string_view key) { return LocalizedText::GetUpper(key); }
+std::string Caption(std::string_view key) {
+    return LocalizedText::GetUpper(key);
+}
 
 LabelPair::LabelPair(const Ref<GameObject>& holder)
-    : text(GameObjectUtil::FindChild(holder, names::kText)), shadow(GameObjectUtil::FindChild(holder, names::kShadow)) {}
+    : text(GameObjectUtil::FindChild(holder, names::kText)),
+      shadow(GameObjectUtil::FindChild(holder, names::kShadow)) {}
 
 void LabelPair::SetText(std::string_view value) {
     text.SetText(value);

@@ -14,8 +14,14 @@ Vec2 SizeOf(const Ref<GameObject>& object) {
 
 }  // namespace
 
-int SpriteBounds::GetWidth(const Ref<GameObject>& object) { return static_cast<int>(SizeOf(object).x); }
+int SpriteBounds::GetWidth(const Ref<GameObject>& object) {
+    return static_cast<int>(SizeOf(object).x);
+}
 
-int SpriteBounds::GetHeight(const Ref<GameObject>& object) { return static_cast<int>(SizeOf(object).y); }
+int SpriteBounds::GetHeight(const Ref<GameObject>& object) {
+    return static_cast<int>(SizeOf(object).y);
+}
 
-bool SpriteBounds::HasNoMarker(std::string_view text) { return text.find("/_") == std::string_view::npos; }
+bool SpriteBounds::HasNoMarker(std::string_view text) {
+    return text.find("/_") == std::string_view::npos;
+}

@@ -6,7 +6,9 @@
 SpriteWrapper::SpriteWrapper(const Ref<GameObject>& object)
     : sprite(object ? object->GetComponent<Sprite>() : nullptr) {}
 
-Ref<GameObject> SpriteWrapper::GetGameObject() const { return sprite ? &sprite->Object() : nullptr; }
+Ref<GameObject> SpriteWrapper::GetGameObject() const {
+    return sprite ? &sprite->Object() : nullptr;
+}
 
 void SpriteWrapper::SetColor(Color color) {
     if (sprite) sprite->SetColor(color);
@@ -24,7 +26,9 @@ void BaseSpriteWidget::SetAlpha(float alpha) {
     if (sprite) sprite->SetAlpha(alpha);
 }
 
-Vec2 BaseSpriteWidget::GetPixelSize() const { return sprite ? sprite->PixelSize() : Vec2(); }
+Vec2 BaseSpriteWidget::GetPixelSize() const {
+    return sprite ? sprite->PixelSize() : Vec2();
+}
 
 void ClippedSpriteWidget::SetClip(float width, float height) {
     if (sprite) sprite->SetClipRect({0, 0, width, height});

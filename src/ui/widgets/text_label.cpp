@@ -38,7 +38,9 @@ void TextLabel::SetText(std::string_view text, Snap reposition) {
     if (reposition == Snap::Yes) Reposition();
 }
 
-std::string TextLabel::GetText() const { return mesh ? mesh->GetText() : std::string(); }
+std::string TextLabel::GetText() const {
+    return mesh ? mesh->GetText() : std::string();
+}
 
 void TextLabel::SetColor(Color color) {
     if (mesh) mesh->SetColor(color);
@@ -54,6 +56,10 @@ void TextLabel::Reposition() {
     object->SetPosition({std::floor(position.x), std::floor(position.y), position.z});
 }
 
-void TextLabel::SetMaxChars(int count) { mesh->SetMaxChars(count); }
+void TextLabel::SetMaxChars(int count) {
+    mesh->SetMaxChars(count);
+}
 
-int TextLabel::GetMaxChars() const { return mesh->MaxChars(); }
+int TextLabel::GetMaxChars() const {
+    return mesh->MaxChars();
+}

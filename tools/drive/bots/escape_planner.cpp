@@ -20,7 +20,9 @@ constexpr float kPassingFrames = 50;
 constexpr float kLastMoment = 130;
 constexpr float kTooLateToPass = 50;
 
-float StepLength(int from, int to) { return FlatDistance(NavGrid::CentreOf(from), NavGrid::CentreOf(to)); }
+float StepLength(int from, int to) {
+    return FlatDistance(NavGrid::CentreOf(from), NavGrid::CentreOf(to));
+}
 
 }  // namespace
 
@@ -28,7 +30,8 @@ EscapePlanner::EscapePlanner(NavGrid& grid) : grid(grid), nearestLandmark(NavGri
     for (int y = kLandmarkSpacing / 2; y < kViewHeight; y += kLandmarkSpacing) {
         for (int x = kLandmarkSpacing / 2; x < kViewWidth; x += kLandmarkSpacing) {
             const int cell = grid.NearestWalkable(Vec2(x, y));
-            if (cell == NavGrid::kNoCell || FlatDistance(NavGrid::CentreOf(cell), Vec2(x, y)) > kLandmarkSpacing / 2.0F) continue;
+            if (cell == NavGrid::kNoCell || FlatDistance(NavGrid::CentreOf(cell), Vec2(x, y)) > kLandmarkSpacing / 2.0F)
+                continue;
             AddLandmark(cell);
         }
     }
@@ -65,7 +68,8 @@ float EscapePlanner::Gap(const Chase& chase) const {
     return std::max(field.Cost(chase.pursuer) - field.Cost(chase.player), StepLength(chase.pursuer, chase.player));
 }
 
-void EscapePlanner::Run(Chase& chase, const Landmark& goal, float end, float waitUntilGap, std::span<const float> toll) const {
+void EscapePlanner::Run(Chase& chase, const Landmark& goal, float end, float waitUntilGap,
+                        std::span<const float> toll) const {
     while (!chase.caught && chase.frames < end && (chase.player != goal.cell || Gap(chase) >= waitUntilGap)) {
         const int next = goal.field.StepBack(chase.player);
         chase.frames += std::max<float>(StepLength(chase.player, next), NavGrid::kCellSize) / kPlayerPace;
@@ -74,14 +78,16 @@ void EscapePlanner::Run(Chase& chase, const Landmark& goal, float end, float wai
         const WalkField& scent = landmarks[nearestLandmark[next]].field;
         while (chase.pursuerSetsOffAt < chase.frames && !chase.caught) {
             const int stride = scent.StepBack(chase.pursuer);
-            chase.pursuerSetsOffAt += std::max<float>(StepLength(chase.pursuer, stride), NavGrid::kCellSize) / kPursuerPace;
+            chase.pursuerSetsOffAt +=
+                std::max<float>(StepLength(chase.pursuer, stride), NavGrid::kCellSize) / kPursuerPace;
             chase.pursuer = stride;
             chase.caught = Gap(chase) < kCaughtAt;
         }
     }
 }
 
-EscapePlanner::Route EscapePlanner::Plan(Vec2 player, Vec2 pursuer, int delay, int stamina, std::span<const float> toll) const {
+EscapePlanner::Route EscapePlanner::Plan(Vec2 player, Vec2 pursuer, int delay, int stamina,
+                                         std::span<const float> toll) const {
     const Chase start{grid.NearestWalkable(player), grid.NearestWalkable(pursuer), 0, static_cast<float>(delay)};
     const auto end = static_cast<float>(delay + stamina);
     const Landmark* best = nullptr;
@@ -103,7 +109,8 @@ EscapePlanner::Route EscapePlanner::Plan(Vec2 player, Vec2 pursuer, int delay, i
     for (std::size_t first = 0; first < landmarks.size(); ++first) {
         const Landmark& goal = landmarks[first];
         const bool open = goal.passage && goal.passage->IsUsable();
-        if ((!open && first % kFirstLegStride != 0) || goal.field.Cost(start.player) == WalkField::kUnreachable) continue;
+        if ((!open && first % kFirstLegStride != 0) || goal.field.Cost(start.player) == WalkField::kUnreachable)
+            continue;
         Chase chase = start;
         Run(chase, goal, end, kNoWaiting, toll);
         if (!open) {

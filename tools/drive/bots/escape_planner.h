@@ -7,7 +7,8 @@
 class UsableObject;
 
 /// Finds the way that keeps the player ahead of a pursuer the longest, by playing chases through. It tries every
-/// route of two legs between landmarks, with a passage in between if there is one, against a pursuer who always heads for where the player is.
+/// route of two legs between landmarks, with a passage in between if there is one, against a pursuer who always heads
+/// for where the player is.
 class EscapePlanner {
 public:
     struct Route {
