@@ -68,13 +68,15 @@ TEST_F(ChatConnectionTest, LogsInJoinsAndThenSendsOneQueuedLineForEachPrefixedOn
 
 TEST_F(ChatConnectionTest, OnlyWhatAUserSaysInTheChannelIsAMessage) {
     Connect();
-    Say(":ada!a@host PRIVMSG #Clip : Vote #1 \r\n"
+    std::string lines =
+        ":ada!a@host PRIVMSG #Clip : Vote #1 \r\n"
         ":bob!b@host PRIVMSG clip :PRIVMSG #clip :#1\r\n"
         ":bob!b@host QUIT :PRIVMSG #clip :#1\r\n"
         ":bob!b@host PRIVMSG #clipper :#1\r\n"
         ":server PRIVMSG #clip :hey!\r\n"
-        "\r\n:\n:nospace\n:! \n\xff\xfe\0\1\n:\xff!\xff PRIVMSG \xff\n"s +
-        ":eve!e@host PRIVMSG #clip :" + std::string(100'000, 'x') + "\n:cy!c@host PRIVMSG #clip #2\n");
+        "\r\n:\n:nospace\n:! \n\xff\xfe\0\1\n:\xff!\xff PRIVMSG \xff\n"s;
+    lines += fmt::format(":eve!e@host PRIVMSG #clip :{}\n", std::string(100'000, 'x'));
+    Say(lines + ":cy!c@host PRIVMSG #clip #2\n");
     EXPECT_THAT(messages, testing::ElementsAre("ada| Vote #1 ", "cy|#2"));
 }
 
