@@ -22,6 +22,7 @@ constexpr float kSight = 80;
 /// A course reaches this many cells ahead: about the time that it takes to get clear of a wreck.
 constexpr std::size_t kCellsWalked = 12;
 constexpr std::size_t kCellsRun = 20;
+constexpr std::size_t kCellsOfAWarden = 32;
 constexpr float kAuthority = 3;
 /// Not worth crossing even with a Warden behind.
 constexpr float kDeadly = 600;
@@ -125,7 +126,8 @@ void Situation::AddOnlooker(const Character& character, NavGrid& grid) {
     if (!goal || !character.IsPlaying(CharacterAnimation::Walk)) return;
     grid.FindPath(character.GetPosition(), goal->Position(), PathEnd::NearestWalkable, onlooker.course);
     const bool running = character.state.IsAlerted() || character.state.IsAgitated();
-    onlooker.course.resize(std::min(onlooker.course.size(), running ? kCellsRun : kCellsWalked));
+    const std::size_t cells = onlooker.warden ? kCellsOfAWarden : running ? kCellsRun : kCellsWalked;
+    onlooker.course.resize(std::min(onlooker.course.size(), cells));
 }
 
 float Situation::Threat(const Onlooker& onlooker, Vec2 wreck) {
@@ -173,6 +175,8 @@ void Situation::MarkWreck(const Character& wreck) {
     for (const Onlooker& onlooker : onlookers) {
         if ((found && !onlooker.warden) || Threat(onlooker, place) < kLikely) continue;
         eyes.insert(eyes.end(), {onlooker.course.front(), onlooker.course.back()});
+        // A Warden walks right up to it, and looks round from there.
+        if (onlooker.warden) eyes.push_back(place);
     }
     const float base = found ? (wardens.empty() ? kBehindAWall : 1) : kUnwatched;
     for (float y = place.y - kSight; y <= place.y + kSight; y += NavGrid::kCellSize) {
@@ -198,12 +202,14 @@ void Situation::MarkDangers() {
         if (!object || !object->levelObject) continue;
         const Vec2 point = object->GetEmitPoint();
         const float reach = static_cast<float>(object->GetStimulus().Radius) + kMargin;
-        if (std::ranges::count(kAmbushes, object->typeId) > 0 && !object->IsUsedUp()) {
+        // The dog counts as used up from the start, since nobody can use it.
+        const bool live = !object->IsUsedUp() || object->typeId == ObjectType::AutoArmedAnimatedTrap;
+        if (std::ranges::count(kAmbushes, object->typeId) > 0 && live) {
             Mark(Rect::Around(point, Vec2(2 * reach)), kDeadly);
         } else if (std::ranges::count(kSweepers, object->typeId) > 0) {
             const bool coming =
                 point.x > -kBeam && point.x < kViewWidth + kBeam && std::abs(point.x - here.x) < kApproach;
-            Mark(Lane(point.y, 2 * reach), coming ? kForbidden : kLaneToll);
+            Mark(Lane(point.y, 2 * reach), coming ? kDeadly : kLaneToll);
         }
     }
 }
