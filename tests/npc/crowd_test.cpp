@@ -117,19 +117,23 @@ TEST_F(CrowdTest, DuringAPauseNobodyMovesNoticesOrDies) {
     const CharacterPtr paddler = Add({410, 70});
     Stimulus hazard(StimulusType::HazardSource);
     StimulusSystem::Emit(hazard, nullptr, {420, 85, 0});
+    // A tree that acts without walking or waiting, as an arrest does once the Warden is there.
+    const CharacterPtr scripted = Add({300, 160});
+    RunSteps(scripted, "UntilSuccess: [NpcConditionFilter: {scriptFlagC: Yes}], ScriptStep: Die", 1);
     Play("key Escape");
     ASSERT_TRUE(Session().paused);
+    scripted->state.scriptFlagC = true;
 
     const Vec2 place = walker->GetPosition();
     Step(600);
     EXPECT_EQ(Vec2(walker->GetPosition()), place);
     EXPECT_FALSE(wreck->state.IsDiscovered());
-    EXPECT_FALSE(paddler->state.IsDead());
+    EXPECT_FALSE(paddler->state.IsDead() || scripted->state.IsDead());
 
     Play("key Escape\nwait 90");
     EXPECT_NE(Vec2(walker->GetPosition()), place);
     EXPECT_TRUE(witness->state.IsAlerted());
-    EXPECT_TRUE(paddler->state.IsDead());
+    EXPECT_TRUE(paddler->state.IsDead() && scripted->state.IsDead());
 }
 
 TEST_F(CrowdTest, RecallingTheLastUnitWinsTheLevel) {
