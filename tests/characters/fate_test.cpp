@@ -1,4 +1,5 @@
 #include "characters/character_test.h"
+#include "platform/assets/resources.h"
 #include "ui/hud/score_digits.h"
 
 namespace {
@@ -78,6 +79,28 @@ TEST_F(FateTest, AWardenKilledAfterTheTakeDownStillLosesTheLevel) {
     NpcBrain::TakeOutOfPlay(player);
     warden->Die();
     EXPECT_EQ(Session().GetEndState(), EndState::Killed);
+}
+
+TEST_F(FateTest, ASwingFellsOnlyWhomItWasAimedAt) {
+    // Reports go to the first Warden, and do not call off the second one's swing.
+    AddWarden({300, 150});
+    const CharacterPtr warden =
+        CharacterRegistry::SpawnCharacter(Resources::GetInstance().LoadPrefab("characters/warden"),
+                                          CharacterRole::Responder, nullptr, nullptr, kHall.x, kHall.y);
+    CharacterRegistry& registry = CharacterRegistry::GetInstance();
+    const CharacterPtr aimedAt = AddUnit(kHall + Vec2(12, 0));
+    registry.Report(aimedAt);
+    warden->brain->TakeDownAlertSource({});
+    Step(90);
+    ASSERT_TRUE(aimedAt->state.IsOutOfPlay());
+
+    const CharacterPtr spared = AddUnit(kHall + Vec2(-12, 0));
+    registry.Report(spared);
+    warden->brain->TakeDownAlertSource({});
+    registry.Report(player);
+    Step(90);
+    EXPECT_FALSE(spared->state.IsOutOfPlay());
+    EXPECT_FALSE(player->state.IsOutOfPlay()) << "felled from across the level";
 }
 
 TEST_F(FateTest, AWitnessTakesWhatItSawWithIt) {
