@@ -63,6 +63,14 @@ TEST_F(CarryingTest, StashingHidesTheWreckAndReportsBackOnce) {
     Player()->brain->PlayUseAnimation([&] { ++completions; }, {}, {300, 150});
     Step(90);
     EXPECT_EQ(Vec2(Player()->GetPosition()), Vec2(300, 150));
+    // Playing that clip again, without a use, must neither repeat the move nor hand the controls back.
+    Session().inputEnabled = false;
+    Place(Player(), {300, 180});
+    Player()->PlayAnimation(CharacterAnimation::UsePassage);
+    Step(60);
+    EXPECT_EQ(Vec2(Player()->GetPosition()), Vec2(300, 180));
+    EXPECT_FALSE(Session().inputEnabled);
+    Session().inputEnabled = true;
     Play("key Right 30\nkey E\nwait 60");
     EXPECT_GT(Player()->GetPosition().x, 310);
     EXPECT_EQ(completions, 2);
