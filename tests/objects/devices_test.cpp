@@ -83,7 +83,17 @@ OBJECT_CASES(Crushers,
     {.name = "GearsKillOnceOpen", .prefab = "floor_gears", .type = TimedKillZone, .player = {{36, -8}},
      .units = {{{0, -12}, {Killed, 37}}, {{-26, -12}}}},
     {.name = "AParkedSweeperKillsThePlayer", .prefab = "express_tram", .type = LeftSweeperA, .start = Start::ByItself,
+     .player = {{0, -8}, {Killed, 1}}, .units = {{{30, 0}}}},
+    {.name = "AParkedPloughKillsWhoStandsInIt", .prefab = "snow_plough", .type = LeftSweeperB, .start = Start::ByItself,
+     .player = {{30, -8}}, .units = {{{0, -8}, {Killed, 1}}}},
+    {.name = "AParkedFreightKillsWhoStandsInIt", .prefab = "night_freight", .type = RightSweeper,
+     .start = Start::ByItself, .player = {{30, -8}}, .units = {{{0, -8}, {Killed, 1}}}},
+    {.name = "AParkedSwarmKillsWhoStandsInIt", .prefab = "bee_swarm", .type = QuickSweeper, .start = Start::ByItself,
      .player = {{0, -8}, {Killed, 1}}, .units = {{{30, 0}}}});
+
+OBJECT_CASES(Props,
+    {.name = "CardHouseFallsAtATouch", .prefab = "card_house", .type = PlainProp, .units = {{{20, 0}}}},
+    {.name = "WirelessIsOnlyUsedUp", .prefab = "wireless", .type = HighlightSoundProp, .units = {{{20, 0}}}});
 // clang-format on
 
 class DeviceTest : public ArenaTest {
@@ -272,4 +282,33 @@ TEST_F(DeviceTest, PropsGoAboutTheirBusiness) {
     EXPECT_TRUE(StepUntil([&] { return ClipOf(cat, "Idle") == "start"; }, 420));
     EXPECT_LT(drone->GetPosition().x, 250);
     EXPECT_FALSE(AudioManager::Instance().IsPlaying(sounds::kSound002));
+}
+
+TEST_F(DeviceTest, TheAirshipDriftsLeftFromWhereItIsPutAgainAndAgain) {
+    constexpr float kPut = 720;
+    const Ref<UsableObject> airship = AddObject("airship", DriftingBackdrop, {kPut, 300});
+    float least = kPut, most = kPut, last = kPut;
+    int glides = 0;
+    for (int frame = 0; frame < 7300; ++frame) {
+        Step();
+        const float x = airship->GetPosition().x;
+        least = std::min(least, x);
+        most = std::max(most, x);
+        if (x > last + 900) ++glides;
+        last = x;
+    }
+    EXPECT_NEAR(least, kPut - 1000, 1);
+    EXPECT_NEAR(most, kPut, 0.01);
+    EXPECT_GE(glides, 2);
+}
+
+TEST_F(DeviceTest, TheStarsComeAndGoWithTheirProjector) {
+    const Ref<UsableObject> projector = AddObject("star_projector", ExtraPrefabProp, {100, 100});
+    Step();
+    const Ref<GameObject> stars = GameObject::Find("Stars0");
+    ASSERT_TRUE(stars);
+    EXPECT_FALSE(projector->IsUsable());
+    UsableObjectFactory::GetInstance().Remove(projector);
+    Step(2);
+    EXPECT_FALSE(stars);
 }

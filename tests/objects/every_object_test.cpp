@@ -67,7 +67,7 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(, EveryObjectTest, testing::Values(3, 70, 380), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, EveryObjectTest, testing::Values(3, 70, 380, 700, 2000), testing::PrintToStringParamName());
 
 TEST_P(EveryObjectTest, IsSpawnedAndUsedAndLeavesNothingBehindARestartInMidSequence) {
     StartYard("");

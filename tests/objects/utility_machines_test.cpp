@@ -13,6 +13,7 @@
 #include "session/objectives/objective_manager.h"
 #include "session/profile/save_manager.h"
 #include "support/object_case.h"
+#include "ui/hud/action_bar.h"
 #include "ui/hud/speech_bubble.h"
 
 using Type = ObjectType;
@@ -320,10 +321,18 @@ TEST_F(UtilityMachineTest, APickupIsSwappedForWhatIsHeld) {
     Step(100);
     EXPECT_FALSE(LevelSession::GetHudRoot()->FindChild("FlightIcon"));
 
+    // A gadget on the floor flies one icon, which lands on its own slot of the bar.
     for (const ActionKind next : {ActionKind::Spanner, won}) {
         Press(Key::Space);
         EXPECT_EQ(HeldAction(), next);
-        Step(100);
+        const Ref<GameObject> icon = LevelSession::GetHudRoot()->FindChild("FlightIcon");
+        ASSERT_TRUE(icon);
+        EXPECT_EQ(icon->Children().size(), 1);
+        Vec3 last{};
+        ASSERT_TRUE(StepUntil([&] { return !icon || (last = icon->Position(), false); }, 120));
+        // Seen last a frame before it lands, when it is at its fastest.
+        EXPECT_LT(glm::distance(Vec2(last), Vec2(LevelSession::GetActionBar().GetSlotPosition(next))), 10);
+        Step(10);
     }
 }
 
