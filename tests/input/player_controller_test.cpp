@@ -157,6 +157,20 @@ TEST_F(PlayerTest, NoInterruptedActionCostsTheControls) {
              Press(Key::F);
          }},
         {"power up", PlayMode::Wrecker, [] { CharacterRegistry::GetPlayerComponent()->StartLockedAnimation(); }},
+        {"crawl through a vent", PlayMode::Inspector,
+         [&] {
+             AddObject("vent", ObjectType::Passage, Position() + Vec2(0, 8));
+             UseNearest();
+             EXPECT_FALSE(LevelSession::Instance().inputEnabled) << "not under way";
+         }},
+        {"tip a wreck in the pot", PlayMode::Inspector,
+         [&] {
+             pickUp();
+             Step(kActionFrames);
+             AddObject("slag_pot", ObjectType::BodyDisposal, Position() + Vec2(0, 8));
+             UseNearest();
+             EXPECT_FALSE(LevelSession::Instance().inputEnabled) << "not under way";
+         }},
     };
     for (const Action& action : actions) {
         Relaunch();
