@@ -1,8 +1,12 @@
 #include "input/player/player_controller.h"
 
+#include <random>
+
 #include "characters/actions/character_actions.h"
 #include "characters/character_registry.h"
 #include "npc/stimuli/stimulus.h"
+#include "platform/physics/physics.h"
+#include "session/level_ids.h"
 #include "session/level_session.h"
 #include "support/arena_test.h"
 
@@ -129,6 +133,42 @@ TEST_F(PlayerTest, SlidesAlongAWallWithoutPassingThrough) {
     Hold(Key::W, 100);
     EXPECT_THAT(Position().x, testing::AllOf(testing::Gt(kWalledRoom.x - 20), testing::Lt(kWalledRoom.x)));
     EXPECT_GT(Position().y, kWalledRoom.y + 50);
+}
+
+TEST_F(PlayerTest, WanderingRealLevelsNeverCrossesAWall) {
+    constexpr int kFrames = 5000;
+    const Key directions[][2] = {{Key::W, Key::None}, {Key::S, Key::None}, {Key::A, Key::None}, {Key::D, Key::None},
+                                 {Key::W, Key::A},    {Key::W, Key::D},    {Key::S, Key::A},    {Key::S, Key::D}};
+    for (const int level : {level_ids::kFirst, 4, 10}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        Relaunch(level);
+        StartLevel(level);
+        std::mt19937 random(level);
+        Vec2 last = Position();
+        float walked = 0;
+        for (int frame = 0; frame < kFrames && !LevelSession::Instance().ended;) {
+            const auto& keys = directions[random() % std::size(directions)];
+            const bool run = random() % 2 == 0;
+            const auto hold = [&](bool down) {
+                for (const Key key : keys) {
+                    if (key != Key::None) Input::Push(KeyEvent{key, down});
+                }
+                if (run) Input::Push(KeyEvent{Key::LeftShift, down});
+            };
+            hold(true);
+            for (const int end = frame + 20 + static_cast<int>(random() % 100); frame < end; ++frame) {
+                Step();
+                const Vec2 now = Position();
+                const float step = FlatDistance(now, last);
+                ASSERT_FALSE(step > 0 && Physics::Raycast(last, now - last, layers::kObstaclesMask, step))
+                    << "from " << last.x << ", " << last.y << " to " << now.x << ", " << now.y;
+                walked += step;
+                last = now;
+            }
+            hold(false);
+        }
+        EXPECT_GT(walked, 1000) << "it hardly moved";
+    }
 }
 
 TEST_F(PlayerTest, NoInterruptedActionCostsTheControls) {
