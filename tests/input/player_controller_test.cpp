@@ -4,6 +4,7 @@
 
 #include "characters/actions/character_actions.h"
 #include "characters/character_registry.h"
+#include "foundation/game_settings.h"
 #include "npc/stimuli/stimulus.h"
 #include "platform/physics/physics.h"
 #include "session/level_ids.h"
@@ -300,6 +301,23 @@ TEST_F(PlayerTest, TheDisposalAndRestartPromptsOutlastTheScans) {
     LevelSession::GetButtonPrompts()->ShowText0("AGAIN");
     Step(60);
     EXPECT_EQ(Prompt("ObjectPrompt"), "KeyConfirm AGAIN");
+}
+
+TEST_F(PlayerTest, ThePickUpPromptIsInTheLanguageOfEachRun) {
+    StartArena();
+    for (const auto& [language, title] : {std::pair{Language::English, "PICK UP"}, {Language::German, "AUFHEBEN"},
+                                          {Language::English, "PICK UP"}}) {
+        SCOPED_TRACE(NameOf(language));
+        GameSettings::GetInstance().SetLanguage(NameOf(language));
+        const Ref<GameObject> body = Player()->body.bodyObject;
+        LevelSession::Instance().RestartWithNewSeed();
+        ASSERT_TRUE(StepUntil([&] { return !body && Player() && Player()->body.bodyObject; }, 600));
+        Step(60);
+        Place(Player(), kMiddle);
+        AddWreck(kMiddle + Vec2(8, 0));
+        Scan();
+        EXPECT_EQ(Prompt("CarryPrompt"), std::string("KeyCarry ") + title);
+    }
 }
 
 }  // namespace
