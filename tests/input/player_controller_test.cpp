@@ -305,8 +305,8 @@ TEST_F(PlayerTest, TheDisposalAndRestartPromptsOutlastTheScans) {
 
 TEST_F(PlayerTest, ThePickUpPromptIsInTheLanguageOfEachRun) {
     StartArena();
-    for (const auto& [language, title] : {std::pair{Language::English, "PICK UP"}, {Language::German, "AUFHEBEN"},
-                                          {Language::English, "PICK UP"}}) {
+    for (const auto& [language, title] :
+         {std::pair{Language::English, "PICK UP"}, {Language::German, "AUFHEBEN"}, {Language::English, "PICK UP"}}) {
         SCOPED_TRACE(NameOf(language));
         GameSettings::GetInstance().SetLanguage(NameOf(language));
         const Ref<GameObject> body = Player()->body.bodyObject;

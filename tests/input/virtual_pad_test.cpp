@@ -1,5 +1,6 @@
 #include "input/player/player_input.h"
 #include "platform/sdl/input_devices.h"
+#include "session/level_session.h"
 #include "support/arena_test.h"
 
 namespace {
@@ -79,6 +80,64 @@ TEST_F(VirtualPadTest, APadPluggedInDuringPlayWorksEveryBindingUntilItIsPulledOu
     Run(32);
     EXPECT_FALSE(PlayerInput::IsMoving());
     EXPECT_EQ(Prompt("ObjectPrompt"), "KeyUse POUR");
+}
+
+TEST_F(VirtualPadTest, EveryKeyWorksThroughSdlsOwnKeyboardEvents) {
+    StartArena();
+    const auto type = [&](SDL_Keycode code, bool down) {
+        SDL_Event event{};
+        event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.sym = code;
+        event.key.keysym.scancode = SDL_GetScancodeFromKey(code);
+        SDL_PushEvent(&event);
+    };
+    struct Binding {
+        SDL_Keycode code;
+        bool (*query)();
+        bool held;
+    };
+    const auto up = [] { return PlayerInput::GetVertical() > 0; };
+    const auto down = [] { return PlayerInput::GetVertical() < 0; };
+    const auto left = [] { return PlayerInput::GetHorizontal() < 0; };
+    const auto right = [] { return PlayerInput::GetHorizontal() > 0; };
+    const Binding bindings[] = {
+        {SDLK_w, up, true},
+        {SDLK_UP, up, true},
+        {SDLK_s, down, true},
+        {SDLK_DOWN, down, true},
+        {SDLK_a, left, true},
+        {SDLK_LEFT, left, true},
+        {SDLK_d, right, true},
+        {SDLK_RIGHT, right, true},
+        {SDLK_q, PlayerInput::IsInteractHeld, true},
+        {SDLK_LSHIFT, PlayerInput::IsModifierHeld, true},
+        {SDLK_RSHIFT, PlayerInput::IsModifierHeld, true},
+        {SDLK_r, PlayerInput::IsCarryHeld, true},
+        {SDLK_LCTRL, PlayerInput::IsSpecialHeld, true},
+        {SDLK_RCTRL, PlayerInput::IsSpecialHeld, true},
+        {SDLK_e, PlayerInput::IsAttackPressed, false},
+        {SDLK_SPACE, PlayerInput::IsUsePressed, false},
+        {SDLK_f, PlayerInput::IsItemActionPressed, false},
+    };
+    for (const Binding& binding : bindings) {
+        SCOPED_TRACE(SDL_GetKeyName(binding.code));
+        type(binding.code, true);
+        Run(1);
+        EXPECT_TRUE(binding.query());
+        Run(1);
+        if (binding.code != SDLK_e) EXPECT_EQ(binding.query(), binding.held);
+        type(binding.code, false);
+        Run(60);
+        EXPECT_FALSE(binding.query());
+    }
+
+    for (const bool paused : {true, false}) {
+        type(SDLK_ESCAPE, true);
+        type(SDLK_ESCAPE, false);
+        Run(60);
+        EXPECT_EQ(LevelSession::Instance().paused, paused);
+    }
 }
 
 }  // namespace
