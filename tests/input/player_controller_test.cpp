@@ -204,6 +204,20 @@ TEST_F(PlayerTest, NoInterruptedActionCostsTheControls) {
              UseNearest();
              EXPECT_FALSE(LevelSession::Instance().inputEnabled) << "not under way";
          }},
+        {"close strike", PlayMode::Trainee,
+         [&] {
+             AddUnit(Position() + Vec2(12, 0));
+             Press(Key::E);
+             EXPECT_TRUE(Player()->IsCurrentAnimation(CharacterAnimation::CloseStrike)) << "not under way";
+         }},
+        {"stash a wreck", PlayMode::Inspector,
+         [&] {
+             pickUp();
+             Step(kActionFrames);
+             AddObject("broom_cupboard", ObjectType::CorpseStash, Position() + Vec2(0, 8));
+             UseNearest();
+             EXPECT_FALSE(LevelSession::Instance().inputEnabled) << "not under way";
+         }},
         {"tip a wreck in the pot", PlayMode::Inspector,
          [&] {
              pickUp();
