@@ -183,6 +183,13 @@ TEST_F(PlayerTest, NoInterruptedActionCostsTheControls) {
         Step(kActionFrames);
         Press(Key::R);
     };
+    const auto bringTo = [&](const std::string& machine, ObjectType type) {
+        pickUp();
+        Step(kActionFrames);
+        AddObject(machine, type, Position() + Vec2(0, 8));
+        UseNearest();
+        EXPECT_FALSE(LevelSession::Instance().inputEnabled) << "not under way";
+    };
     const Action actions[] = {
         {"swing", PlayMode::Inspector, [&] { Press(Key::E); }},
         {"pick up", PlayMode::Inspector, pickUp},
@@ -210,22 +217,8 @@ TEST_F(PlayerTest, NoInterruptedActionCostsTheControls) {
              Press(Key::E);
              EXPECT_TRUE(Player()->IsCurrentAnimation(CharacterAnimation::CloseStrike)) << "not under way";
          }},
-        {"stash a wreck", PlayMode::Inspector,
-         [&] {
-             pickUp();
-             Step(kActionFrames);
-             AddObject("broom_cupboard", ObjectType::CorpseStash, Position() + Vec2(0, 8));
-             UseNearest();
-             EXPECT_FALSE(LevelSession::Instance().inputEnabled) << "not under way";
-         }},
-        {"tip a wreck in the pot", PlayMode::Inspector,
-         [&] {
-             pickUp();
-             Step(kActionFrames);
-             AddObject("slag_pot", ObjectType::BodyDisposal, Position() + Vec2(0, 8));
-             UseNearest();
-             EXPECT_FALSE(LevelSession::Instance().inputEnabled) << "not under way";
-         }},
+        {"stash a wreck", PlayMode::Inspector, [&] { bringTo("broom_cupboard", ObjectType::CorpseStash); }},
+        {"tip a wreck in the pot", PlayMode::Inspector, [&] { bringTo("slag_pot", ObjectType::BodyDisposal); }},
     };
     for (const Action& action : actions) {
         Relaunch();
