@@ -24,9 +24,16 @@ TEST_F(TutorialTest, FollowingTheHintsWithTheKeyboardWinsIt) {
     EXPECT_TRUE(!Shows("MoveHint") && Shows("StrikeHint") && !Shows("UseHint"));
     Play("key D 72\nkey E\nwait 120\nexpect targets_remaining 2");
     EXPECT_TRUE(!Shows("StrikeHint") && Shows("UseHint"));
+    // The use lesson teaches from its wall screen alone: its own panel never shows.
+    EXPECT_TRUE(Shows("TutorialStep3/Hint") && !Shows("TutorialStep3/Hint/Panel"));
     Play("key D 76\nkey E\nwait 60\nexpect targets_remaining 1");
     Play("key D 245\nwait 20\nkey Space\nuntil targets_remaining 0\nwait 2");
     EXPECT_FALSE(Shows("UseHint") || Shows("GoalHint"));
+    // The lesson still on the wall takes every hint down, and only once, however long the level lingers.
+    Step(120);
+    EXPECT_EQ(std::ranges::count_if(
+                  logged, [](const std::string& line) { return line.find("Taking down") != std::string::npos; }),
+              1);
 }
 
 TEST_F(TutorialTest, OnlyTheTouchEditionEverTeachesTaps) {

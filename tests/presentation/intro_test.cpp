@@ -71,6 +71,14 @@ TEST_F(IntroTest, WaitsFiftyTicksASecondAndLeavesForTheMenu) {
     EXPECT_FALSE(LevelIntro::IsActive());
 }
 
+TEST_F(IntroTest, AnIndexWithoutAnIntroPlaysTheFirst) {
+    for (const int index : {-1, IntroCatalog::kCount}) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(IntroCatalog::GetPrefab(index), IntroCatalog::GetPrefab(0));
+        EXPECT_EQ(IntroCatalog::GetDuration(index), 66);
+    }
+}
+
 TEST_F(IntroTest, AnySkipChangesTheSceneOnceWheneverItComes) {
     // From well before the intro's own exit, in its 60th frame, to just before.
     for (const int frame : {40, 43, 44, 45, 46, 57}) {

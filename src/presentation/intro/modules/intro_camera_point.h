@@ -35,8 +35,8 @@ private:
     void DrawDiagonals(DrawList& list) const;
     void DrawSafeBand(DrawList& list) const;
 
-    float halfWidth = kViewWidth / 2;
-    float halfHeight = kViewHeight / 2;
+    float halfWidth = kViewWidth / 2.0F;
+    float halfHeight = kViewHeight / 2.0F;
     bool guides = false;
     bool outOfBounds = false;
     Edges edges;
