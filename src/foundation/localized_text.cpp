@@ -66,10 +66,11 @@ bool ReadDocument(Language language, pugi::xml_document& document) {
 struct EnglishTable {
     EnglishTable() {
         pugi::xml_document document;
-        ReadDocument(Language::English, document);
+        readable = ReadDocument(Language::English, document);
         texts = ReadTable(document);
     }
     LocalizedTextStore::Table texts;
+    bool readable = false;
 };
 
 }  // namespace
@@ -131,7 +132,9 @@ std::string LocalizedTextStore::GetOrDefault(const LocalizedTextRef& reference) 
 }
 
 bool LocalizedTextStore::IsKnownKey(std::string_view key) {
-    return Service<EnglishTable>().texts.contains(unicode::ToLower(key));
+    // Without the table that has been reported already, and the game goes on with the keys for texts.
+    const EnglishTable& english = Service<EnglishTable>();
+    return !english.readable || english.texts.contains(unicode::ToLower(key));
 }
 
 std::string LocalizedText::GetUpper(std::string_view key) {

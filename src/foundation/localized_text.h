@@ -49,7 +49,7 @@ public:
     /// Searches the document itself, for the key exactly as it is written there.
     static std::string FindInDocument(std::string_view key) { return GetOrDefault(LocalizedTextRef::ForKey(key)); }
 
-    /// Whether the English table, which every other one follows, has the key.
+    /// Whether the English table, which every other one follows, has the key. Any key will do when it is unreadable.
     static bool IsKnownKey(std::string_view key);
 
 private:

@@ -187,6 +187,16 @@ TEST_F(TextTableTest, EnglishStandsInForADamagedOrMissingTable) {
     EXPECT_THAT(logged, Contains(HasSubstr("text/fr.xml:2")));
 }
 
+TEST_F(TextTableTest, ADamagedEnglishTableLeavesKeysOnShowAndContentLoading) {
+    std::vector<std::string> logged;
+    const LogListener listener([&](LogLevel /*level*/, std::string_view line) { logged.emplace_back(line); });
+    Write("en", "\x01<texts><section><text key=\"inner\">");
+    LocalizedTextStore::Load();
+    EXPECT_EQ(LocalizedText::Get("Menu.Play"), "Menu.Play");
+    EXPECT_TRUE(LocalizedTextStore::IsKnownKey("menu.play")) << "prefabs that name texts must still load";
+    EXPECT_THAT(logged, Contains(HasSubstr("text/en.xml:1")));
+}
+
 TEST_F(TextTableTest, SubstitutionsReplaceAFormatBeforeItIsFilled) {
     Write("pairs", R"(<substitutions><pair><from>hello</from><to>{1}, {0}</to></pair>
         <pair><from>hello</from><to>later</to></pair><pair><from>{0}!</from></pair></substitutions>)");
