@@ -49,9 +49,10 @@ TEST_F(AudioTest, EachCategoryIsHeardAtItsFactorTimesItsOption) {
     std::vector<float> full(clip->samples.begin(), clip->samples.begin() + 5 * Mixer::kSamplesPerFrame);
     const double fullLevel = Level(full) / 32768;
 
-    for (const int music : {0, 10, 40, 100}) {
+    // Every step that the volume lists offer, for each of the three options, and never the same for all three.
+    for (int music = 0; music <= 100; music += 10) {
         const int effects = 100 - music;
-        const int third = music / 2;
+        const int third = (music + 30) % 110;
         Settings().SetMusicVolume(std::to_string(music));
         Settings().SetEffectsVolume(std::to_string(effects));
         Settings().SetThirdVolume(std::to_string(third));
