@@ -132,15 +132,15 @@ TEST_F(SchedulingTest, AQueueTakesOneEntryAFrame) {
 TEST_F(SchedulingTest, QueuesKeepTheirFramesWhileOthersStartStopAndGoAroundThem) {
     ActionQueue first;
     ActionQueue second;
-    auto third = std::make_unique<ActionQueue>();
+    ActionQueue third;
     auto doomed = std::make_unique<ActionQueue>();
     first.Enqueue([&] {
-        second.Stop();  // later in the list, so it loses this frame
-        third->Enqueue(Note('t'));  // joins the end of the list, and runs in this same pass
+        second.Stop();             // Later in the list, so it loses this frame.
+        third.Enqueue(Note('t'));  // Joins the end of the list, and runs in this same pass.
     });
     first.Enqueue(Note('f'));
     first.EnqueueWait(2);
-    first.Enqueue([&] { second.Start(); });  // the same: second's step runs in this frame
+    first.Enqueue([&] { second.Start(); });  // Likewise: its step runs in this frame.
     first.Enqueue(Note('f'));
     second.Enqueue(Note('s'));
     second.Enqueue(Note('s'));
@@ -153,7 +153,7 @@ TEST_F(SchedulingTest, QueuesKeepTheirFramesWhileOthersStartStopAndGoAroundThem)
     Step(8);
     EXPECT_EQ(trace, "d1 t1 f2 s5 f6 s6 ");
     EXPECT_FALSE(doomed);
-    EXPECT_FALSE(first.IsRunning() || second.IsRunning() || third->IsRunning());
+    EXPECT_FALSE(first.IsRunning() || second.IsRunning() || third.IsRunning());
 }
 
 TEST_F(SchedulingTest, AStepThatRefillsItsQueueLosesTheFirstNewEntry) {
