@@ -57,10 +57,17 @@ bool ReadDocument(std::string_view path, pugi::xml_document& document) {
     return false;
 }
 
+/// A table that holds no text at all counts as damaged too.
 bool ReadDocument(Language language, pugi::xml_document& document) {
     const auto index = static_cast<std::size_t>(language);
     const std::string_view code = index < kLanguageCodes.size() ? kLanguageCodes[index] : "unknown";
-    return ReadDocument(fmt::format("text/{}.xml", code), document);
+    const std::string path = fmt::format("text/{}.xml", code);
+    if (!ReadDocument(path, document)) return false;
+    const std::string anyEntry = fmt::format("{}/descendant-or-self::*[@{}]", kSectionsPath, kKeyAttribute);
+    if (document.select_node(anyEntry.c_str())) return true;
+    Log::Warning("{} holds no texts", path);
+    document.reset();
+    return false;
 }
 
 struct EnglishTable {

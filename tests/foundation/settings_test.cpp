@@ -179,12 +179,17 @@ TEST_F(TextTableTest, EnglishStandsInForADamagedOrMissingTable) {
     const LogListener listener([&](LogLevel /*level*/, std::string_view line) { logged.emplace_back(line); });
     Write("de", R"(<texts><section><text key="inner">ja</text></section></texts>)");
     Write("fr", "<texts><section>\n<text key=\"inner\">oui</txet>");
-    for (const auto& [language, text] :
-         {std::pair{Language::German, "ja"}, {Language::French, "y"}, {Language::Dutch, "y"}, {Language{42}, "y"}}) {
+    Write("it", "<testi><sezione><testo chiave=\"inner\">sì</testo></sezione></testi>");
+    for (const auto& [language, text] : {std::pair{Language::German, "ja"},
+                                         {Language::French, "y"},
+                                         {Language::Italian, "y"},
+                                         {Language::Dutch, "y"},
+                                         {Language{42}, "y"}}) {
         LocalizedTextStore::SetLanguage(language);
         EXPECT_EQ(LocalizedText::Get("inner"), text);
     }
     EXPECT_THAT(logged, Contains(HasSubstr("text/fr.xml:2")));
+    EXPECT_THAT(logged, Contains(HasSubstr("text/it.xml holds no texts")));
 }
 
 TEST_F(TextTableTest, ADamagedEnglishTableLeavesKeysOnShowAndContentLoading) {
