@@ -22,17 +22,32 @@ struct Substitutions {
     LocalizedTextStore::Table formats;
 };
 
+/// Visits the node and everything inside it in the order written. It keeps no stack, so no nesting is too deep.
+template <class Visit>
+void ForEachInTree(pugi::xml_node top, const Visit& visit) {
+    for (pugi::xml_node node = top; node;) {
+        visit(node);
+        if (node.first_child()) {
+            node = node.first_child();
+            continue;
+        }
+        while (node != top && !node.next_sibling()) node = node.parent();
+        node = node == top ? pugi::xml_node() : node.next_sibling();
+    }
+}
+
 std::string InnerText(pugi::xml_node node) {
-    std::string text = node.value();
-    for (const pugi::xml_node child : node) text += InnerText(child);
+    std::string text;
+    ForEachInTree(node, [&text](pugi::xml_node inner) { text += inner.value(); });
     return text;
 }
 
-void AddEntries(pugi::xml_node node, LocalizedTextStore::Table& table) {
-    if (const pugi::xml_attribute key = node.attribute(kKeyAttribute)) {
-        table.emplace(unicode::ToLower(key.value()), InnerText(node));
-    }
-    for (const pugi::xml_node child : node) AddEntries(child, table);
+void AddEntries(pugi::xml_node section, LocalizedTextStore::Table& table) {
+    ForEachInTree(section, [&table](pugi::xml_node node) {
+        if (const pugi::xml_attribute key = node.attribute(kKeyAttribute)) {
+            table.emplace(unicode::ToLower(key.value()), InnerText(node));
+        }
+    });
 }
 
 LocalizedTextStore::Table ReadTable(const pugi::xml_document& document) {

@@ -202,6 +202,18 @@ TEST_F(TextTableTest, ADamagedEnglishTableLeavesKeysOnShowAndContentLoading) {
     EXPECT_THAT(logged, Contains(HasSubstr("text/en.xml:1")));
 }
 
+TEST_F(TextTableTest, ATableNestedVeryDeeplyIsReadWithoutRecursion) {
+    constexpr int kLevels = 100'000;
+    std::string xml = R"(<texts><section><text key="deep">)";
+    for (int level = 0; level < kLevels; ++level) xml += "<b>";
+    xml += "z";
+    for (int level = 0; level < kLevels; ++level) xml += "</b>";
+    Write("de", xml + R"(</text><text key="inner">ja</text></section></texts>)");
+    LocalizedTextStore::SetLanguage(Language::German);
+    EXPECT_EQ(LocalizedText::Get("deep"), "z");
+    EXPECT_EQ(LocalizedText::Get("inner"), "ja");
+}
+
 TEST_F(TextTableTest, SubstitutionsReplaceAFormatBeforeItIsFilled) {
     Write("pairs", R"(<substitutions><pair><from>hello</from><to>{1}, {0}</to></pair>
         <pair><from>hello</from><to>later</to></pair><pair><from>{0}!</from></pair></substitutions>)");
