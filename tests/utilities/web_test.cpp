@@ -16,7 +16,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-/// Serves fixed pages on the loopback address; "/stall" gets no answer, and any other path a 404.
+/// Serves fixed pages on the loopback address; a path that starts with "/stall" gets no answer, and any other path
+/// that it does not know a 404.
 class PageServer {
 public:
     explicit PageServer(std::map<std::string, std::string> served) : pages(std::move(served)) {
@@ -40,16 +41,22 @@ public:
     }
 
 private:
-    void Answer(int client) const {
+    void Answer(int client) {
         std::array<char, 4096> buffer{};
         if (read(client, buffer.data(), buffer.size() - 1) <= 4) return;
         const std::string path(buffer.data() + 4, strcspn(buffer.data() + 4, " ?"));
-        if (path == "/stall" && read(client, buffer.data(), 1) <= 0) return;
+        ++asked;
+        if (path.starts_with("/stall") && read(client, buffer.data(), 1) <= 0) return;
         const std::string body = pages.contains(path) ? pages.at(path) : "";
         const std::string reply = fmt::format("HTTP/1.0 {} -\r\n\r\n{}", body.empty() ? 404 : 200, body);
         send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
     }
 
+public:
+    /// Requests received so far.
+    std::atomic<int> asked = 0;
+
+private:
     std::map<std::string, std::string> pages;
     int listener = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
@@ -86,6 +93,29 @@ TEST_F(WebTest, TheRemoteConfigurationTakesTheFirstAddressThatAnswersWithXml) {
     RemoteConfig::Init();
     ASSERT_TRUE(Await(&RemoteConfig::IsReady));
     EXPECT_EQ(PlatformConfig::Values().acceptedAddress, server.Url("/b-2.1.xml"));
+}
+
+TEST_F(WebTest, TheRemoteConfigurationGoesPastStallsOversizedRepliesAndMissingPagesAndThenStops) {
+    constexpr int kLevels = 100'000;
+    std::string deep;
+    for (int level = 0; level < kLevels; ++level) deep += "<a>";
+    for (int level = 0; level < kLevels; ++level) deep += "</a>";
+    const PageServer server({{"/huge-1.0.0.xml", "<config>" + std::string(10'000, 'x') + "</config>"},
+                             {"/huge-1.0.xml", "<config/>" + std::string(10'000, ' ')},
+                             {"/deep-1.0.xml", deep}});
+    Service<DownloadLimits>() = {300ms, 5000};
+    PlatformConfig::Values().addressTemplates = {server.Url("/stall"), server.Url("/huge"), server.Url("/missing")};
+    RemoteConfig::Init();
+    ASSERT_TRUE(Await([&] { return server.asked == 6; }));
+    Step(60);
+    EXPECT_FALSE(RemoteConfig::IsReady());
+    EXPECT_EQ(server.asked, 6);
+
+    Service<DownloadLimits>().bytes = 1'000'000;
+    PlatformConfig::Values().addressTemplates = {server.Url("/missing"), server.Url("/deep"), ""};
+    RemoteConfig::Init();
+    ASSERT_TRUE(Await(&RemoteConfig::IsReady));
+    EXPECT_EQ(PlatformConfig::Values().acceptedAddress, server.Url("/deep-1.0.xml"));
 }
 
 TEST_F(WebTest, ADownloadedPictureWaitsForItsParentAndABrokenOneRemovesItsHolder) {
