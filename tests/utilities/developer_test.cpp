@@ -1,13 +1,17 @@
 #include "characters/character.h"
 #include "characters/character_registry.h"
+#include "characters/rooms/level_map.h"
 #include "foundation/debug/debug_trace.h"
+#include "integrations/developer/debug_hotkeys.h"
 #include "integrations/developer/debug_log.h"
 #include "integrations/developer/debug_text_panel.h"
+#include "integrations/developer/overlays.h"
 #include "platform/input/input.h"
 #include "platform/render/display.h"
 #include "platform/render/sprite.h"
 #include "platform/render/text.h"
 #include "platform/scene/component_registry.h"
+#include "platform/scene/scene.h"
 #include "platform/sdl/offscreen_renderer.h"
 #include "support/play_test.h"
 
@@ -32,10 +36,33 @@ TEST_F(DeveloperTest, HotkeysAndOverlaysExistOnlyForDevelopers) {
         Play("key 1\nkey Backspace\nwait 60");
         EXPECT_EQ(std::ranges::count(logged, "Hotkey: Customers"), developer ? 1 : 0);
         EXPECT_EQ(static_cast<bool>(GameObject::Find("RateMain")), developer);
+        EXPECT_EQ(Scene::FindComponents<DebugHotkeys>().size(), developer ? 1 : 0);
+        EXPECT_EQ(Scene::FindComponents<DebugOverlay>().size(), developer ? 1 : 0);
+        EXPECT_EQ(Scene::FindComponents<FrameRateOverlay>().size(), developer ? 1 : 0);
         const auto trace = Spawn("{}")->AddComponent<DebugTrace>();
         trace->Add("thinking");
         EXPECT_EQ(trace->GetCount(), developer ? 1 : 0);
     }
+}
+
+TEST_F(DeveloperTest, EachHotkeyActsOnceInTheFrameItGoesDown) {
+    StartLevel(1);
+    const CharacterList everyone = CharacterRegistry::GetAllCharacters();
+    const auto responder =
+        std::ranges::find_if(everyone, [](const CharacterPtr& each) { return !each->state.isPlayer; });
+    ASSERT_NE(responder, everyone.end());
+    (*responder)->state.flaggedTarget = true;
+    logged.clear();
+    for (const Key key : {Key::Digit2, Key::Digit1, Key::Backspace, Key::Q}) Input::Push(KeyEvent{key});
+    Step(30);
+    const int room = ToInt(CharacterRegistry::GetPlayer()->GetRoom());
+    EXPECT_TRUE((*responder)->state.IsDead());
+    EXPECT_TRUE(LevelMap::IsFetchOneEach());
+    EXPECT_THAT(LevelMap::GetFocusRoom(), Contains(CharacterRegistry::GetPlayer()->GetRoom()));
+    std::vector<std::string> hotkeys;
+    std::ranges::copy_if(logged, std::back_inserter(hotkeys),
+                         [](const std::string& line) { return line.starts_with("Hotkey"); });
+    EXPECT_THAT(hotkeys, testing::ElementsAre("Hotkey: Customers", fmt::format("Hotkey: gathering in room {}", room)));
 }
 
 TEST_F(DeveloperTest, TheOverlaysShowTheRateAtWhichTheWindowIsDrawn) {
