@@ -73,6 +73,17 @@ TEST_F(DeveloperTest, TheOverlaysShowTheRateAtWhichTheWindowIsDrawn) {
     EXPECT_EQ(TextOf("FrameRate"), "20.00 FPS");
     EXPECT_EQ(TextOf("RateMain"), "20.0");
     EXPECT_EQ(counter->GetColor(), (Color{1, 0.92F, 0.016F}));
+
+    // A single slow picture among steady ones shows in the lowest rate of the last second.
+    Display::GetInstance().drawInterval = 0.1F;
+    Step();
+    Display::GetInstance().drawInterval = 0.05F;
+    Step(59);
+    EXPECT_EQ(TextOf("RateMinimum"), "10.0");
+    EXPECT_EQ(TextOf("RateMain"), "19.8");
+    EXPECT_EQ(TextOf("RateMaximum"), "20.0");
+    Step();
+    EXPECT_EQ(TextOf("RateMinimum"), "20.0");
 }
 
 TEST_F(DeveloperTest, TheTextOutputsKeepTheirNewestLines) {

@@ -52,12 +52,13 @@ void DebugOverlay::Start() {
 
 void DebugOverlay::Update() {
     if (!smoothed) return ShowStatistics();
-    smoothedFrameTime += (Time::TimeScale() / Display::GetInstance().FrameRate() - smoothedFrameTime) * kSmoothing;
+    smoothedFrameTime +=
+        (Time::TimeScale() / Display::GetInstance().LatestFrameRate() - smoothedFrameTime) * kSmoothing;
     ShowValue(main, smoothedFrameTime * kShownPerSecond);
 }
 
 void DebugOverlay::ShowStatistics() {
-    samples.at(writePosition) = Display::GetInstance().FrameRate();
+    samples.at(writePosition) = Display::GetInstance().LatestFrameRate();
     writePosition = (writePosition + 1) % samples.size();
     if (showMemory) {
         const struct mallinfo2 heap = mallinfo2();

@@ -11,6 +11,10 @@ float Display::FrameRate() const {
     return static_cast<float>(drawRate > 0 ? drawRate : Time::kFramesPerSecond);
 }
 
+float Display::LatestFrameRate() const {
+    return drawInterval > 0 ? 1 / drawInterval : FrameRate();
+}
+
 void Display::SetResolution(Resolution size, bool wholeScreen) {
     if (size.width > 0 && size.height > 0) windowSize = size;
     fullScreen = wholeScreen;

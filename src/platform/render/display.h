@@ -36,8 +36,13 @@ public:
     std::vector<Resolution> resolutions{kDefaultSize};
     /// Pictures drawn in the last second.
     int drawRate = 0;
+    /// Seconds between the last two pictures; 0 until there have been two.
+    float drawInterval = 0;
     /// The same once it is known; without a window, the rate at which the engine is stepped.
     float FrameRate() const;
+    /// The rate that the time between the last two pictures gives, so that a single slow picture shows; FrameRate
+    /// until that is known.
+    float LatestFrameRate() const;
 
 private:
     Resolution windowSize = kDefaultSize;

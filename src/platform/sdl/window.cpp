@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 
 #include "platform/core/engine.h"
@@ -151,6 +152,8 @@ private:
         painter->Paint();
         SDL_RenderPresent(renderer.get());
         ++drawn;
+        if (lastDrawn) display.drawInterval = static_cast<float>(Seconds(now - *lastDrawn).count());
+        lastDrawn = now;
     }
 
     Engine& engine;
@@ -168,6 +171,7 @@ private:
     bool keepAwake = false;
 
     Clock::time_point countingSince = Clock::now();
+    std::optional<Clock::time_point> lastDrawn;
     int drawn = 0;
 };
 
