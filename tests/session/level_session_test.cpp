@@ -245,6 +245,21 @@ TEST_F(LevelSessionTest, NothingOfOneRunReachesTheNext) {
     EXPECT_FALSE(AudioManager::Instance().IsPlaying(sounds::kRoomSound));
 }
 
+TEST_F(LevelSessionTest, LeavingForTheMenuTakesNothingOfTheRunAlong) {
+    StartLevel(1);
+    bool calledLate = false;
+    Scheduler::CallAfterFrames(100, "late", [&] { calledLate = true; });
+    Session().AddTarget(CharacterRegistry::GetAllCharacters().back());
+    Player()->Die();
+    Session().LeaveToMenu();
+    ASSERT_TRUE(Shows(ScreenType::LevelSelect));
+    Step(100);
+    EXPECT_FALSE(calledLate);
+    EXPECT_THAT(Session().GetTargets(), testing::IsEmpty());
+    EXPECT_EQ(Session().GetEndState(), EndState::None);
+    EXPECT_EQ(CountEvents("level_lost"), 0);
+}
+
 TEST_F(LevelSessionTest, QuittingTheTutorialShowsTheMainMenuInsteadOfALockedList) {
     StartLevel(0);
     Profile() = PlayerProfile();

@@ -1,3 +1,8 @@
+#include <fmt/format.h>
+
+#include <map>
+#include <optional>
+
 #include "platform/input/input.h"
 #include "platform/render/text.h"
 #include "platform/scene/scene.h"
@@ -56,6 +61,40 @@ private:
     }
 
     int left;
+};
+
+/// Keeps the files in memory, so that a test can go through thousands of them.
+class MemoryDisk final : public FileLayer {
+public:
+    bool Exists(const std::filesystem::path& path) override { return files.contains(path); }
+    std::string Read(const std::filesystem::path& path) override { return Find(path); }
+    void Write(const std::filesystem::path& path, std::string_view bytes) override { files[path] = bytes; }
+    std::size_t Append(const std::filesystem::path& path, std::string_view bytes) override {
+        return (files[path] += bytes).size();
+    }
+    void Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        files[to] = Find(from);
+        files.erase(from);
+    }
+
+private:
+    const std::string& Find(const std::filesystem::path& path) const {
+        const auto found = files.find(path);
+        if (found == files.end()) throw FileError("no such file: " + path.string());
+        return found->second;
+    }
+
+    std::map<std::filesystem::path, std::string> files;
+};
+
+/// Counts the messages that would be shown.
+class MessageCounter final : public Dialogs {
+public:
+    void ShowMessage(std::string_view, std::string_view, Callback) override { ++count; }
+    void ShowRatePrompt(std::string_view, std::string_view, Delegate<void(RatePromptResult)>) override {}
+    bool IsOpen() const override { return false; }
+
+    int count = 0;
 };
 
 class ProfileTest : public GameTest {
@@ -134,19 +173,54 @@ TEST_F(ProfileTest, AFailureAtAnyStepOfASaveLeavesAWholeProfile) {
     }
 }
 
-TEST_F(ProfileTest, DamagedBytesDecodeOrAreRefused) {
-    const std::string bytes = ProfileCodec::Encode(Played(2));
-    // Past the first records the stream only repeats itself, so the tail is sampled.
-    constexpr std::size_t kEveryByteUpTo = 2600;
-    for (std::size_t i = 0; i < bytes.size(); i += i < kEveryByteUpTo ? 1 : 13) {
-        EXPECT_THROW(ProfileCodec::Decode(bytes.substr(0, i)), nrbf::FormatError) << i;
-        std::string changed = bytes;
-        changed[i] = static_cast<char>(changed[i] ^ (1 << i % 8));
+TEST_F(ProfileTest, EveryCutAndEveryChangedByteLoadsOrIsSetAsideWithAMessage) {
+    const std::string good = ProfileCodec::Encode(Played(2));
+    std::vector<std::string> damaged;
+    for (std::size_t length = 0; length < good.size(); ++length) damaged.push_back(good.substr(0, length));
+    // One bit of each byte, a different one from byte to byte: every bit of them all takes minutes.
+    for (std::size_t i = 0; i < good.size(); ++i) {
+        damaged.push_back(good);
+        damaged.back()[i] = static_cast<char>(good[i] ^ (1 << i % 8));
+    }
+
+    const std::string fresh = ProfileCodec::Encode({});
+    const auto messages = std::make_shared<MessageCounter>();
+    Provide<Dialogs>(messages);
+    int refused = 0;
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        SCOPED_TRACE(i < good.size() ? fmt::format("cut to {} bytes", i)
+                                     : fmt::format("byte {} changed", i - good.size()));
+        Disk().SetLayer(std::make_unique<MemoryDisk>());
+        Store(damaged[i]);
+        std::optional<PlayerProfile> expected;
         try {
-            ProfileCodec::Decode(changed);
+            expected = ProfileCodec::Decode(damaged[i]);
         } catch (const nrbf::FormatError&) {
         }
+        // A stream that ends early is never taken for a whole one.
+        if (i < good.size()) {
+            ASSERT_FALSE(expected);
+        }
+        const int messagesBefore = messages->count;
+        Saves().Load();
+
+        if (expected && !expected->IsOutdated()) {
+            expected->Migrate();
+            ASSERT_EQ(Saves().GetProfile(), *expected);
+            ASSERT_EQ(messages->count, messagesBefore);
+            continue;
+        }
+        ++refused;
+        ASSERT_EQ(Saves().GetProfile(), PlayerProfile());
+        ASSERT_EQ(messages->count, messagesBefore + 1);
+        ASSERT_FALSE(Disk().Exists(SaveManager::kFileName));
+        Saves().Save(SaveMode::LocalOnly);
+        ASSERT_EQ(Disk().Read("profile.rejected0"), damaged[i]);
+        ASSERT_EQ(Disk().Read(SaveManager::kFileName), fresh);
     }
+    // Most changes are refused too, but not those inside numbers and names.
+    EXPECT_GT(refused, std::ssize(good) * 3 / 2);
+    EXPECT_LT(refused, std::ssize(damaged));
 }
 
 TEST_F(ProfileTest, RejectedFilesAreSetAsideWithAMessage) {
