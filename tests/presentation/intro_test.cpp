@@ -332,6 +332,62 @@ TEST_P(EveryIntroTest, CanBeSkippedAndLeavesNothingBehind) {
     }
 }
 
+TEST_P(EveryIntroTest, SkipsCleanlyFromAnyFrameByKeyOrButtonOnceOrOften) {
+    // Each skip is a list of presses: of the key (0) or the button (1), with the frames before the next.
+    struct Press {
+        bool button;
+        int framesAfter;
+    };
+    const std::vector<std::vector<Press>> ways = {
+        {{false, 0}},
+        {{true, 0}},
+        {{false, 1}, {false, 0}},
+        {{true, 3}, {false, 0}},
+        {{false, 9}, {true, 0}},
+        std::vector<Press>(20, {false, 1}),
+    };
+    const auto press = [this](const Press& one) {
+        // Until it shows, the button has nothing to offer and the key stands in.
+        const Ref<GameObject> button = GameObject::Find("Skip");
+        if (one.button && button) {
+            Input::PushClick(button->Position());
+        } else {
+            Input::PushKeyPress(Key::Escape);
+        }
+        Step(one.framesAfter);
+    };
+    // Every few frames of the opening, then all through, and about the intro's own exit.
+    const int length = RoundToInt(IntroCatalog::GetDuration(GetParam()) * Time::kFramesPerSecond);
+    std::vector<int> frames;
+    for (int frame = GetParam() % 5; frame < 45; frame += 5) frames.push_back(frame);
+    for (int frame = 45 + 29 * GetParam(); frame < length - 60; frame += length / 9) frames.push_back(frame);
+    for (int frame = length - 60 + GetParam() % 7; frame < length + 4; frame += 7) frames.push_back(frame);
+
+    // Each from the menu that the last one left, as the gallery plays them.
+    StartIntro(GetParam());
+    for (std::size_t run = 0; run < frames.size(); ++run) {
+        const std::vector<Press>& way = ways[run % ways.size()];
+        SCOPED_TRACE(fmt::format("frame {}, way {}", frames[run], run % ways.size()));
+        if (run > 0) {
+            Scene::Load(scenes::kIntro);
+            Step(2);
+        }
+        sceneChanges = 0;
+        Step(frames[run]);
+        for (const Press& each : way) press(each);
+        ASSERT_TRUE(StepUntil([] { return Scene::CurrentName() == scenes::kMenu; }, 40));
+        Step(90);
+        EXPECT_EQ(sceneChanges, 1);
+        EXPECT_EQ(Scene::CurrentName(), scenes::kMenu);
+        EXPECT_FALSE(LevelIntro::IsActive());
+        EXPECT_FALSE(GameObject::Find("Intro"));
+        EXPECT_FALSE(GameObject::Find("Cover"));
+        for (const SoundCue cue : EnumValues<SoundCue>()) {
+            EXPECT_FALSE(AudioManager::Instance().IsPlaying(SoundCueCatalog::GetCue(cue))) << NameOf(cue);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Intros, EveryIntroTest, testing::Range(0, IntroCatalog::kCount));
 
 }  // namespace
