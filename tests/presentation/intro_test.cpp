@@ -1,5 +1,8 @@
 #include <fmt/core.h>
 
+#include <functional>
+#include <set>
+
 #include "audio/audio_manager.h"
 #include "foundation/localized_text.h"
 #include "platform/assets/resources.h"
@@ -16,6 +19,7 @@
 #include "presentation/intro/intro_scene_boot.h"
 #include "presentation/intro/intro_tree_runner.h"
 #include "presentation/intro/modules/intro_camera_point.h"
+#include "presentation/intro/script/intro_script.h"
 #include "session/scenes.h"
 #include "support/game_test.h"
 
@@ -290,6 +294,26 @@ TEST_F(IntroTest, AMistakeInAScriptNamesItsLine) {
         EXPECT_THAT([] { Resources::GetInstance().LoadPrefab(IntroCatalog::GetPrefab(2)); },
                     testing::ThrowsMessage<ContentError>(testing::AllOf(HasSubstr(":3"), HasSubstr(complaint))));
     }
+}
+
+TEST_F(IntroTest, EachModulePlaysItsPartInTheStory) {
+    // Everything the trees of the intros that the campaign plays ask of their modules.
+    std::set<std::string> tasks;
+    std::function<void(const Node&)> collect = [&](const Node& node) {
+        if (node.IsList()) std::ranges::for_each(node.Items(), collect);
+        if (!node.IsMap()) return;
+        for (const auto& [key, value] : node.Entries()) {
+            if (key.Text().starts_with("Cutscene")) tasks.insert(key.Text());
+            collect(value);
+        }
+    };
+    for (const int intro : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15}) {
+        collect(
+            IntroScript::Build(IntroCatalog::GetScript(intro), IntroCatalog::GetDuration(intro))["IntroTreeRunner"]);
+    }
+    EXPECT_THAT(tasks, testing::IsSupersetOf({"CutsceneObjects", "CutsceneSubtitle", "CutsceneCamera",
+                                              "CutsceneDialogue", "CutsceneTint", "CutsceneGroup", "CutsceneTween",
+                                              "CutsceneSprite", "CutsceneSound", "CutsceneExit"}));
 }
 
 class EveryIntroTest : public IntroTest, public testing::WithParamInterface<int> {};
