@@ -162,6 +162,11 @@ TEST_F(IntroTest, SubtitlesTypeHoldAndFinishEvenWithoutALimit) {
         TypewriterText::Show(std::string(length, 'A'), 75, 150, -1);
         EXPECT_EQ(GameObject::Find("Subtitles/Label")->LocalScale().x, scale) << length;
     }
+    Step(70);
+    TypewriterText::Show("ABC", 1, 1, -1);
+    Step(60);
+    EXPECT_EQ(Subtitle(), "");
+    EXPECT_FALSE(TypewriterText::Finished()) << "a negative limit shows nothing and never ends";
 }
 
 TEST_F(IntroTest, EachLineTypeEndsWhenAndHowItShould) {
@@ -196,6 +201,10 @@ TEST_F(IntroTest, EachLineTypeEndsWhenAndHowItShould) {
         EXPECT_EQ(panel->ActiveSelf(), c.showing);
         EXPECT_FALSE(Part("Dialogue/BackPanel")->ActiveSelf());
     }
+    // A sheet that holds a picture named like the intro shows it for every line.
+    IntroDialogue::Init(GameObject::Find("Intro"), "clip_1");
+    IntroDialogue::Say("clip_0", LineType::Cut, 10, 0, 1);
+    EXPECT_EQ(panel->GetComponent<Sprite>()->FrameName(), "clip_1");
 }
 
 TEST_F(IntroTest, GroupsAndTheCoverFadeInThenOut) {
