@@ -155,6 +155,16 @@ TEST_F(GesturesTest, TwoFingersPanAsFarAsTheLevelsEdgeUntilTheyLift) {
     EXPECT_EQ(PlayerAt(), kMiddle);
 }
 
+TEST_F(GesturesTest, AScriptPansWithBothFingersInEachFrame) {
+    std::string script = "touch 0 down 220 240 0\ntouch 1 down 420 240\n";
+    for (int frame = 1; frame <= 20; ++frame) {
+        script += fmt::format("touch 0 move {} {} 0\ntouch 1 move {} {}\n", 220 + 5 * frame, 240 - 5 * frame,
+                              420 + 5 * frame, 240 - 5 * frame);
+    }
+    Play(script + "wait 10");
+    EXPECT_EQ(TouchCamera::GetView().Centre(), Vec2(220, 270));
+}
+
 TEST_F(GesturesTest, APanThatTurnsIntoAPinchZoomsOnThePlayer) {
     const auto fingers = Drag({5, -5}, {5, -5}, 20);
     Move(fingers[1] + Vec2(10, 0), 1);

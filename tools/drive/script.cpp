@@ -136,7 +136,11 @@ Script::Command Script::Parse(Words& words) {
         const int finger = words.Number<int>();
         const std::optional<TouchPhase> phase = TouchPhaseFromWord(words.Text());
         if (!phase) words.Fail("a touch is down, move or up");
-        return Events({{TouchEvent{finger, *phase, words.Point()}, 1}});
+        const Vec2 point = words.Point();
+        // Zero frames lets the next finger's line land in the same frame, as a pan's two fingers do.
+        const int frames = words.Empty() ? 1 : words.Number<int>();
+        if (frames < 0) words.Fail("a touch cannot last fewer than 0 frames");
+        return Events({{TouchEvent{finger, *phase, point}, frames}});
     }
     if (verb == "bot") {
         const std::string name = words.Text();
