@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <charconv>
+#include <deque>
 #include <fstream>
 #include <sstream>
 
