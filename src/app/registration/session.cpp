@@ -1,4 +1,5 @@
 #include "app/registration/registration.h"
+#include "foundation/launch_options.h"
 #include "platform/assets/content_name.h"
 #include "platform/core/service.h"
 #include "platform/recording/file_recorder.h"
@@ -13,6 +14,7 @@
 namespace {
 
 const PrefabName kMessageDialog{"session/message_dialog"};
+const PrefabName kTouchMessageDialog{"session/touch_message_dialog"};
 const PrefabName kShareDialog{"touch/share_dialog"};
 
 }  // namespace
@@ -21,6 +23,7 @@ void RegisterSession(ComponentRegistry& components) {
     components.Add<MenuSceneStarter, LevelSceneStarter, LevelScene, AchievementBanner>();
     Provide<AchievementService>(std::make_shared<LocalAchievementService>());
     Provide<Analytics>(std::make_shared<LocalAnalyticsLog>());
-    Provide<Dialogs>(std::make_shared<WindowDialogs>(kMessageDialog));
+    const bool touch = Service<LaunchOptions>().edition == Edition::Touch;
+    Provide<Dialogs>(std::make_shared<WindowDialogs>(touch ? kTouchMessageDialog : kMessageDialog));
     Provide<ScreenRecorder>(std::make_shared<FileRecorder>(kShareDialog));
 }
