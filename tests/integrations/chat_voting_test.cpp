@@ -121,7 +121,13 @@ TEST_F(ChatVotingTest, AViewerOnARealServerVotesChatsAndIsFoundAgainAfterItsRest
     Stored().SetChatText1(" HUNTER2 ");
     Stored().SetChatText2(" Clip ");
     StartLevel(1);
-    ASSERT_TRUE(Eventually([&] { return viewer.HasHeard("PRIVMSG #clip :type #1, #2 or #3 to vote"); }));
+    // The game writes a queued line only in answer to one from the server, and a slow start can queue the
+    // announcements after the server's greeting is over. Notices from the viewer stand in for a chatting audience.
+    int frames = 0;
+    ASSERT_TRUE(Eventually([&] {
+        if (++frames % 50 == 0) viewer.Send("NOTICE #clip :waiting\r\n");
+        return viewer.HasHeard("PRIVMSG #clip :type #1, #2 or #3 to vote");
+    }));
     AwaitState(ChatVoteState::Voting);
 
     Type("Window/Input", "choose well\n");
