@@ -9,8 +9,10 @@
 #include "drive/bots/bot.h"
 #include "drive/driver.h"
 #include "drive/script.h"
+#include "platform/audio/audio.h"
 #include "platform/core/temp_dir.h"
 #include "platform/scene/scene.h"
+#include "platform/services/files.h"
 #include "session/scenes.h"
 
 namespace {
@@ -31,6 +33,7 @@ usage: recall-drive [options]
   --crowd FACTOR       multiplies the crowd
   --draw               draw every frame, off screen
   --shot FILE.png      save the last frame
+  --sound FILE.wav     save all that was heard, as the player's loudspeaker would have had it
   --verbose            print the whole log
 
 Exit status: 0; 1 after any error or failed expectation; 2 for bad usage.
@@ -53,6 +56,7 @@ struct Run {
     int frames = Driver::kDefaultFrameLimit;
     bool draw = false;
     std::string shot;
+    std::string sound;
     bool help = false;
 };
 
@@ -82,6 +86,8 @@ Run ReadOptions(CommandLine arguments) {
             run.draw = true;
         } else if (arguments.Is("--shot")) {
             run.shot = arguments.Text();
+        } else if (arguments.Is("--sound")) {
+            run.sound = arguments.Text();
         } else if (arguments.Is("--verbose")) {
             Log::PrintFrom(LogLevel::Info);
         } else if (arguments.Is("--help")) {
@@ -94,6 +100,23 @@ Run ReadOptions(CommandLine arguments) {
     if (run.mode && !run.level) throw UsageError("--mode needs --level");
     return run;
 }
+
+/// Keeps the mix from the moment it is made until it is written out.
+class SoundTap final : public AudioSink {
+public:
+    SoundTap() { Audio::GetMixer().AddSink(*this); }
+    ~SoundTap() override { Audio::GetMixer().RemoveSink(*this); }
+
+    void Write(std::span<const float> samples) override {
+        for (const float sample : samples) heard.push_back(static_cast<std::int16_t>(std::lround(sample * INT16_MAX)));
+    }
+    void Save(const std::filesystem::path& file) {
+        DiskFileLayer().Write(file, AudioClip::FromSamples(Mixer::kChannels, std::move(heard)).ToWav());
+    }
+
+private:
+    std::vector<std::int16_t> heard;
+};
 
 /// Plays the intro, and on until the next screen has come up.
 void WatchIntro(Driver& driver, Bot& bot) {
@@ -113,6 +136,8 @@ bool Drive(const Run& run) {
     Driver driver;
     driver.frameLimit = run.frames;
     driver.drawEveryFrame = run.draw;
+    std::optional<SoundTap> tap;
+    if (!run.sound.empty()) tap.emplace();
 
     RegisterGame(run.launch);
     StartGame();
@@ -135,6 +160,7 @@ bool Drive(const Run& run) {
         }
     }
     if (!run.shot.empty()) driver.SaveScreenshot(run.shot);
+    if (tap) tap->Save(run.sound);
     fmt::print("{}\n", driver.ReportJson());
     return failure.empty() && driver.Errors() == 0;
 }
