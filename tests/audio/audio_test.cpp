@@ -5,6 +5,7 @@
 #include "foundation/game_settings.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
+#include "presentation/intro/modules/sound_cue_catalog.h"
 #include "support/game_test.h"
 
 using namespace sounds;
@@ -175,8 +176,12 @@ TEST_F(AudioTest, EveryClipExistsIsItsOwnAndIsNeitherSilentNorClippedAndLoopsJoi
     std::set<std::string_view> seen;
     std::set<std::size_t> contents;
     std::vector<double> musicLevels;
-    for (const SoundDefinition* sound : All()) {
-        const std::string_view path = sound->clipPath;
+    // The intros' cues bring clips of their own as well.
+    std::vector<SoundDefinition> definitions;
+    for (const SoundDefinition* sound : All()) definitions.push_back(*sound);
+    for (const SoundCue cue : EnumValues<SoundCue>()) definitions.push_back(SoundCueCatalog::GetCue(cue));
+    for (const SoundDefinition& sound : definitions) {
+        const std::string_view path = sound.clipPath;
         if (path.empty() || !seen.insert(path).second) continue;
         SCOPED_TRACE(path);
         const AudioClip clip = AudioClip::Open((engine->Config().bakedDir / path) += ".wav");
@@ -195,7 +200,8 @@ TEST_F(AudioTest, EveryClipExistsIsItsOwnAndIsNeitherSilentNorClippedAndLoopsJoi
         EXPECT_THAT(peak, testing::AllOf(testing::Gt(1000), testing::Lt(32767)));
         const bool music = path.starts_with("music/");
         if (music) musicLevels.push_back(10 * std::log10(energy / static_cast<double>(count)));
-        if (music || path.ends_with("_loop") || path.starts_with("sounds/ambience/")) {
+        if (music || path.ends_with("_loop") || path.starts_with("sounds/ambience/") ||
+            path.starts_with("sounds/intros/moods/")) {
             EXPECT_LE(std::abs(samples[0] - samples[count - clip.channels]), steepest);
         }
     }
