@@ -8,6 +8,8 @@
 #include "characters/actions/character_actions.h"
 #include "npc/stimuli/stimulus.h"
 #include "objects/kinds/runaways.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
 #include "set_piece_test.h"
 #include "support/test_paths.h"
 
@@ -39,8 +41,7 @@ std::vector<Machine> EveryMachine() {
     return machines;
 }
 
-/// The parameter is how many frames the machines run before the restart.
-class EveryObjectTest : public SetPieceTest, public testing::WithParamInterface<int> {
+class MachineYardTest : public SetPieceTest {
 protected:
     /// Out of reach of every blast and every lane.
     static constexpr Vec2 kShelter{620, 340};
@@ -66,6 +67,9 @@ protected:
         return object;
     }
 };
+
+/// The parameter is how many frames the machines run before the restart.
+class EveryObjectTest : public MachineYardTest, public testing::WithParamInterface<int> {};
 
 INSTANTIATE_TEST_SUITE_P(, EveryObjectTest, testing::Values(3, 70, 380, 700, 2000), testing::PrintToStringParamName());
 
@@ -99,6 +103,63 @@ TEST_P(EveryObjectTest, IsSpawnedAndUsedAndLeavesNothingBehindARestartInMidSeque
     EXPECT_TRUE(LevelSession::Instance().inputEnabled);
     EXPECT_FALSE(Player()->state.IsAlerted());
     EXPECT_EQ(LevelSession::Instance().GetObjectScore(), 0);
+}
+
+/// Hears the mix as the loudspeaker gets it.
+class Ear final : public AudioSink {
+public:
+    Ear() { Audio::GetMixer().AddSink(*this); }
+    ~Ear() override { Audio::GetMixer().RemoveSink(*this); }
+    void Write(std::span<const float> samples) override { heard.insert(heard.end(), samples.begin(), samples.end()); }
+
+    /// In decibels below full scale: all that was heard, and its loudest twentieth of a second.
+    double Level() const { return LevelOf(0, heard.size()); }
+    double LoudestMoment() const {
+        constexpr std::size_t kWindow = Mixer::kSamplesPerFrame * Mixer::kChannels * 3;
+        double loudest = -200;
+        for (std::size_t at = 0; at + kWindow <= heard.size(); at += kWindow / 3) {
+            loudest = std::max(loudest, LevelOf(at, at + kWindow));
+        }
+        return loudest;
+    }
+
+private:
+    double LevelOf(std::size_t from, std::size_t to) const {
+        double energy = 1e-20;
+        for (std::size_t i = from; i < to; ++i) energy += heard[i] * heard[i];
+        return 10 * std::log10(energy / static_cast<double>(std::max<std::size_t>(to - from, 1)));
+    }
+
+    std::vector<float> heard;
+};
+
+TEST_F(MachineYardTest, EveryStrikeIsHeardOverTheLevelMusic) {
+    StartYard("");
+    Player()->GetActions().AddAndShow(ActionKind::Spanner);
+    AudioManager& audio = AudioManager::Instance();
+    int strikes = 0;
+    for (const Machine& machine : EveryMachine()) {
+        Restart();
+        SoundEntry* music = audio.FindEntry(audio.IsPlaying(sounds::kMusic01) ? sounds::kMusic01 : sounds::kMusic01Alt);
+        ASSERT_TRUE(music && music->source);
+        music->source->SetVolume(AudioManager::GetVolume(SoundCategory::LevelMusic));
+        double musicLevel = 0;
+        {
+            Ear ear;
+            Step(240);
+            musicLevel = ear.Level();
+        }
+        // The music is taken out only to hear the machine alone; it plays on, and nothing else changes.
+        music->source->SetVolume(0);
+        Ear ear;
+        ASSERT_TRUE(SpawnAndUse(machine, {320, 180})) << machine.prefab;
+        Step(300);
+        const auto dead = [](const CharacterPtr& one) { return !one->state.isPlayer && one->state.IsDead(); };
+        if (std::ranges::none_of(CharacterRegistry::GetAllCharacters(), dead)) continue;
+        ++strikes;
+        EXPECT_GT(ear.LoudestMoment() - musicLevel, 6) << machine.prefab;
+    }
+    EXPECT_GT(strikes, 40);
 }
 
 }  // namespace
