@@ -44,7 +44,7 @@ inline constexpr SoundDefinition kMenuMusic{"MenuMusic", "music/menu"};
 inline constexpr SoundDefinition kSound007{"Sound007", "music/menu", "MenuMusic"};
 inline constexpr SoundDefinition kSound009{"Sound009", "music/market", "Music02"};
 inline constexpr SoundDefinition kSound002{"Sound002", "music/jukebox"};
-inline constexpr SoundDefinition kSound004{"Sound004", "music/story_doubt", "StoryMusic"};
+inline constexpr SoundDefinition kSound004{"Sound004", "music/story_dossier", "StoryMusic"};
 inline constexpr SoundDefinition kSound005{"Sound005", "music/story_head_office", "StoryMusic"};
 inline constexpr SoundDefinition kSound006{"Sound006", "music/hold_music"};
 inline constexpr SoundDefinition kSound008{"Sound008", "music/music_box"};

@@ -218,12 +218,15 @@ TEST_F(AudioTest, DefinitionsAreDistinctAndEveryBakedClipHasOne) {
     EXPECT_EQ(lookupNames.size(), 172);
     EXPECT_EQ(paths.size(), 167) << "two are empty, and three share a clip";
 
+    // The intros' cues bring clips of their own, and none of them is one of the game's.
+    for (const SoundCue cue : EnumValues<SoundCue>()) {
+        const SoundDefinition sound = SoundCueCatalog::GetCue(cue);
+        if (!Find(sound.lookupName)) EXPECT_TRUE(paths.emplace(sound.clipPath).second) << NameOf(cue);
+    }
     const std::filesystem::path& baked = engine->Config().bakedDir;
     for (const auto& file : std::filesystem::recursive_directory_iterator(baked)) {
         const std::string path = file.path().lexically_relative(baked).replace_extension();
-        // The intros keep clips of their own.
-        if (file.path().extension() != ".wav" || path.find("/intros/") != std::string::npos) continue;
-        EXPECT_TRUE(paths.contains(path)) << path << " belongs to no sound";
+        if (file.path().extension() == ".wav") EXPECT_TRUE(paths.contains(path)) << path << " belongs to no sound";
     }
 }
 
