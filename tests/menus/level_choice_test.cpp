@@ -82,6 +82,30 @@ TEST_F(LevelChoiceTest, TheSortingOfficeIsFirstPlayedAsTheTrainee) {
     EXPECT_EQ(LevelSession::Instance().levelId, 1);
 }
 
+TEST_F(LevelChoiceTest, TheReportPinsUpOnlyThePicturesThatALevelHas) {
+    StartAtMap(1);
+    const Ref<GameObject> report = ScreenManager::GetScreen(LevelResult)->GetRoot();
+    const auto shown = [&report](std::string_view group) {
+        std::vector<std::string> names;
+        for (const Ref<GameObject>& picture : report->FindChild(group)->Children()) {
+            if (picture->ActiveSelf()) names.push_back(picture->Name());
+        }
+        return names;
+    };
+    // Past the last built-in level and short of the community's, there is no picture to show.
+    for (const auto& [level, picture] : {std::pair{5, "Level5"}, {601, "Level600"}, {600, ""}, {25, ""}, {-1, ""}}) {
+        Profile().SetSelectedLevel(level);
+        ScreenManager::Show(LevelResult, Transition::Instant);
+        Step(2);
+        std::vector<std::string> expected;
+        if (*picture != '\0') expected.emplace_back(picture);
+        EXPECT_EQ(shown("Places"), expected) << level;
+        EXPECT_EQ(shown("Exhibits"), expected) << level;
+        ScreenManager::Show(LevelSelect, Transition::Instant);
+        Step(2);
+    }
+}
+
 TEST_F(LevelChoiceTest, HammeringConfirmFromTheTitleStartsTheLevel) {
     StartWithProgress(1);
     for (int i = 0; i < 14; ++i) Input::PushKeyPress(Key::Return);

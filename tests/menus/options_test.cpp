@@ -32,6 +32,32 @@ TEST_F(PauseOptionsTest, VolumesStepByKeyAndArrowAndSurviveARelaunch) {
     EXPECT_EQ(GameSettings::GetInstance().GetEffectsVolume(), 90);
 }
 
+class PauseRowsTest : public MenuTest, public testing::WithParamInterface<Edition> {
+protected:
+    PauseRowsTest() { options.edition = GetParam(); }
+};
+
+// Keys and a pad are taken as they come, so the desktop has no scheme to offer; a finger has two.
+TEST_P(PauseRowsTest, OnlyTheTouchEditionOffersAControlScheme) {
+    StartLevel(1);
+    Press(Key::Escape);
+    Press(Key::Down);
+    Press(Key::Return);
+    std::vector<std::string> rows;
+    for (const MenuItem* item : Page().GetItems()) rows.push_back(item->GetLabels().text.GetText());
+    if (GetParam() == Edition::Touch) {
+        EXPECT_THAT(rows, testing::ElementsAre("MUSIC", "EFFECTS", "CUTSCENES", "CONTROLS", "BACK"));
+    } else {
+        EXPECT_THAT(rows, testing::ElementsAre("MUSIC", "EFFECTS", "CUTSCENES", "BACK"));
+    }
+    Press(Key::Down, 4);
+    Press(Key::Return);
+    EXPECT_EQ(PageName(), "pause");
+}
+
+INSTANTIATE_TEST_SUITE_P(, PauseRowsTest, testing::Values(Edition::Desktop, Edition::Touch),
+                         [](const auto& run) { return run.param == Edition::Touch ? "Touch" : "Desktop"; });
+
 class TouchMenuTest : public MenuTest {
 protected:
     TouchMenuTest() { options.edition = Edition::Touch; }

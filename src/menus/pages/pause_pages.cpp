@@ -15,6 +15,7 @@ namespace {
 
 const TextKey kResume{"pause.resume"};
 const TextKey kRestart{"pause.restart"};
+constexpr std::string_view kTouchPrefab = "touch_pause_options";
 
 constexpr ItemColors kKhaki = Inks(Ink::Khaki, Ink::KhakiShadow);
 constexpr ItemStyle kMainStyle{kKhaki, Inks(Ink::Crimson, Ink::CrimsonShadow)};
@@ -61,17 +62,23 @@ void PauseMainPage::RestartLevel() {
     LevelSession::Instance().Restart(Seed::Keep);
 }
 
+void PauseOptionsPage::Configure() {
+    // The desktop follows whichever of keys and pad is in use, so only the touch edition offers a choice of scheme.
+    if (MobileSettings::IsMobile()) return Setup(PrefabKind::Page, kTouchPrefab);
+    MenuPage::Configure();
+}
+
 void PauseOptionsPage::BuildItems() {
     AddOption<MusicVolumePopup>(menu_texts::kMusicVolume, kOptionStyle);
     AddOption<EffectsVolumePopup>(menu_texts::kEffectsVolume, kOptionStyle);
     AddOption<ThirdVolumePopup>(menu_texts::kThirdVolume, kOptionStyle);
-    schemes = AddOption<ControlSchemePopup>(menu_texts::kControls, kOptionStyle);
+    if (MobileSettings::IsMobile()) schemes = AddOption<ControlSchemePopup>(menu_texts::kControls, kOptionStyle);
     SetBackItem(AddItem(menu_texts::kBack, kOptionStyle, &PauseOptionsPage::Back));
 }
 
 void PauseOptionsPage::OnShown() {
     ReloadPopups();
-    schemes->DetectPad();
+    if (schemes) schemes->DetectPad();
     Focus();
     ShowAllItemObjects();
     UnhighlightAll();

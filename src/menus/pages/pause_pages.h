@@ -24,7 +24,7 @@ private:
     Ref<PauseScreen> owner;
 };
 
-/// The three volumes and the control scheme.
+/// The three volumes and, in the touch edition, the control scheme.
 class PauseOptionsPage final : public MenuPage {
 public:
     PauseOptionsPage() : MenuPage("pause_options") {}
@@ -32,6 +32,7 @@ public:
     static void Back();
 
 private:
+    void Configure() override;
     void BuildItems() override;
     void OnShown() override;
 
