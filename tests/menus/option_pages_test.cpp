@@ -5,9 +5,12 @@
 #include "input/touch/control_scheme_prefs.h"
 #include "platform/input/input.h"
 #include "platform/render/display.h"
+#include "platform/render/text.h"
 #include "presentation/intro/intro_scene_boot.h"
 #include "session/scene_starters.h"
 #include "support/menu_test.h"
+#include "ui/screens/pause_screen.h"
+#include "ui/widgets/text_label.h"
 
 namespace {
 
@@ -101,6 +104,30 @@ TEST_F(OptionPagesTest, ThePauseScreenExplainsTheDeviceInUse) {
     Press(Key::Escape);
     Press(PadControl::Start);
     EXPECT_THAT(partsShown(), testing::ElementsAre("Gamepad"));
+}
+
+TEST_F(OptionPagesTest, EveryRowOfTheDeskLegendsIsNamedOnOneLineInEachScript) {
+    StartLevel(1);
+    Press(Key::Escape);
+    const Ref<GameObject> legend = GameObject::Find("controls/Legend");
+    for (const Language language : {Language::English, Language::German, Language::Russian, Language::Korean}) {
+        Stored().SetLanguage(NameOf(language));
+        LocalizedTextStore::SetLanguage(language);
+        PauseScreen::FillControlLabels(legend);
+        int rows = 0;
+        for (const char* device : {"Keyboard", "Gamepad"}) {
+            for (const Ref<GameObject>& row : legend->FindChild(device)->Children()) {
+                const Ref<Text> text = row->GetComponent<Text>();
+                if (!text) continue;
+                ++rows;
+                SCOPED_TRACE(fmt::format("{} {}/{}", NameOf(language), device, row->Name()));
+                EXPECT_NE(TextLabel(row).GetText(), "");
+                EXPECT_EQ(text->LineCount(), 1);
+                EXPECT_LE(text->LocalBounds().width, text->WrapWidth());
+            }
+        }
+        EXPECT_EQ(rows, 18) << "nine controls for each device, the hints among them";
+    }
 }
 
 class TouchOptionPagesTest : public OptionPagesTest {
