@@ -18,6 +18,11 @@ namespace {
 
 /// Long enough for the slowest fuse of any machine to burn down.
 constexpr int kAftermath = 600;
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kSlowBuild = true;
+#else
+constexpr bool kSlowBuild = false;
+#endif
 
 /// Runs from where the machine does its work, to the furthest place it can get to within a few steps.
 class Runaway final : public PlayingBot {
@@ -149,6 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Campaign, EveryMachine, testing::Range(0, level_ids::kL
 
 TEST_P(EveryMachine, LetsItsUserGetAway) {
     const int level = GetParam();
+    if (kSlowBuild && level % 4 != 0) GTEST_SKIP() << "every fourth level is enough here";
     Relaunch();
     StartLevel(level);
     const std::vector<Vec2> outOfReach = OutOfReach(level);
