@@ -12,11 +12,6 @@ namespace {
 
 constexpr int kSeedsToTry = 10;
 constexpr int kTraineeLevel = 6;
-#ifdef __SANITIZE_ADDRESS__
-constexpr bool kSlowBuild = true;
-#else
-constexpr bool kSlowBuild = false;
-#endif
 
 class CampaignTest : public MenuTest {
 protected:

@@ -18,11 +18,6 @@ namespace {
 
 /// Long enough for the slowest fuse of any machine to burn down.
 constexpr int kAftermath = 600;
-#ifdef __SANITIZE_ADDRESS__
-constexpr bool kSlowBuild = true;
-#else
-constexpr bool kSlowBuild = false;
-#endif
 
 /// Runs from where the machine does its work, to the furthest place it can get to within a few steps.
 class Runaway final : public PlayingBot {
