@@ -41,35 +41,35 @@ std::string_view LayoutName(SceneCode code) {
         case TrainingBay: return "training_bay";
         case CanteenReturn: return "canteen_return";
         case CanteenRush: return "canteen_rush";
-        case Market: return "market";
-        case Baths: return "baths";
+        case Market:
+        case DraftMarket: return "market";
+        case Baths:
+        case Draft4: return "baths";
         case BathsReturn: return "baths_return";
-        case Foundry: return "foundry";
+        case Foundry:
+        case Draft2: return "foundry";
         case FoundryReturn: return "foundry_return";
-        case Glasshouse: return "glasshouse";
+        case Glasshouse:
+        case Draft5: return "glasshouse";
         case GlasshouseReturn: return "glasshouse_return";
-        case SortingOffice: return "sorting_office";
-        case SignalBox: return "signal_box";
-        case Museum: return "museum";
+        case SortingOffice:
+        case Draft6: return "sorting_office";
+        case SignalBox:
+        case Draft8: return "signal_box";
+        case Museum:
+        case Draft3: return "museum";
         case MuseumReturn:
         case MuseumCopy: return "museum_return";
-        case TramDepot: return "tram_depot";
-        case ColdStore: return "cold_store";
+        case TramDepot:
+        case Draft1: return "tram_depot";
+        case ColdStore:
+        case Draft7: return "cold_store";
         case ColdStoreReturn: return "cold_store_return";
         case Observatory: return "observatory";
         case HeadOffice: return "head_office";
         case HeadOfficeReturn:
         case HeadOfficeCopy: return "head_office_return";
-        case DraftMarket: return "draft_market";
         case DraftTestYard: return "test_yard";
-        case Draft1: return "draft1";
-        case Draft2: return "draft2";
-        case Draft3: return "draft3";
-        case Draft4: return "draft4";
-        case Draft5: return "draft5";
-        case Draft6: return "draft6";
-        case Draft7: return "draft7";
-        case Draft8: return "draft8";
         default: return "canteen";
     }
 }

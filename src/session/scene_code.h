@@ -3,7 +3,7 @@
 #include "platform/core/named_enum.h"
 
 /// The layout of a level. Profiles store these numbers; they are not level ids.
-/// Codes named Draft are kept for layouts in the making and stay out of the random pick.
+/// Codes named Draft stay out of the random pick; no level uses them, and they borrow the layouts of finished places.
 NAMED_ENUM(SceneCode,
     Random = 0,
     Canteen = 10,

@@ -12,11 +12,6 @@ namespace {
 
 constexpr int kSeedsToTry = 10;
 constexpr int kTraineeLevel = 6;
-#ifdef __SANITIZE_ADDRESS__
-constexpr bool kSlowBuild = true;
-#else
-constexpr bool kSlowBuild = false;
-#endif
 
 class CampaignTest : public MenuTest {
 protected:
@@ -99,16 +94,29 @@ TEST_F(CampaignTest, OneRunLeadsFromANewGameToTheEndOfTheLastLevel) {
     constexpr int kLongestInterlude = 12000;
     const auto running = [] { return LevelSession::Instance().running; };
     const auto onMap = [] { return PageName() == "level_list" && !ScreenManager::IsOverlayVisible(); };
+    // Every win up to the finale's tells the next part of the story; the new game's comes first.
+    const auto toldAfter = [](int won) { return won <= level_ids::kFinale; };
+    bool toldOne = false;
+    const auto interlude = [&](const std::function<bool()>& done) {
+        return StepUntil(
+            [&] {
+                toldOne |= Scene::CurrentName() == scenes::kIntro;
+                return done();
+            },
+            kLongestInterlude);
+    };
     StartAtTitle();
     Play("wait 120\nkey Return");
     for (int level = 0; level <= level_ids::kLast; ++level) {
         SCOPED_TRACE(level);
-        ASSERT_TRUE(StepUntil([&] { return running() || onMap(); }, kLongestInterlude));
+        ASSERT_TRUE(interlude([&] { return running() || onMap(); }));
+        EXPECT_EQ(std::exchange(toldOne, false), level == 0 || toldAfter(level - 1));
         if (!running()) {
             for (int presses = 0; Highlighted() != level - 1 && presses < level_ids::kLast; ++presses)
                 Press(Key::Right);
             Press(Key::Return, 3);
-            ASSERT_TRUE(StepUntil(running, kLongestInterlude));
+            ASSERT_TRUE(interlude(running));
+            toldOne = false;
         }
         ASSERT_EQ(LevelSession::Instance().levelId, level);
         ASSERT_EQ(LevelSession::GetPlayMode() == PlayMode::Trainee, level == kTraineeLevel);
@@ -122,7 +130,8 @@ TEST_F(CampaignTest, OneRunLeadsFromANewGameToTheEndOfTheLastLevel) {
         if (reported) Play("until screen 6\nwait 700\nkey Return");
         EXPECT_GT(Profile().GetRecord(level).GetBestScore(), 0);
     }
-    EXPECT_TRUE(StepUntil(onMap, kLongestInterlude));
+    EXPECT_TRUE(interlude(onMap));
+    EXPECT_FALSE(toldOne);
 }
 
 class EachLevel : public CampaignTest, public testing::WithParamInterface<int> {};

@@ -6,6 +6,7 @@
 #include "foundation/scene_names.h"
 #include "foundation/scheduler.h"
 #include "input/touch/mobile_settings.h"
+#include "platform/assets/resources.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
@@ -351,6 +352,19 @@ TEST_F(LevelSessionTest, TheEditionFollowsTheLaunchOptionAcrossScenes) {
         AwaitNextRun();
         EXPECT_EQ(MobileSettings::IsMobile(), edition == Edition::Touch);
     }
+}
+
+TEST_F(LevelSessionTest, EveryCodeHasALayoutAndTheCopiesShareTheirs) {
+    const auto layoutOf = [](int code) { return LevelScene::GetLayoutPrefab(static_cast<SceneCode>(code)); };
+    const std::vector<std::string> written = Resources::GetInstance().List("levels");
+    for (const SceneCode code : EnumValues<SceneCode>()) {
+        if (code == SceneCode::Random) continue;
+        const std::string layout = layoutOf(ToInt(code));
+        EXPECT_THAT(written, testing::Contains(layout.substr(layout.find('/') + 1))) << NameOf(code);
+    }
+    const std::pair<int, int> copies[] = {{140, 42}, {130, 121}, {22, 10}, {999, 10}, {600, 10}};
+    for (const auto& [copy, original] : copies) EXPECT_EQ(layoutOf(copy), layoutOf(original)) << copy;
+    EXPECT_NE(layoutOf(31), layoutOf(10));
 }
 
 TEST_F(LevelSessionTest, ARandomLayoutIsOneThatALevelUses) {

@@ -4,6 +4,13 @@
 #include "drive/driver.h"
 #include "support/game_test.h"
 
+/// Whether whole games take long here, as under the sanitizers; long tests then play a sample.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kSlowBuild = true;
+#else
+constexpr bool kSlowBuild = false;
+#endif
+
 /// The whole game, started as the program starts it and played through input.
 class PlayTest : public GameTest {
 protected:
