@@ -122,6 +122,9 @@ TEST_F(ClientTest, TheDebugPanelWorksTheStore) {
     Use({"Subscribe to test item", "Vote test item up", "Read vote", "Query all items", "Send query",
          "Result details"});
     EXPECT_EQ(Workshop().GetItemState(WorkshopDebugPanel::kTestItem), item_state::kSubscribed | item_state::kInstalled);
+    Use({"Take first subscribed"});
+    for (const Ref<Text>& row : PanelRows())
+        EXPECT_EQ(row->LocalBounds().height, row->FontSize()) << "'" << row->GetText() << "' is drawn too small";
     EXPECT_THAT(logged, Contains(HasSubstr("3409 VoteRead -- 280762427 -- Ok -- true -- false")));
     EXPECT_THAT(logged, Contains(HasSubstr("Test canteen")));
     EXPECT_TRUE(IsShown(ScreenType::Title)) << "the clicks must not reach the game";

@@ -12,11 +12,13 @@ namespace {
 
 constexpr Key kToggleKey = Key::F9;
 // The top row is left to the notice of the statistics.
-constexpr Rect kButtonArea{0, 34, 300, 686};
+constexpr Rect kButtonArea{0, 24, 300, 696};
 constexpr Rect kLogArea{606, 34, 550, 686};
 constexpr Rect kHandleArea{1160, 0, 120, 720};
 constexpr std::size_t kLogRows = 28;
 constexpr std::size_t kLogColumns = 68;
+// As many letters as a row of the button area holds at full size.
+constexpr std::size_t kRowColumns = 37;
 
 /// Not the running app, so that what the panel creates stays out of the game's own queries.
 constexpr AppId kScratchApp = 480;
@@ -28,6 +30,19 @@ constexpr const char* kValue = "night";
 
 WorkshopService& Workshop() {
     return WorkshopService::GetInstance();
+}
+
+/// The end of a path that is too long for a row, from a separator where one is near: the item's own folder.
+std::string FolderRow(std::string_view folder) {
+    constexpr std::string_view kCaption = "Folder: ", kCut = "...";
+    const std::size_t room = kRowColumns - kCaption.size();
+    const std::size_t length = unicode::Length(folder);
+    if (length <= room) return fmt::format("{}{}", kCaption, folder);
+    std::string_view tail = folder;
+    tail.remove_prefix(unicode::Prefix(folder, length - (room - kCut.size())).size());
+    if (const std::size_t separator = tail.find('/'); separator != std::string_view::npos)
+        tail.remove_prefix(separator);
+    return fmt::format("{}{}{}", kCaption, kCut, tail);
 }
 
 std::string SampleFolder() {
@@ -179,8 +194,9 @@ void WorkshopDebugPanel::DrawItemCalls() {
     });
     Label(fmt::format("State bits: {}", Workshop().GetItemState(itemId)));
     const std::optional<InstallInfo> install = Workshop().GetInstallInfo(itemId);
-    Label(install ? fmt::format("Installed: {} B, {}, {}", install->sizeOnDisk, install->folder, install->timeStamp)
-                  : "Installed: no");
+    // The folder has a row of its own, so that neither is drawn too small to read.
+    Label(install ? fmt::format("Installed: {} B, {}", install->sizeOnDisk, install->timeStamp) : "Installed: no");
+    Label(install ? FolderRow(install->folder) : "Folder: none");
     const std::optional<Progress> download = Workshop().GetDownloadInfo(itemId);
     Label(download ? fmt::format("Download: {} of {}", download->bytesDone, download->bytesTotal) : "Download: none");
     Call("Download item", [this] { return fmt::format("item {}, {}", itemId, Workshop().Download(itemId)); });
