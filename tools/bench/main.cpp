@@ -103,19 +103,23 @@ void MeasureRestarts(Scorecard& card, int level) {
 int MeasureLevels(Scorecard& card) {
     int busiest = 0;
     Timings heaviest;
+    int slowest = 0;
     double slowestLoad = 0;
     for (int level = 0; level <= level_ids::kLast; ++level) {
         Launch game(std::nullopt);
         Driver::ChooseLevel(level, PlayMode::Inspector);
         Scene::Load(scenes::kMenu);
         game.AwaitLevel();
-        slowestLoad = std::max(slowestLoad, game.driver.LoadMs());
+        if (game.driver.LoadMs() > slowestLoad) {
+            slowestLoad = game.driver.LoadMs();
+            slowest = level;
+        }
         game.Play(BotKind::careful, kFramesOfPlay);
         if (game.driver.PlaySteps().Mean() <= heaviest.Mean()) continue;
         heaviest = game.driver.PlaySteps();
         busiest = level;
     }
-    card.Add("loading a level for the first time, the slowest", slowestLoad, 100, "ms");
+    card.Add(fmt::format("loading a level for the first time, the slowest ({})", slowest), slowestLoad, 100, "ms");
     card.Add(fmt::format("stepping the busiest level ({}), mean", busiest), heaviest.Mean(), 0.15, "ms");
     card.Add("  p99", heaviest.Percentile(99), 1, "ms");
     return busiest;
