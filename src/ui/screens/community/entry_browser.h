@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "ui/screens/community/preview_picture.h"
 #include "ui/screens/community/workshop_item_view.h"
