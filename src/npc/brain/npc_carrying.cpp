@@ -138,8 +138,8 @@ void NpcBrain::StashCarried(const CharacterPtr& carried, const Callback& complet
 
 void NpcBrain::DumpCarried(const CharacterPtr& carried, const Callback& completion) {
     if (!carried) return;
-    // `carried` may be a reference to the link itself.
-    const CharacterPtr dumped = carried;
+    // `carried` may be a reference to the link itself, which is cleared on the way.
+    const CharacterPtr dumped = carried;  // NOLINT(performance-unnecessary-copy-initialization)
     BeginCarryAction();
     StatusEffects::Expire(character, StatusEffectId::Carrying);
     PlaceCarried();

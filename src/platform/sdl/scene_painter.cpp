@@ -1,5 +1,7 @@
 #include "platform/sdl/scene_painter.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr Rect kWholeView{0, 0, kViewWidth, kViewHeight};
@@ -12,7 +14,7 @@ constexpr float kLeastSkew = 0.01F;
 constexpr double kAngleSteps = 100;
 
 SDL_Color ToBytes(Color color) {
-    const auto byte = [](float channel) { return static_cast<Uint8>(Clamp01(channel) * 255 + 0.5F); };
+    const auto byte = [](float channel) { return static_cast<Uint8>(std::lround(Clamp01(channel) * 255)); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 

@@ -11,7 +11,9 @@ namespace {
 const PrefabName kFrame{"intro_sets/frame"};
 
 Node Task(std::string_view name, Node settings) {
-    return Node::Map(settings).Set(name, std::move(settings));
+    Node task = Node::Map(settings);
+    task.Set(name, std::move(settings));
+    return task;
 }
 
 }  // namespace
