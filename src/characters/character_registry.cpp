@@ -36,7 +36,8 @@ void AddOnce(CharacterList& list, const CharacterPtr& character) {
 void TickEach(const CharacterList& list, void (Character::*tick)()) {
     if (LevelSession::Instance().paused) return;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        const CharacterPtr character = list[i];
+        // A copy: the tick may take the character out of the list.
+        const CharacterPtr character = list[i];  // NOLINT(performance-unnecessary-copy-initialization)
         (*character.*tick)();
     }
 }
@@ -253,7 +254,8 @@ void CharacterRegistry::ChangeTargetsRemaining(int delta) {
 
 void CharacterRegistry::Report(const CharacterPtr& character) {
     if (!CharacterConditions::Check(character, ConditionCode::Present)) return;
-    const CharacterPtr suspect = character;
+    // A copy: `character` may belong to a list that the alarm changes.
+    const CharacterPtr suspect = character;  // NOLINT(performance-unnecessary-copy-initialization)
     if (suspect->state.isPlayer) RaiseAlertLevel();
     if (player && LevelSession::Instance().alertSource == player) return;
 
