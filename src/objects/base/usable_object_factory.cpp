@@ -34,6 +34,7 @@ bool IsOnOffer(const Ref<UsableObject>& object) {
 template <class Visit>
 void ForEachAlive(const UsableObjectList& objects, Visit visit) {
     for (std::size_t i = 0; i < objects.size(); ++i) {
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
         if (const Ref<UsableObject> object = objects[i]; IsAlive(object)) visit(*object);
     }
 }
@@ -111,7 +112,7 @@ Ref<UsableObject> UsableObjectFactory::AddKind(GameObject& levelObject, ObjectTy
 void UsableObjectFactory::Remove(const Ref<UsableObject>& object) {
     if (!IsAlive(object)) return;
     // The argument may be an element of one of the lists.
-    const Ref<UsableObject> doomed = object;
+    const Ref<UsableObject> doomed = object;  // NOLINT(performance-unnecessary-copy-initialization)
     for (UsableObjectList* list : {&mainObjects, &pairedObjects, &taggedObjects, &forcedHintObjects}) {
         std::erase(*list, doomed);
     }

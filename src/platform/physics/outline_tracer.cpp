@@ -94,7 +94,7 @@ ColliderMesh OutlineTracer::Triangulate(const Outline& outline) const {
         const Vec2 b = outline[ear[1]];
         const Vec2 c = outline[ear[2]];
         const auto inside = [&](int index) {
-            const Vec2 p = outline[index];
+            const Vec2& p = outline[index];
             return p != a && p != b && p != c && Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 && Turn(c, a, p) >= 0;
         };
         if (Turn(a, b, c) < 0 || std::ranges::any_of(ring, inside)) {

@@ -66,7 +66,8 @@ void ParticleSystem::Draw(DrawList& list) const {
             list.AddRect(Rect::Around(particle.position, Vec2(scale)), color);
             continue;
         }
-        const auto choice = static_cast<std::size_t>(animate ? life * sprites.size() : particle.variety / 256);
+        const std::size_t choice = animate ? static_cast<std::size_t>(life * static_cast<float>(sprites.size()))
+                                           : static_cast<std::size_t>(particle.variety / 256);
         const SpriteFrame& sprite = sprites[choice % sprites.size()];
         if (!sprite) continue;
         const PixelRect& source = sprite.Data().source;
