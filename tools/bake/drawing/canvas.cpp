@@ -10,7 +10,8 @@ constexpr int kGrowthMargin = 24;
 constexpr int kLargestSide = 4096;
 
 std::uint8_t ToByte(float value) {
-    return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 255.0f) + 0.5f);
+    // Never negative here, and the baked pictures are made with exactly this rounding.
+    return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 255.0f) + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
 }
 
 Pixel Over(Pixel top, Pixel bottom) {

@@ -67,7 +67,7 @@ Script Script::From(const Node& node) {
             for (Line& line : From(item).lines) script.lines.push_back(std::move(line));
         return script;
     }
-    const std::string text = node.Text();
+    const std::string& text = node.Text();
     // A block of text starts on the line after its key.
     int number = (colon == where.npos ? 0 : ToInt(where.substr(colon + 1))) + (text.find('\n') != text.npos ? 1 : 0);
     for (std::size_t start = 0; start < text.size(); ++number) {
