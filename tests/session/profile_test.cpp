@@ -76,6 +76,7 @@ public:
         files[to] = Find(from);
         files.erase(from);
     }
+    void Remove(const std::filesystem::path& path) override { files.erase(path); }
 
 private:
     const std::string& Find(const std::filesystem::path& path) const {
@@ -165,6 +166,8 @@ TEST_F(ProfileTest, AFailureAtAnyStepOfASaveLeavesAWholeProfile) {
         FailAfter(good);
         Saves().Save(SaveMode::UploadAndLoadMenu);
         EXPECT_EQ(Scene::IsLoadPending(), succeeds);
+        EXPECT_FALSE(Disk().Exists(std::filesystem::path(SaveManager::kFileName) += ".tmp"))
+            << "a half-written file left aside";
 
         // The next menu start reads the file again, which must not undo this sitting's progress.
         Saves().Load();

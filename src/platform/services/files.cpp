@@ -104,6 +104,12 @@ void DiskFileLayer::Rename(const fs::path& from, const fs::path& to) {
     if (error) Fail("move", from, error);
 }
 
+void DiskFileLayer::Remove(const fs::path& path) {
+    std::error_code error;
+    fs::remove(path, error);
+    if (error) Fail("remove", path, error);
+}
+
 Files::Files(fs::path dataFolder) : dataFolder(std::move(dataFolder)) {}
 
 bool Files::Exists(const fs::path& name) {
@@ -118,8 +124,17 @@ std::optional<std::string> Files::Read(const fs::path& name) {
 void Files::Replace(const fs::path& name, std::string_view bytes) {
     fs::path temporary = DataPath(name);
     temporary += kTemporarySuffix;
-    layer->Write(temporary, bytes);
-    layer->Rename(temporary, DataPath(name));
+    try {
+        layer->Write(temporary, bytes);
+        layer->Rename(temporary, DataPath(name));
+    } catch (const FileError&) {
+        try {
+            layer->Remove(temporary);
+        } catch (const FileError&) {
+            // The first error is the one worth reporting.
+        }
+        throw;
+    }
 }
 
 std::size_t Files::Append(const fs::path& name, std::string_view bytes) {

@@ -27,6 +27,8 @@ public:
     virtual std::size_t Append(const std::filesystem::path& path, std::string_view bytes) = 0;
     /// Replaces `to` in one step when it exists.
     virtual void Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+    /// Nothing happens when there is no such file.
+    virtual void Remove(const std::filesystem::path& path) = 0;
 };
 
 /// The real disk.
@@ -37,6 +39,7 @@ public:
     void Write(const std::filesystem::path& path, std::string_view bytes) override;
     std::size_t Append(const std::filesystem::path& path, std::string_view bytes) override;
     void Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
+    void Remove(const std::filesystem::path& path) override;
 };
 
 /// The player's files. A relative name lies in the data folder, an absolute one is taken as it is.
@@ -52,6 +55,7 @@ public:
     /// Nothing when there is no such file.
     std::optional<std::string> Read(const std::filesystem::path& name);
     /// Writes aside and renames over, so the file holds either the old or the new bytes whatever goes wrong.
+    /// A failed write leaves nothing aside.
     void Replace(const std::filesystem::path& name, std::string_view bytes);
     /// Returns the size of the file afterwards.
     std::size_t Append(const std::filesystem::path& name, std::string_view bytes);
