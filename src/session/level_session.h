@@ -110,6 +110,8 @@ public:
     void AddTargets(const CharacterList& bodies);
     void RebuildTargets();
     CharacterList& GetTargets() { return discoveredBodies; }
+    /// A body that has been found and is not yet being dealt with.
+    static bool IsDiscoveredBody(const CharacterPtr& character);
     /// Calls in bearers for the discovered bodies.
     static void RequestKindObjects();
     static void SetAlertSource(CharacterPtr source) { Instance().alertSource = std::move(source); }

@@ -81,12 +81,18 @@ void LevelSession::RebuildTargets() {
     discoveredBodies = FindDiscoveredBodies();
 }
 
+bool LevelSession::IsDiscoveredBody(const CharacterPtr& character) {
+    return CharacterConditions::Check(character, ConditionCode::DiscoveredBody);
+}
+
 void LevelSession::RequestKindObjects() {
     // With no responder or bearer about, nobody is left to make good a claim on a body.
     if (CharacterRegistry::GetRoleCharacters().empty()) {
         std::ranges::for_each(CharacterRegistry::GetAllCharacters(), ForgetEngagement);
     }
-    const EventTags bearers(std::min(FindDiscoveredBodies().size(), kMostBearers), CharacterRole::Bearer);
+    const auto bodies =
+        static_cast<std::size_t>(std::ranges::count_if(CharacterRegistry::GetAllCharacters(), IsDiscoveredBody));
+    const EventTags bearers(std::min(bodies, kMostBearers), CharacterRole::Bearer);
     if (bearers.empty()) return;
     const Ref<LevelEventObject> event =
         LevelEventRegistry::GetInstance().StartRandom(event_categories::kBodyCollection, bearers);

@@ -66,13 +66,25 @@ void LevelStage::Bind() {
 }
 
 void LevelStage::SortScenery() const {
-    const Ref<GameObject> floorLayer = layout->FindChild(names::kLayoutFloorLayer);
-    const Ref<GameObject> underLayer = layout->FindChild(names::kLayoutUnderLayer);
     GameObjectUtil::SetZ(levelRoot, Space::World, kLevelDepth);
-    GameObjectUtil::SetZ(floorLayer, Space::World, kFloorLayerDepth);
-    SortByHeight(layout->FindChild(names::kLayoutProps), OwnDepth::Added, kPropOffset);
-    SortByHeight(GameObjectUtil::FindChild(underLayer, names::kLayoutSorted), OwnDepth::Ignored, kUnderLayerOffset);
+    GameObjectUtil::SetZ(layout->FindChild(names::kLayoutFloorLayer), Space::World, kFloorLayerDepth);
+    DepthSortGroup3();
+    DepthSortGroup2();
+    DepthSortGroup1();
+}
+
+void LevelStage::DepthSortGroup1() const {
+    const Ref<GameObject> floorLayer = layout->FindChild(names::kLayoutFloorLayer);
     SortByHeight(GameObjectUtil::FindChild(floorLayer, names::kLayoutSorted), OwnDepth::Added, 0);
+}
+
+void LevelStage::DepthSortGroup2() const {
+    const Ref<GameObject> underLayer = layout->FindChild(names::kLayoutUnderLayer);
+    SortByHeight(GameObjectUtil::FindChild(underLayer, names::kLayoutSorted), OwnDepth::Ignored, kUnderLayerOffset);
+}
+
+void LevelStage::DepthSortGroup3() const {
+    SortByHeight(layout->FindChild(names::kLayoutProps), OwnDepth::Added, kPropOffset);
 }
 
 void LevelStage::ShowEpilogueTag() const {

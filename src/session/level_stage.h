@@ -15,6 +15,12 @@ struct LevelStage : Tracked {
     void Bind();
     /// Puts the layout's layers at their depths, and its scenery at the depth of its height.
     void SortScenery() const;
+    /// The sorted scenery of the floor layer, each piece keeping its own z on top.
+    void DepthSortGroup1() const;
+    /// The sorted scenery of the layer under the floor, a little behind its height.
+    void DepthSortGroup2() const;
+    /// The props, each keeping its own z on top, a little in front.
+    void DepthSortGroup3() const;
     void ShowEpilogueTag() const;
 
     void FadeOutThen(Callback onDone) const;
