@@ -208,7 +208,8 @@ bool LevelSession::IsLevelOfKind(int level, LevelKind kind) {
         case LevelKind::CloseUp: return level == level_ids::kCloseUp;
         case LevelKind::Regular:
         case LevelKind::Voting: return regular;
-        case LevelKind::RegularBuiltIn: return regular && level < level_ids::kFirstCommunity;
+        // A negative id is no built-in level either.
+        case LevelKind::RegularBuiltIn: return regular && level >= 0 && level < level_ids::kFirstCommunity;
         case LevelKind::Tutorial: return level == level_ids::kTutorial;
     }
     return false;

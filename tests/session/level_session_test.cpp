@@ -380,4 +380,23 @@ TEST_F(LevelSessionTest, ARandomLayoutIsOneThatALevelUses) {
     EXPECT_EQ(picked, used);
 }
 
+TEST(LevelKindTest, TheSpecialLevelsAndTheCommunityOnesAreToldApart) {
+    struct Case {
+        int level;
+        LevelKind kind;
+        bool expected;
+    };
+    const Case cases[] = {
+        {0, LevelKind::Tutorial, true}, {0, LevelKind::Regular, false},         {7, LevelKind::CloseUp, true},
+        {7, LevelKind::Voting, false},  {13, LevelKind::Epilogue, true},        {13, LevelKind::Regular, false},
+        {12, LevelKind::Regular, true}, {599, LevelKind::RegularBuiltIn, true}, {600, LevelKind::RegularBuiltIn, false},
+        {600, LevelKind::Voting, true}, {-1, LevelKind::Regular, true},         {-1, LevelKind::RegularBuiltIn, false},
+        {-1, LevelKind::Any, true},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(LevelSession::IsLevelOfKind(test.level, test.kind), test.expected)
+            << "level " << test.level << ", kind " << static_cast<int>(test.kind);
+    }
+}
+
 }  // namespace
