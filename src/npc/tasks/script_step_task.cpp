@@ -1,5 +1,7 @@
 #include "npc/tasks/script_step_task.h"
 
+#include <fmt/core.h>
+
 #include "characters/character.h"
 #include "characters/character_registry.h"
 #include "foundation/localized_text.h"
@@ -76,7 +78,12 @@ void ScriptStepTask::RunAtOnce(NpcBrain& member) const {
         case ScriptStep::TurnRound: body.SetLocalRotation(body.LocalRotation() * FromEuler(kHalfTurn)); break;
         case ScriptStep::FaceRight: body.SetLocalEulerAngles({}); break;
         case ScriptStep::FaceLeft: body.SetLocalEulerAngles(kHalfTurn); break;
-        case ScriptStep::FaceAlertSource: member.FaceTowards(LevelSession::Instance().alertSource); break;
+        case ScriptStep::FaceAlertSource: {
+            const CharacterPtr& source = LevelSession::Instance().alertSource;
+            if (character->IsTracing()) character->Trace(fmt::format("faces {}", source ? source->GetBodyId() : 0));
+            member.FaceTowards(source);
+            break;
+        }
         case ScriptStep::ReleaseCarried: member.ReleaseCarried(); break;
         case ScriptStep::KnockOut: member.KnockOutFor(kKnockOutFrames); break;
         case ScriptStep::ClaimNearestBody: member.ClaimNearestBody(); break;

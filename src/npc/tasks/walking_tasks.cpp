@@ -1,5 +1,7 @@
 #include "npc/tasks/walking_tasks.h"
 
+#include <fmt/core.h>
+
 #include "characters/character.h"
 #include "characters/character_registry.h"
 #include "characters/items/item_registry.h"
@@ -32,6 +34,12 @@ void FinishWalk(Character& character, CharacterAnimation pose = CharacterAnimati
     character.PlayAnimation(CharacterAnimation::Idle);
     character.UseCarriedItem();
     if (pose != CharacterAnimation::Idle) character.PlayAnimation(pose);
+}
+
+/// The walk of a seek is over, and the walker strikes its pose.
+void FinishSeek(Character& character, CharacterAnimation pose) {
+    FinishWalk(character, pose);
+    if (character.IsTracing()) character.Trace(fmt::format("Arrives and shows {}", NameOf(pose)));
 }
 
 }  // namespace
@@ -146,6 +154,7 @@ void SeekTargetTask::OnStart() {
 
 void SeekTargetTask::ActOn(NpcBrain& member) {
     const Ref<Character> character = member.character.get();
+    if (character->IsTracing()) character->Trace(fmt::format("Seeks, one of {}", Members().size()));
     character->SetMoveTarget(ChooseTarget(member.character));
     const Ref<GameObject> target = character->GetMoveTarget();
     if (!target && !character->GetCarriedItem()) {
@@ -170,7 +179,7 @@ void SeekTargetTask::ActOn(NpcBrain& member) {
     character->PlayAnimation(startAnimation);
     const auto onArrival = [this, character] {
         done = true;
-        FinishWalk(*character, arrivalAnimation);
+        FinishSeek(*character, arrivalAnimation);
     };
     character->MoveToTarget({this, onArrival}, ModeFor(follow));
 }
@@ -253,7 +262,7 @@ void TouchPlayerTask::AdjustPace() {
 
 void TouchPlayerTask::OnArrival() {
     done = true;
-    FinishWalk(*control->character, arrivalAnimation);
+    FinishSeek(*control->character, arrivalAnimation);
     TouchInputState::Set({.modifier = false});
     OnEnd();
 }
