@@ -18,10 +18,14 @@ constexpr std::string_view kLabel = "Label";
 constexpr std::string_view kTapPicture = "Tap";
 constexpr std::string_view kStickPicture = "Stick";
 
+constexpr float kSignReach = 60;
+
 }  // namespace
 
 void ControlHintSign::Init(GameObject& object) {
     UsableObject::Init(object);
+    scanRadius = kSignReach;
+    scanLayerMask = layers::kSightMask;
     iconHolder = FindChild(kIconHolder);
     label = TextLabel(activeChild->FindChild(kLabel));
     Write();

@@ -6,6 +6,7 @@
 #include "foundation/game_object_util.h"
 #include "foundation/localized_text.h"
 #include "npc/stimuli/stimulus.h"
+#include "objects/kinds/object_texts.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/render/sprite.h"
@@ -68,7 +69,9 @@ void RemoteHazardUnit::Init(GameObject& object) {
     UsableObject::Init(object);
     hazardAnimator = AnimatorOf(idleChild);
     hazardStimulus = MakeStimulus(StimulusType::Shock, kShotRadius);
+    scanLayerMask = layers::kSightMask;
     SetHintClip(HintClip::Usable);
+    FormatTitle(object_texts::kSetTrapTitle);
     SetVisualActive(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "audio/sounds.h"
 #include "npc/stimuli/stimulus_system.h"
+#include "objects/kinds/object_texts.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/render/particle_system.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-const TextKey kSetTitle{"object.set_trap"};
 const TextKey kScreenTitle{"object.hygiene_arch"};
 const TextKey kLurkerTitle{"object.pool_shark"};
 
@@ -79,7 +79,7 @@ void PlayerSetTrap::Arm() {
 
 void ProximityTrap::Init(GameObject& object) {
     UsableObject::Init(object);
-    InitPlayerSet(kSetTitle);
+    InitPlayerSet(object_texts::kSetTrapTitle);
 }
 
 void ProximityTrap::Detonate() {
@@ -101,7 +101,7 @@ void RearmableMine::Init(GameObject& object) {
     UsableObject::Init(object);
     // The score listener is on the own stimulus, so the mine's victims earn nothing.
     mineStimulus = MakeStimulus(StimulusType::Swallow, kFloorTrapRadius);
-    InitFloorTrap(kSetTitle);
+    InitFloorTrap(object_texts::kSetTrapTitle);
     overlooksPlayer = false;
     ShowSet();
     Arm();
