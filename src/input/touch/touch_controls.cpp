@@ -42,7 +42,7 @@ void TouchControls::SetBusy(bool busy) {
 
 void TouchControls::ProcessSchemeA() {
     const CharacterPtr& player = CharacterRegistry::GetPlayer();
-    // A walk that a knock-out cuts short ends in the standing pose.
+    // A knocked-out player lies down, even when a walk to a tapped point was under way.
     if (player->state.IsKnockedOut() && !player->state.IsOutOfPlay()) player->PlayAnimation(CharacterAnimation::Lying);
     if (TouchesAreForSomethingElse()) return;
 
