@@ -250,6 +250,16 @@ TEST_F(LevelEventTest, AHatchWithoutClipsDoesNotHang) {
     EXPECT_LE(FramesUntil(hatch, Idle), 11);
 }
 
+TEST_F(LevelEventTest, ARollerWithoutItsRollersComesAndGoesHarmlessly) {
+    const CharacterPtr sleeper = AddUnit({400, 50});
+    sleeper->brain->KnockOutFor(1000);
+    const Ref<LevelEventObject> roller = AddEvent("taxi", LevelEventType::RoadRoller);
+    Registry().StartRandom(kCategory, {});
+    EXPECT_GE(FramesUntil(roller, Present), 0);
+    EXPECT_GE(FramesUntil(roller, Idle), 0);
+    EXPECT_FALSE(sleeper->state.IsDead());
+}
+
 TEST_F(LevelEventTest, TheSearchShipRunsItsLightsAndLowersItsLadderAgainForWhoeverComesBack) {
     const Ref<LevelEventObject> ship = AddEvent("search_ship", LevelEventType::SearchShip);
     const auto lit = [&](const std::string& group) {

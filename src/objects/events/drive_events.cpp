@@ -167,8 +167,10 @@ void DualZoneKillEvent::OnGone() {
 
 void DualZoneKillEvent::Flatten() {
     if (!killInReach || !IsUnderWay()) return;
-    for (const std::string_view roller : kRollers) {
-        for (const CharacterPtr& character : victims::Near(rootObject->FindChild(roller)->Position(), kRollerRadius)) {
+    for (const std::string_view name : kRollers) {
+        const Ref<GameObject> roller = rootObject->FindChild(name);
+        if (!roller) continue;
+        for (const CharacterPtr& character : victims::Near(roller->Position(), kRollerRadius)) {
             CharacterState& victim = character->state;
             if (!victim.IsDead() && victim.IsActive() && victim.vulnerable) victims::Kill(character);
             victim.SetHandled(true);

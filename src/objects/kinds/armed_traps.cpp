@@ -154,7 +154,7 @@ void CooldownTrap::Arm() {
 }
 
 void CooldownTrap::Ready() {
-    if (!IsUsable()) Log::Info("A cooldown trap is ready");
+    Log::Info("A cooldown trap is ready");
     SetUsable(true);
     Show(idleChild);
     Hide(usedChild);

@@ -194,5 +194,5 @@ void WideBodyDisposer::Dispose() {
     Show(activeChild, markerChild);
     ShowSequence();
     DrawOnlookers();
-    ScheduleCapture();
+    if (Victim()) ScheduleCapture();
 }

@@ -160,5 +160,7 @@ void EffectLauncher::Launch() {
 
 void EffectLauncher::Finish() {
     Log::Info("Somebody came near the launched hazard");
-    Spend();
+    // The watch goes on, and so looks spent again whenever somebody comes near.
+    ShowOnly(usedChild);
+    ReleaseHint();
 }

@@ -11,6 +11,7 @@ inline const TextKey kSwitchOnTitle{"object.start_up"};
 inline const TextKey kLetLooseTitle{"object.let_loose"};
 inline const TextKey kDischargeTitle{"object.discharge"};
 inline const TextKey kSetTrapTitle{"object.set_trap"};
+inline const TextKey kReleaseTitle{"object.release"};
 inline const TextKey kOverloadPopup{"score.warranty_void"};
 inline const TextKey kRecycledPopup{"score.recycled"};
 

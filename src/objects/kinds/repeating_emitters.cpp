@@ -16,7 +16,6 @@
 namespace {
 
 const TextKey kSurgeTitle{"object.surge_coil"};
-const TextKey kRollTitle{"object.brass_planet"};
 
 constexpr std::string_view kEffectChild = "Effect";
 constexpr std::string_view kGlowChild = "Glow";
@@ -80,7 +79,7 @@ void RollingHazard::Init(GameObject& object) {
     AddStimulusListener(kVictimScore);
     Show(idleChild);
     SetHintClip(HintClip::Usable);
-    FormatTitle(kRollTitle);
+    FormatTitle(object_texts::kReleaseTitle);
 }
 
 void RollingHazard::Use() {

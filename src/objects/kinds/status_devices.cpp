@@ -1,11 +1,11 @@
 #include "objects/kinds/status_devices.h"
 
 #include "audio/sounds.h"
+#include "objects/kinds/object_texts.h"
 
 namespace {
 
 const TextKey kOpenTitle{"object.mite_hive"};
-const TextKey kReleaseTitle{"object.release"};
 
 constexpr int kStartFrames = 10;
 constexpr int kApplyFrames = 300;
@@ -50,7 +50,7 @@ void TimedStatusField::Stop() {
 
 void StartupStatusSource::Init(GameObject& object) {
     UsableObject::Init(object);
-    FormatTitle(kReleaseTitle);
+    FormatTitle(object_texts::kReleaseTitle);
     Schedule(kStartFrames, {this, &StartupStatusSource::Use}, Repeat::No);
 }
 
