@@ -1,6 +1,7 @@
 #include "characters/actions/character_actions.h"
 #include "characters/character_registry.h"
 #include "foundation/game_object_util.h"
+#include "input/touch/touch_camera.h"
 #include "platform/render/sprite.h"
 #include "platform/render/text.h"
 #include "platform/scene/scene.h"
@@ -145,6 +146,17 @@ TEST_F(HudTest, EveryActionGetsASlotWhoseFlashEnds) {
         EXPECT_TRUE(flashed) << NameOf(kind);
         EXPECT_EQ(Hud("ActionBar")->ChildCount(), 1);
     }
+}
+
+TEST_F(HudTest, ASlotIsFoundInTheLevelWithinTheView) {
+    ActionBar& bar = LevelSession::GetActionBar();
+    EXPECT_EQ(bar.GetSlotWorldPosition(ActionKind::Mallet), Vec3());
+    Player()->GetActions().AddAndShow(ActionKind::Mallet);
+    const Rect view = TouchCamera::GetView();
+    EXPECT_TRUE(view.Contains(Vec2(bar.GetSlotWorldPosition(ActionKind::Mallet))));
+    EXPECT_EQ(bar.GetSlotWorldPosition(ActionKind::Mallet).z, 0);
+    // A point off the screen still lands on the view's edge.
+    EXPECT_EQ(TouchCamera::ScreenToWorldClamped({-1000, 5000}), Vec2(view.x, view.Max().y));
 }
 
 TEST_F(HudTest, TheActionBannerTypesTheNameAndTidiesUp) {

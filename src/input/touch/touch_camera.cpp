@@ -73,6 +73,11 @@ Vec2 TouchCamera::ReferenceToWorld(Vec2 point) {
     return GetViewOrigin() + point * (GetViewSize() / kReferenceSize);
 }
 
+Vec2 TouchCamera::ScreenToWorldClamped(Vec2 point) {
+    const Rect view = GetView();
+    return glm::clamp(ReferenceToWorld(point), view.Min(), view.Max());
+}
+
 Vec2 TouchCamera::ReferenceToWorldCentred(Vec2 point) {
     return (point + GetViewSize()) / 2.0F;
 }

@@ -30,6 +30,8 @@ public:
     static Vec2 ReferenceToUi(Vec2 point) { return ReferenceToHud(point); }
     /// The point of the level that shows at a point of the reference space.
     static Vec2 ReferenceToWorld(Vec2 point);
+    /// The same, kept within the view.
+    static Vec2 ScreenToWorldClamped(Vec2 point);
     /// The same for a camera that stands in the middle of the level at zoom 2.
     static Vec2 ReferenceToWorldCentred(Vec2 point);
     static Vec2 WorldToReference(Vec2 point);

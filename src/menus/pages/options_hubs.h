@@ -4,14 +4,12 @@
 
 class ControlSchemePopup;
 
-/// The desktop's list of option pages.
+/// The desktop's list of option pages. The controls have no item here: the pause screen shows them.
 class OptionsPage final : public MenuPage {
 public:
     OptionsPage() : MenuPage("options") {}
 
     void Back();
-    /// Has no item: the pause screen shows the controls.
-    void OpenControls();
 
 private:
     void BuildItems() override;

@@ -124,7 +124,7 @@ Vec3 ActionBar::GetSlotPosition(ActionKind kind) const {
 }
 
 Vec3 ActionBar::GetSlotWorldPosition(ActionKind kind) const {
-    return FindSlot(kind) ? Vec3(TouchCamera::ReferenceToWorld(GetSlotPosition(kind)), 0) : Vec3();
+    return FindSlot(kind) ? Vec3(TouchCamera::ScreenToWorldClamped(GetSlotPosition(kind)), 0) : Vec3();
 }
 
 Ref<GameObject> ActionBar::FindSlot(ActionKind kind) const {

@@ -45,22 +45,34 @@ bool ComboCounter::Matches(ComboKind otherKind, std::string_view otherSource) co
 void ComboCounter::Increment() {
     ++count;
     if (kind == ComboKind::Strike) CheckMilestones();
-    framesLeft = window;
+    ArmTimer(window);
     ShrinkWindow();
     LevelSession::GetLevelHud().ShowCombo(count);
 }
 
 void ComboCounter::End() {
-    framesLeft = 0;
-    // A lone kill is not paid, and stays counted for the next one however late that comes.
-    if (count < kShortestCombo) return;
-    LevelSession::AddScoreFromCombo(std::exchange(count, 0) * scorePerKill);
-    window = kBaseWindow;
+    ClearTimers();
+    Finish();
 }
 
 void ComboCounter::Stop() {
     Scheduler::RemoveSecondaryTick({this, &ComboCounter::Tick});
+    ClearTimers();
+}
+
+void ComboCounter::ArmTimer(int frames) {
+    framesLeft = frames;
+}
+
+void ComboCounter::ClearTimers() {
     framesLeft = 0;
+}
+
+void ComboCounter::Finish() {
+    // A lone kill is not paid, and stays counted for the next one however late that comes.
+    if (count < kShortestCombo) return;
+    LevelSession::AddScoreFromCombo(std::exchange(count, 0) * scorePerKill);
+    window = kBaseWindow;
 }
 
 void ComboCounter::ShrinkWindow() {

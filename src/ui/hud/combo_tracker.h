@@ -30,6 +30,11 @@ protected:
     int scorePerKill = 12;
 
 private:
+    /// The combo ends when that many more frames pass without a kill.
+    void ArmTimer(int frames);
+    void ClearTimers();
+    /// The pay, for a combo of more than one kill.
+    void Finish();
     void Tick();
     void ShrinkWindow();
     void CheckMilestones() const;

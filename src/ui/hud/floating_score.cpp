@@ -81,7 +81,8 @@ void ScorePopup::Rise(Callback onArrived) {
 void ScorePopup::Continue() {
     onHalfway();
     Rise({});
-    FadeOutAndHide(Object(), {.steps = HalfFor(kind).fadeSteps}, {this, [this] { Object().Destroy(); }});
+    FadeOutAndHide(Object(), {.steps = HalfFor(kind).fadeSteps},
+                   {this, [this] { FloatingScore::DisposePopup(*this); }});
 }
 
 void FloatingScore::Attach(const Ref<GameObject>& body) {
@@ -97,6 +98,10 @@ void FloatingScore::Show(int amount, std::string_view text, ScorePopupKind kind)
     popup->onHalfway = {this, &FloatingScore::OnPopupHalfway};
     waiting.push_back(popup);
     TryStartNext();
+}
+
+void FloatingScore::DisposePopup(ScorePopup& popup) {
+    popup.Object().Destroy();
 }
 
 void FloatingScore::DisposeAll() {

@@ -31,6 +31,8 @@ class FloatingScore : public Tracked {
 public:
     void Attach(const Ref<GameObject>& body);
     void Show(int amount, std::string_view text, ScorePopupKind kind = ScorePopupKind::Score);
+    /// The end of a popup's run.
+    static void DisposePopup(ScorePopup& popup);
     void DisposeAll();
 
 private:

@@ -62,8 +62,12 @@ void SpeechBubble::Show(std::string_view text, int baseFrames) {
     queue.Clear();
     SetText({});
     EnqueueTyping(queue, Layout(text), kCharactersPerFrame, 0, {this, &SpeechBubble::SetText});
-    timers.Add(baseFrames + kFramesPerCharacter * static_cast<int>(unicode::Length(text)),
+    StartTimer(baseFrames + kFramesPerCharacter * static_cast<int>(unicode::Length(text)),
                {this, &SpeechBubble::FadeOut});
+}
+
+void SpeechBubble::StartTimer(int frames, Callback action) {
+    timers.Add(frames, std::move(action));
 }
 
 void SpeechBubble::Hide() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "foundation/action_queue.h"
 #include "foundation/countdown_trigger.h"
@@ -28,6 +29,8 @@ public:
 private:
     void Update() override;
     void LateUpdate() override;
+    /// Runs the action once, that many frames from now.
+    void StartTimer(int frames, Callback action);
     void SetText(std::string_view text);
     void FadeOut();
     void Finish();
