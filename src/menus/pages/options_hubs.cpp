@@ -55,7 +55,7 @@ void OptionsPage::OpenControls() {
 }
 
 void OptionsPage::Back() {
-    ClosePopups();
+    CloseAllPopups();
     MainMenu().BackToRootPage();
 }
 
@@ -75,19 +75,19 @@ void MobileOptionsPage::OnShown() {
     schemes->DetectPad();
     Focus();
     ShowAllItemObjects();
-    ClosePopups();
+    CloseAllPopups();
 }
 
 void MobileOptionsPage::Replace(MenuScreen& page) {
     // Another item may have left the hub while this one was still pulsing.
     if (!IsVisible()) return;
-    ClosePopups();
+    CloseAllPopups();
     page.ShowAnimated();
     HideAnimated();
 }
 
 void MobileOptionsPage::Back() {
     if (!IsVisible()) return;
-    ClosePopups();
+    CloseAllPopups();
     MainMenu().BackToRootPage();
 }
