@@ -26,8 +26,8 @@ TEST(LedFontTest, ThePlaylistHasItsPictogramsAndNoTextWithAMissingLetter) {
     EXPECT_EQ(glyphs.size(), 42);
     std::vector<int> frames;
     for (const LedAnimation& item : LedFont::BuildPlaylist()) {
-        if (!item.IsText) frames.push_back(item.FrameCount());
-        for (const char letter : item.Text) EXPECT_TRUE(glyphs.contains(letter)) << item.Text;
+        if (!item.isText) frames.push_back(item.FrameCount());
+        for (const char letter : item.text) EXPECT_TRUE(glyphs.contains(letter)) << item.text;
     }
     EXPECT_THAT(frames, testing::ElementsAre(6, 5, 7, 16, 31, 4, 6, 13));
     EXPECT_EQ(Marks(LedFont::SweepFrames()[3]), "P.VV.../.VV..../VV...../V....../......./......./.......");
@@ -38,8 +38,8 @@ TEST(LedFontTest, ATextScrollsInFromTheRightAndOutToTheLeft) {
     EXPECT_EQ(text.FrameCount(), 16);
     EXPECT_EQ(Marks(text.GetFrame(0)), "......P/......P/......P/......P/......P/......P/......P");
     EXPECT_EQ(Marks(text.GetFrame(8)), "..P.PPP/..P..P./..P..P./PPP..P./..P..P./..P..P./..P.PPP");
-    EXPECT_EQ(LedAnimation("é?", 6).Bitmap, LedAnimation("__", 6).Bitmap);
-    EXPECT_EQ(LedAnimation("", 6).Frames, LedFrames(6, LedBitmap::Filled(0)));
+    EXPECT_EQ(LedAnimation("é?", 6).bitmap, LedAnimation("__", 6).bitmap);
+    EXPECT_EQ(LedAnimation("", 6).frames, LedFrames(6, LedBitmap::Filled(0)));
 }
 
 TEST(LedFontTest, RecolouringTurnsTheGroupsAndKeepsTheShade) {

@@ -65,6 +65,15 @@ TEST_F(DeveloperTest, EachHotkeyActsOnceInTheFrameItGoesDown) {
     EXPECT_THAT(hotkeys, testing::ElementsAre("Hotkey: Customers", fmt::format("Hotkey: gathering in room {}", room)));
 }
 
+TEST_F(DeveloperTest, HotkeysAlsoActOutsideALevel) {
+    StartAtTitle();
+    logged.clear();
+    Play("key 1\nkey Backspace\nwait 10");
+    EXPECT_EQ(std::ranges::count(logged, "Hotkey: Customers"), 1);
+    // Without a player there is no room to gather in.
+    EXPECT_THAT(logged, testing::Not(Contains(StartsWith("Hotkey: gathering"))));
+}
+
 TEST_F(DeveloperTest, TheOverlaysShowTheRateAtWhichTheWindowIsDrawn) {
     StartAtTitle();
     const auto counter = Spawn("{Text: {}, FpsCounter: {}}")->GetComponent<Text>();

@@ -5,7 +5,6 @@
 #include "characters/rooms/level_map.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
-#include "session/level_session.h"
 #include "session/objectives/scripted_actions.h"
 
 namespace {
@@ -33,7 +32,6 @@ constexpr std::array<std::pair<Key, ScriptedActionId>, 17> kActionKeys{{
 }  // namespace
 
 void DebugHotkeys::Update() {
-    if (!LevelSession::Instance().running) return;
     if (Input::GetKeyDown(Key::Digit2)) {
         for (const CharacterPtr& character : CharacterRegistry::GetAllCharacters()) {
             if (character->state.flaggedTarget) character->Die();

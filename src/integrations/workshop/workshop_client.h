@@ -23,7 +23,6 @@ public:
     /// Whether an item that the tab shows still belongs there.
     virtual bool Keeps(WorkshopTab /*tab*/, ItemId /*id*/) const { return false; }
     virtual void RecordVote(ItemId /*id*/, Vote /*vote*/) {}
-    virtual void RecordPlayed(ItemId /*id*/) {}
 };
 
 /// The game's one way to the workshop.
@@ -46,8 +45,8 @@ public:
     static bool KeepTestB(ItemId id) { return Catalog().Keeps(WorkshopTab::Popular, id); }
     static void VoteUp(ItemId id) { Catalog().RecordVote(id, Vote::Up); }
     static void VoteDown(ItemId id) { Catalog().RecordVote(id, Vote::Down); }
-    /// The player has been through that level.
-    static void RefreshC(ItemId id) { Catalog().RecordPlayed(id); }
+    /// Told when the player has finished a community level; with no community levels there is nothing to refresh.
+    static void RefreshC(ItemId /*id*/) {}
 
     /// A failure of these three is shown on the WorkshopScreen.
     static void Subscribe(ItemId id);

@@ -50,7 +50,7 @@ void OptionsPage::Replace(MenuScreen& page) {
 }
 
 void OptionsPage::Back() {
-    ClosePopups();
+    CloseAllPopups();
     MainMenu().BackToRootPage();
 }
 
@@ -70,19 +70,19 @@ void MobileOptionsPage::OnShown() {
     schemes->DetectPad();
     Focus();
     ShowAllItemObjects();
-    ClosePopups();
+    CloseAllPopups();
 }
 
 void MobileOptionsPage::Replace(MenuScreen& page) {
     // Another item may have left the hub while this one was still pulsing.
     if (!IsVisible()) return;
-    ClosePopups();
+    CloseAllPopups();
     page.ShowAnimated();
     HideAnimated();
 }
 
 void MobileOptionsPage::Back() {
     if (!IsVisible()) return;
-    ClosePopups();
+    CloseAllPopups();
     MainMenu().BackToRootPage();
 }

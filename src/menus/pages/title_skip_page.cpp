@@ -4,7 +4,8 @@
 #include "ui/framework/screen_manager.h"
 
 void TitleSkipPage::BuildItems() {
-    SetDefaultItem(AddLooseItem({}, item_styles::kStandard, [] { ScreenManager::Get<TitleScreen>()->Skip(); }));
+    SetDefaultItem(
+        AddLooseItem({}, item_styles::kStandard, [] { ScreenManager::Get<TitleScreen>()->OnContinuePressed(); }));
 }
 
 void TitleSkipPage::OnShown() {

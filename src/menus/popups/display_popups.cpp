@@ -2,6 +2,7 @@
 
 #include "foundation/game_settings.h"
 #include "menus/pages/options/sound_options_pages.h"
+#include "platform/core/log.h"
 #include "ui/framework/screen_manager.h"
 #include "ui/screens/main_menu_screen.h"
 
@@ -33,6 +34,7 @@ void FullscreenPopup::Load() {
 }
 
 void FullscreenPopup::Apply() {
+    Log::Info("Full screen: {}", GetSelectedOption());
     GameSettings::GetInstance().SetFullscreenText(GetSelectedOption());
     GameSettings::GetInstance().SaveFromMenu();
 }

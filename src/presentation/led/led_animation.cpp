@@ -5,40 +5,40 @@
 #include "presentation/led/led_palette.h"
 
 LedAnimation::LedAnimation(LedBitmap bitmap, int interval)
-    : Interval(interval), IsMarquee(true), Bitmap(std::move(bitmap)) {
-    Frames = BuildMarqueeFrames();
+    : interval(interval), isMarquee(true), bitmap(std::move(bitmap)) {
+    frames = BuildMarqueeFrames();
 }
 
 LedAnimation::LedAnimation(const std::string& text, int interval)
-    : Interval(interval), Name(text), IsMarquee(true), IsText(true), Text(text) {
-    Bitmap = TextToBitmap();
-    Frames = BuildMarqueeFrames();
+    : interval(interval), name(text), isMarquee(true), isText(true), text(text) {
+    bitmap = TextToBitmap();
+    frames = BuildMarqueeFrames();
 }
 
 LedAnimation LedAnimation::Recolored(int colourSet) const {
-    LedFrames frames;
-    for (const LedBitmap& frame : Frames) frames.push_back(LedPalette::Recolor(frame, colourSet));
-    return {std::move(frames), Interval};
+    LedFrames recolored;
+    for (const LedBitmap& frame : frames) recolored.push_back(LedPalette::Recolor(frame, colourSet));
+    return {std::move(recolored), interval};
 }
 
 LedFrames LedAnimation::BuildMarqueeFrames() const {
     constexpr int kLast = LedBitmap::kSize - 1;
-    LedFrames frames(Bitmap.Width() + kLast, LedBitmap::Filled(LedBitmap::kUnlit));
-    for (int column = 0; column < Bitmap.Width(); ++column) {
+    LedFrames scrolled(bitmap.Width() + kLast, LedBitmap::Filled(LedBitmap::kUnlit));
+    for (int column = 0; column < bitmap.Width(); ++column) {
         for (int moved = 0; moved <= kLast; ++moved)
-            frames[column + moved].columns[kLast - moved] = Bitmap.columns[column];
+            scrolled[column + moved].columns[kLast - moved] = bitmap.columns[column];
     }
-    return frames;
+    return scrolled;
 }
 
 LedBitmap LedAnimation::TextToBitmap() const {
     const auto glyphs = LedFont::CreateGlyphMap();
-    LedBitmap bitmap;
-    for (const char32_t character : unicode::Decode(unicode::ToUpper(Text))) {
-        bitmap = JoinBitmaps(std::move(bitmap), *glyphs.at(glyphs.contains(character) ? character : U'_'));
-        bitmap = JoinBitmaps(std::move(bitmap), *glyphs.at(U' '));
+    LedBitmap set;
+    for (const char32_t character : unicode::Decode(unicode::ToUpper(text))) {
+        set = JoinBitmaps(std::move(set), *glyphs.at(glyphs.contains(character) ? character : U'_'));
+        set = JoinBitmaps(std::move(set), *glyphs.at(U' '));
     }
-    return bitmap;
+    return set;
 }
 
 LedBitmap LedAnimation::JoinBitmaps(LedBitmap left, const LedBitmap& right) {

@@ -17,13 +17,13 @@ constexpr std::array<std::string_view, 2> kCarriers{"led/wall", "led/sign"};
 constexpr std::string_view kCellsChild = "Cells";
 
 struct Show {
-    std::vector<LedAnimation> Playlist;
-    std::optional<LedAnimation> Queued;
-    bool Paused = false;
-    std::optional<LedAnimation> Current;
-    int FrameIndex = 0;
-    bool Finished = false;
-    TriggerList Timers;
+    std::vector<LedAnimation> playlist;
+    std::optional<LedAnimation> queued;
+    bool paused = false;
+    std::optional<LedAnimation> current;
+    int frameIndex = 0;
+    bool finished = false;
+    TriggerList timers;
 };
 
 Show& TheShow() {
@@ -43,49 +43,49 @@ Ref<GameObject> FindCells() {
 void LedDisplay::Start() {
     // Neither the chain of steps nor the blackout of an earlier run may reach this one.
     Show& show = TheShow();
-    show.Timers.Clear();
-    show.FrameIndex = 0;
-    show.Finished = show.Paused = false;
+    show.timers.Clear();
+    show.frameIndex = 0;
+    show.finished = show.paused = false;
 
     const Ref<GameObject> cells = FindCells();
     if (!cells) return;
     LedPalette::BindCells(*cells);
-    show.Playlist = LedFont::BuildPlaylist();
+    show.playlist = LedFont::BuildPlaylist();
     PlayNext();
 }
 
 void LedDisplay::Update() {
-    TheShow().Timers.Tick();
+    TheShow().timers.Tick();
 }
 
 void LedDisplay::SetPaused(bool paused) {
     LedPalette::Blank();
-    TheShow().Paused = paused;
+    TheShow().paused = paused;
 }
 
 void LedDisplay::Queue(const LedAnimation& item) {
     Log::Info("The LED display has an item queued");
-    TheShow().Queued = item;
+    TheShow().queued = item;
 }
 
 void LedDisplay::Pause(int ticks, bool blank) {
     Log::Info("The LED display pauses for {} ticks", ticks);
-    TheShow().Paused = true;
+    TheShow().paused = true;
     if (blank) LedPalette::Clear();
     Schedule(ticks, &Resume, Repeat::No);
 }
 
 void LedDisplay::Resume() {
     Log::Info("The LED display resumes");
-    TheShow().Paused = false;
+    TheShow().paused = false;
     Step();
 }
 
 void LedDisplay::PlayNext() {
     Show& show = TheShow();
-    if (show.Playlist.empty()) return;
-    if (show.Queued) {
-        show.Current = std::exchange(show.Queued, std::nullopt);
+    if (show.playlist.empty()) return;
+    if (show.queued) {
+        show.current = std::exchange(show.queued, std::nullopt);
     } else {
         PickRandom();
     }
@@ -94,23 +94,23 @@ void LedDisplay::PlayNext() {
 
 void LedDisplay::PickRandom() {
     const int colourSet = Random::Range(0, LedPalette::kColourSets);
-    TheShow().Current = Random::Pick(TheShow().Playlist).Recolored(colourSet);
+    TheShow().current = Random::Pick(TheShow().playlist).Recolored(colourSet);
 }
 
 void LedDisplay::Step() {
     Show& show = TheShow();
-    if (show.Paused || !show.Current) return;
-    show.Finished = show.FrameIndex >= show.Current->FrameCount();
-    if (show.Finished) {
-        show.FrameIndex = 0;
+    if (show.paused || !show.current) return;
+    show.finished = show.frameIndex >= show.current->FrameCount();
+    if (show.finished) {
+        show.frameIndex = 0;
         LedPalette::Clear();
         Schedule(GapTicks, &PlayNext, Repeat::No);
         return;
     }
-    LedPalette::ShowFrame(show.Current->GetFrame(show.FrameIndex++));
-    Schedule(show.Current->Interval, &Step, Repeat::No);
+    LedPalette::ShowFrame(show.current->GetFrame(show.frameIndex++));
+    Schedule(show.current->interval, &Step, Repeat::No);
 }
 
 void LedDisplay::Schedule(int ticks, Callback action, Repeat repeat) {
-    TheShow().Timers.Add(ticks, std::move(action), repeat);
+    TheShow().timers.Add(ticks, std::move(action), repeat);
 }

@@ -85,7 +85,7 @@ LedFrames DrawFrames(std::initializer_list<std::string_view> pictures) {
 }
 
 LedAnimation Named(std::string name, LedAnimation item) {
-    item.Name = std::move(name);
+    item.name = std::move(name);
     return item;
 }
 

@@ -175,7 +175,7 @@ void MenuPage::HighlightLastUsable() {
 
 void MenuPage::UnhighlightAll() {
     for (MenuItem* item : items) item->Unhighlight();
-    ClosePopups();
+    CloseAllPopups();
     MenuInputFocus::Instance().SetPopup(nullptr);
 }
 
@@ -189,7 +189,7 @@ void MenuPage::OpenPopup(PopupList& list) {
     list.Open();
 }
 
-void MenuPage::ClosePopups() {
+void MenuPage::CloseAllPopups() {
     for (const auto& popup : popups) popup->Close();
 }
 

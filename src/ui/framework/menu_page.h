@@ -97,7 +97,7 @@ protected:
     int GetHighlightedIndex() const;
     /// Hands left, right and cancel to the list.
     static void OpenPopup(PopupList& list);
-    void ClosePopups();
+    void CloseAllPopups();
     /// Shows the stored values again, which another page may have changed.
     void ReloadPopups();
 
