@@ -14,6 +14,8 @@ namespace {
 
 const TextKey kOn{"options.on"};
 const TextKey kOff{"options.off"};
+const TextKey kYes{"options.yes"};
+const TextKey kNo{"options.no"};
 
 /// Empty on the desktop, which builds the touch pages too.
 Ref<SettingsStore> FindSettingsStore() {
@@ -24,15 +26,25 @@ Ref<SettingsStore> FindSettingsStore() {
 }  // namespace
 
 void SwitchPopup::StartWithOnAndOff() {
-    Start({kOn, kOff});
+    StartWith(kOn, kOff);
+}
+
+void SwitchPopup::StartWith(const TextKey& on, const TextKey& off) {
+    onText = on;
+    offText = off;
+    Start({on, off});
 }
 
 void SwitchPopup::Load() {
-    Select(IsOn() ? kOn : kOff);
+    Select(IsOn() ? onText : offText);
 }
 
 void SwitchPopup::Apply() {
-    SetOn(GetSelectedOption() == kOn);
+    SetOn(GetSelectedOption() == onText);
+}
+
+AlternateMusicPopup::AlternateMusicPopup(const Ref<GameObject>& root) : SwitchPopup(root) {
+    StartWith(kYes, kNo);
 }
 
 bool AlternateMusicPopup::IsOn() const {

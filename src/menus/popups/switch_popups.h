@@ -1,6 +1,7 @@
 #pragma once
 
 #include "menus/popups/popup_list.h"
+#include "platform/assets/content_name.h"
 
 /// A choice between on and off.
 class SwitchPopup : public PopupList {
@@ -11,16 +12,22 @@ protected:
     using PopupList::PopupList;
 
     void StartWithOnAndOff();
+    /// The switch shows `on` first and `off` second.
+    void StartWith(const TextKey& on, const TextKey& off);
     virtual bool IsOn() const = 0;
     virtual void SetOn(bool on) = 0;
 
 private:
     void Apply() final;
+
+    TextKey onText;
+    TextKey offText;
 };
 
+/// Says yes or no, so that it never reads like the screen effect's switch beside it.
 class AlternateMusicPopup final : public SwitchPopup {
 public:
-    explicit AlternateMusicPopup(const Ref<GameObject>& root) : SwitchPopup(root) { StartWithOnAndOff(); }
+    explicit AlternateMusicPopup(const Ref<GameObject>& root);
 
 private:
     bool IsOn() const override;
