@@ -4,8 +4,11 @@
 #include "foundation/settings_store.h"
 #include "input/touch/control_scheme_prefs.h"
 #include "platform/input/input.h"
+#include "platform/physics/collider.h"
 #include "platform/render/display.h"
 #include "platform/render/text.h"
+#include "platform/widgets/text_input.h"
+#include "platform/widgets/toggle.h"
 #include "presentation/intro/intro_scene_boot.h"
 #include "session/scene_starters.h"
 #include "support/menu_test.h"
@@ -128,6 +131,45 @@ TEST_F(OptionPagesTest, EveryRowOfTheDeskLegendsIsNamedOnOneLineInEachScript) {
         }
         EXPECT_EQ(rows, 18) << "nine controls for each device, the hints among them";
     }
+}
+
+TEST_F(OptionPagesTest, TheChatFormIsStoredOnlyWhenSavedButItsTimersAtOnce) {
+    const auto part = [](std::string_view path) { return GameObject::Find(fmt::format("chat_options/{}", path)); };
+    const auto click = [&](std::string_view path) {
+        Click(part(path)->GetComponent<BoxCollider>()->Bounds().Centre());
+    };
+    const auto type = [this](std::string_view text) {
+        Input::Push(TextEvent{std::string(text)});
+        Step();
+    };
+    OpenFromHub(Chat);
+    const bool enabled = Stored().GetChatEnabled();
+    const std::string voteTime = Stored().FormatPairA();
+    click("Form/ChatEnabled");
+    click("Form/Name");
+    type("quiet");
+    click("Timing/chat_timing/List/Items/Item0/Panel/Entries/Entry1");
+    click("Answers/two_answers/List/Items/Item0");
+    EXPECT_EQ(Stored().GetChatEnabled(), enabled);
+    EXPECT_EQ(Stored().GetChatText2(), "");
+    EXPECT_NE(Stored().FormatPairA(), voteTime) << "the timers do not wait for the form";
+    ASSERT_EQ(PageName(), "options");
+
+    Press(Key::Return);
+    EXPECT_EQ(part("Form/ChatEnabled")->GetComponent<Toggle>()->IsOn(), enabled) << "what was not saved is forgotten";
+    EXPECT_EQ(part("Form/Name")->GetComponent<TextInput>()->GetText(), "");
+    click("Form/Name");
+    type("quiet");
+    type("er");
+    click("Form/Password");
+    type("Secret");
+    click("Form/Announce");
+    click("Answers/two_answers/List/Items/Item1");
+    EXPECT_EQ(Stored().GetChatText2(), "quieter");
+    EXPECT_EQ(Stored().GetChatText1(), "Secret");
+    EXPECT_TRUE(Stored().GetChatOption3());
+    EXPECT_EQ(Stored().GetChatEnabled(), enabled);
+    EXPECT_EQ(PageName(), "options");
 }
 
 class TouchOptionPagesTest : public OptionPagesTest {

@@ -69,8 +69,8 @@ void ChatOptionsDialog::LoadValues() {
     const GameSettings& settings = GameSettings::GetInstance();
     loadFlag(*chatEnabled, settings.GetChatEnabled());
     loadFlag(*offline, settings.GetChatOption2());
-    loadFlag(*announce, settings.GetChatOption3());
-    loadFlag(*panelAtTop, settings.GetChatOption4());
     loadText(*password, settings.GetChatText1());
     loadText(*name, settings.GetChatText2());
+    loadFlag(*panelAtTop, settings.GetChatOption4());
+    loadFlag(*announce, settings.GetChatOption3());
 }
