@@ -80,6 +80,18 @@ TEST_F(RigsTest, ATriggerActsOnTheCountedEntryOnly) {
     }
 }
 
+TEST_F(RigsTest, ATriggerWithNothingToPlayOrPlaceDoesNothing) {
+    const auto zone = Spawn(R"(
+children:
+  Still: {TriggerAction: {action: Animate}}
+  Kept: {TriggerAction: {action: Replace}}
+)");
+    EXPECT_NO_THROW(zone->FindChild("Still")->GetComponent<TriggerAction>()->Fire());
+    zone->FindChild("Kept")->GetComponent<TriggerAction>()->Fire();
+    Step(1);
+    EXPECT_TRUE(zone->FindChild("Kept"));
+}
+
 TEST_F(RigsTest, TimersActInTheOrderOfTheirDelays) {
     const auto root = Spawn(R"(
 DelayedObjectActions: [{target: Late, action: Destroy, delay: 2}, {target: Early, action: Deactivate, delay: 1}]

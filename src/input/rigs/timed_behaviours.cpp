@@ -83,7 +83,9 @@ void TriggerAction::Fire() {
         case TriggerActionKind::Enable:
             if (behaviour) behaviour->SetEnabled(true);
             return;
-        case TriggerActionKind::Animate: return object->GetComponent<SpriteAnimator>()->Play();
+        case TriggerActionKind::Animate:
+            if (const Ref<SpriteAnimator> animator = object->GetComponent<SpriteAnimator>()) animator->Play();
+            return;
         case TriggerActionKind::Deactivate: return object->SetActive(false);
     }
 }
