@@ -154,11 +154,13 @@ CharacterPtr NpcBrain::FindVisibleCharacter(const CharacterPtr& seenBody) {
 }
 
 void NpcBrain::ReactToSighting(const CharacterList& seen) {
+    character->Trace("Looks at what it saw");
     const CharacterPtr wreck = CharacterConditions::PickFromList(seen, ConditionCode::UnclaimedBody);
     if (!wreck) return;
     character->Trace("Sees a wreck");
     AchievementManager::Instance().ResetCounters(StatEvent::CharacterKilled);
     AchievementManager::Instance().ReportAmount(StatEvent::Unseen, -1);
+    character->Trace("Looks at what it saw");
 
     CancelAction(CarriedItem::Release);
     character->PlayAnimation(CharacterAnimation::Idle);

@@ -24,7 +24,11 @@ void ItemGivingTask::Declare(Settings& settings) {
 }
 
 void ItemGivingTask::ActOn(NpcBrain& member) {
-    if (member.character->IsTracing()) member.character->Trace("Looks for an item " + traceText);
+    Character& character = *member.character;
+    if (TracesGiving() && character.IsTracing()) {
+        character.Trace("Is given an item");
+        character.Trace("Looks for an item " + traceText);
+    }
     result = Give(member.character);
 }
 

@@ -14,6 +14,7 @@ public:
 
 protected:
     virtual bool Give(const CharacterPtr& character) = 0;
+    virtual bool TracesGiving() const { return true; }
 
     bool result = false;
 
@@ -49,6 +50,7 @@ NAMED_ENUM(ItemCheck, None = 0, Used = 3);
 class FetchItemTask final : public ItemGivingTask {
     void Declare(Settings& settings) override;
     bool Give(const CharacterPtr& character) override;
+    bool TracesGiving() const override { return false; }
     bool Fetch(const CharacterPtr& character) const;
 
     ItemRules rules{.allowBlocked = true};

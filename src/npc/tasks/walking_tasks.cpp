@@ -73,7 +73,10 @@ void WalkToItemTask::OnStart() {
 
 void WalkToItemTask::ActOn(NpcBrain& member) {
     Character& character = *member.character;
-    character.Trace("Walks to its item");
+    if (character.IsTracing()) {
+        const Ref<LevelItem>& item = character.GetCarriedItem();
+        character.Trace("Walks to its item " + (item ? item->Object().Name() : std::string("(none)")));
+    }
     character.SetMoveTarget(CarriedObjectOf(character));
     if (!character.GetMoveTarget()) return;
     anySent = true;
