@@ -62,6 +62,7 @@ void StopNpc(NpcBrain& suspect) {
     suspect.CancelAction(CarriedItem::Release);
     // Or the next wreck it saw would send it running out of the arrest. Its tree switches this back on.
     suspect.character->state.SetOnRoute(false);
+    // One that is out cold stays down, rather than stand up in the caught pose and then get up again.
     if (!suspect.character->state.IsKnockedOut()) suspect.PlayCaughtAnimation();
 }
 
