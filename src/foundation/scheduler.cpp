@@ -102,7 +102,10 @@ void Scheduler::CancelAllAfterFrames() {
 void Scheduler::Add(TickList& list, Callback callback, float interval, TickLog log) {
     if (!GetInstance().enabled) return;
     Remove(list, callback);
-    if (log == TickLog::On) Log::Info("Tick added in frame {}, every {} s", Time::FrameCount(), interval);
+    if (log == TickLog::On) {
+        Log::Info("Tick added in frame {}", Time::FrameCount());
+        Log::Info("It runs every {} s", interval);
+    }
     list.push_back({std::move(callback), interval, 0, log});
 }
 

@@ -8,12 +8,15 @@
 ShaderCache& ShaderCache::GetInstance() {
     ShaderCache& cache = Service<ShaderCache>();
     if (!std::exchange(cache.preloaded, true)) {
-        for (const ShaderKind kind : EnumValues<ShaderKind>()) cache.Load(kind);
+        for (const ShaderKind kind : {ShaderKind::Plain, ShaderKind::Warm, ShaderKind::Invisible, ShaderKind::Cold}) {
+            cache.Load(kind);
+        }
     }
     return cache;
 }
 
 void ShaderCache::Load(ShaderKind kind) {
+    if (shaders.contains(kind)) return;
     if (const Shader* shader = Shader::Find("Tint/" + NameOf(kind))) shaders.emplace(kind, shader);
 }
 
