@@ -50,6 +50,7 @@ constexpr int kFadeDelay = 20;
 
 void CrusherVehicle::Init(GameObject& object) {
     UsableObject::Init(object);
+    scanLayerMask = layers::kSightMask;
     idleAnimator = AnimatorOf(idleChild);
     usedAnimator = AnimatorOf(usedChild);
     resetIdleOnFocus = true;
