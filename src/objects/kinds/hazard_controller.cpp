@@ -108,6 +108,8 @@ void HazardController::Init(GameObject& object) {
     UsableObject::Init(object);
     activeAnimator = AnimatorOf(activeChild);
     InitDisposer(kFeedRadius, kSubmitTitle, kReviewedPopup).Sounds = sounds::kSound084;
+    scanRadius = kFeedReach;
+    scanLayerMask = layers::kSightMask;
 
     const Ref<GameObject> bubble = GameObjectUtil::InstantiatePrefab(kSpeechBubble, levelObject);
     speechBubble = bubble->GetComponent<SpeechBubble>();
