@@ -27,6 +27,7 @@ constexpr int kRearmingRadius = 25;
 constexpr int kObjectiveRadius = 26;
 constexpr int kDisposalRadius = 35;
 constexpr float kAudienceDistance = 60;
+constexpr float kPrizeReach = 10;
 constexpr int kRestFrames = 100;
 
 }  // namespace
@@ -34,6 +35,7 @@ constexpr int kRestFrames = 100;
 void RearmingBodyDisposer::Init(GameObject& object) {
     UsableObject::Init(object);
     InitDisposer(kRearmingRadius, kDisposeTitle, object_texts::kRecycledPopup).Sounds = sounds::kSound086;
+    scanLayerMask = layers::kSightMask;
     ScheduleRefresh();
     Hide(idleChild);
 }
@@ -117,6 +119,7 @@ void CapturingBodyDisposer::Dispose() {
 void TalkingBodyDisposer::Init(GameObject& object) {
     CaptureDisposer::Init(object);
     InitDisposer(kMouthRadius, kFeedTitle, kSpunPopup);
+    scanLayerMask = layers::kSightMask;
     ScheduleRefresh();
     focusAnimator = AnimatorOf(focusAlternate);
     Ready();
@@ -156,6 +159,8 @@ void TalkingBodyDisposer::Capture() {
 void ObjectiveBodyDisposer::Init(GameObject& object) {
     CaptureDisposer::Init(object);
     InitDisposer(kObjectiveRadius, kPlayTitle, object_texts::kOverloadPopup);
+    scanLayerMask = layers::kSightMask;
+    scanRadius = kPrizeReach;
     ScheduleRefresh();
 }
 
@@ -181,6 +186,7 @@ void ObjectiveBodyDisposer::Dispose() {
 void WideBodyDisposer::Init(GameObject& object) {
     CaptureDisposer::Init(object);
     InitDisposer(kDisposalRadius, kFreezeTitle, kFrozenPopup);
+    scanLayerMask = layers::kSightMask;
     ScheduleRefresh();
 }
 

@@ -31,6 +31,7 @@ void SwallowTrap::Init(GameObject& object) {
     focusAnimator = AnimatorOf(setFocusChild);
     InitSequence();
     InitDisposer(kSwallowRadius, kWakeTitle, object_texts::kRecycledPopup).Sounds = sounds::kSound076;
+    scanLayerMask = layers::kSightMask;
 }
 
 void SwallowTrap::Use() {
@@ -84,6 +85,7 @@ void BodyDisposal::Init(GameObject& object) {
     UsableObject::Init(object);
     disposalAnimator = AnimatorOf(idleChild);
     InitDisposer(kDisposalRadius, kMeltTitle, object_texts::kRecycledPopup).Sounds = sounds::kSound084;
+    scanLayerMask = layers::kSightMask;
 }
 
 void BodyDisposal::Use() {
@@ -112,6 +114,7 @@ void WatchedBodyDisposal::Init(GameObject& object) {
     ScheduleRefresh();
     InitSequence();
     InitDisposer(kWatchedRadius, kWrapTitle, kWrappedPopup);
+    scanLayerMask = layers::kSightMask;
     Show(idleChild, FindChild(kSign));
 }
 

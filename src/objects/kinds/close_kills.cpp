@@ -65,6 +65,7 @@ void CorpseStash::VanishBody(const CharacterPtr& body) {
 void ReusableCloseKill::Init(GameObject& object) {
     UsableObject::Init(object);
     InitDisposer(kKillRadius, kPackTitle, kPackedPopup);
+    scanLayerMask = layers::kSightMask;
 }
 
 void ReusableCloseKill::Use() {
@@ -84,6 +85,7 @@ void ReusableCloseKill::Fire() {
 void CloseKill::Init(GameObject& object) {
     UsableObject::Init(object);
     InitDisposer(kKillRadius, kToastTitle, kToastedPopup).Sounds = sounds::kSound084;
+    scanLayerMask = layers::kSightMask;
 }
 
 void CloseKill::Use() {

@@ -126,6 +126,7 @@ void NamedTreeSwitch::Use() {
 
 void GatheringWatcher::Init(GameObject& object) {
     UsableObject::Init(object);
+    scanLayerMask = layers::kSightMask;
     FormatTitle(kTimerTitle);
     SetHintClip(HintClip::Usable);
     waitSign = GameObjectUtil::FindChild(idleChild, kWaitSign);

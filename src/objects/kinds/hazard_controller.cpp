@@ -34,6 +34,7 @@ constexpr int kShotRadius = 50;
 constexpr int kFramesBetweenShots = 20;
 
 constexpr int kFeedRadius = 70;
+constexpr float kFeedReach = 40;
 constexpr int kVictimQuota = 10;
 /// By then the level has spawned its units.
 constexpr int kCollectFrames = 5;
@@ -71,6 +72,8 @@ void RemoteHazardUnit::Init(GameObject& object) {
     hazardStimulus = MakeStimulus(StimulusType::Shock, kShotRadius);
     scanLayerMask = layers::kSightMask;
     SetHintClip(HintClip::Usable);
+    // On the own stimulus, which the unit never emits, so its kills pay nothing.
+    AddStimulusListener(kVictimScore);
     FormatTitle(object_texts::kSetTrapTitle);
     SetVisualActive(true);
 }
@@ -105,6 +108,8 @@ void HazardController::Init(GameObject& object) {
     UsableObject::Init(object);
     activeAnimator = AnimatorOf(activeChild);
     InitDisposer(kFeedRadius, kSubmitTitle, kReviewedPopup).Sounds = sounds::kSound084;
+    scanRadius = kFeedReach;
+    scanLayerMask = layers::kSightMask;
 
     const Ref<GameObject> bubble = GameObjectUtil::InstantiatePrefab(kSpeechBubble, levelObject);
     speechBubble = bubble->GetComponent<SpeechBubble>();

@@ -50,6 +50,7 @@ constexpr int kFadeDelay = 20;
 
 void CrusherVehicle::Init(GameObject& object) {
     UsableObject::Init(object);
+    scanLayerMask = layers::kSightMask;
     idleAnimator = AnimatorOf(idleChild);
     usedAnimator = AnimatorOf(usedChild);
     resetIdleOnFocus = true;
@@ -75,10 +76,14 @@ void CrusherVehicle::Use() {
 void CrusherVehicle::Depart() {
     Hide(activeChild);
     Show(usedChild);
-    PlaySound(sounds::kSound133);
-    Schedule(kCrushFrames, {this, &CrusherVehicle::Crush}, Repeat::Yes);
+    StartEngine();
     Drive();
     Schedule(kSpeedUpFrames, {this, &CrusherVehicle::SpeedUp}, Repeat::Yes);
+}
+
+void CrusherVehicle::StartEngine() {
+    PlaySound(sounds::kSound133);
+    Schedule(kCrushFrames, {this, &CrusherVehicle::Crush}, Repeat::Yes);
 }
 
 void CrusherVehicle::Drive() {

@@ -11,6 +11,7 @@ public:
 private:
     void PlayIdle();
     void Depart();
+    void StartEngine();
     void Drive();
     void SpeedUp();
     void Crush();

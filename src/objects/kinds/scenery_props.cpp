@@ -88,6 +88,7 @@ void FadingTemporaryProp::Init(GameObject& object) {
     UsableObject::Init(object);
     SetVisualActive(true);
     Schedule(kStayFrames, {this, &FadingTemporaryProp::FadeAway}, Repeat::Yes);
+    scanLayerMask = layers::kSightMask;
     const FadeGroupPtr fade = FadeGroup::Create(levelObject);
     fade->SetAlpha(0);
     fade->FadeToWithReset(kFadeInSteps, FadeGroup::Reset::No, 0, 1);

@@ -18,6 +18,7 @@ constexpr float kSourceDistance = 20;
 void TimedStatusField::Init(GameObject& object) {
     UsableObject::Init(object);
     ScheduleRefresh();
+    scanLayerMask = layers::kSightMask;
     FormatTitle(kOpenTitle);
     SetHintClip(HintClip::Usable);
 }

@@ -39,6 +39,7 @@ constexpr int kChargeScore = 30;
 
 constexpr int kCrushRadius = 15;
 constexpr int kBurstFrames = 3;
+constexpr float kEmitterReach = 30;
 constexpr int kSlammerRestFrames = 100;
 
 }  // namespace
@@ -94,6 +95,7 @@ void DelayedHazardEmitter::Stop() {
 void TimedCharge::Init(GameObject& object) {
     UsableObject::Init(object);
     SetStimulus(StimulusType::LargeBlast, kChargeRadius);
+    scanLayerMask = layers::kSightMask;
     AddStimulusListener(kChargeScore, kDemolishedPopup);
     Show(idleChild);
     PlaySound(sounds::kSound061, {.loop = true});
@@ -124,6 +126,7 @@ void DurationEmitter::Init(GameObject& object) {
     flashChild = GameObjectUtil::FindChild(usedChild, kFlashChild);
     secondPoint = FindChild(kSecondPoint);
     SetStimulus(StimulusType::Crush, kCrushRadius);
+    scanRadius = kEmitterReach;
     const Ref<UsableObjectSettings> settings = object.GetComponent<UsableObjectSettings>();
     if (settings && settings->duration != 0) emitTicks = settings->duration;
     Show(idleChild);
@@ -162,6 +165,7 @@ void DurationEmitter::Stop() {
 void TargetedSlammer::Init(GameObject& object) {
     UsableObject::Init(object);
     SetStimulus(StimulusType::Crush, kCrushRadius);
+    scanRadius = kCrushRadius;
     AddStimulusListener(kVictimScore);
     Show(idleChild);
     SetHintClip(HintClip::Usable);
