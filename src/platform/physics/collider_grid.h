@@ -43,9 +43,14 @@ private:
     void File(Collider& collider);
     void Unfile(Collider& collider);
     void Test(Ray& ray, const std::vector<Collider*>& colliders) const;
+    /// Puts `found` in order of creation.
+    void SortByCreation();
 
     std::array<Layer, GameObject::kLayerCount> layers;
     LayerMask usedLayers = 0;
     std::vector<Collider*> found;
+    /// Scratch for sorting `found`: each one's order and place in it, and the sorted list.
+    std::vector<std::uint64_t> keyed;
+    std::vector<Collider*> sorted;
     std::uint64_t query = 0;
 };
