@@ -122,14 +122,22 @@ void ColliderGrid::SortByCreation() {
         // Orders are instance ids, which count up from one.
         keyed.push_back(std::uint64_t{static_cast<std::uint32_t>(found[place]->filing.order)} << kPlaceBits | place);
     }
+    // The members of a crowd look round one after another, and each finds the same colliders in the same order.
+    if (keyed == lastKeyed && found == lastFound) {
+        found = lastSorted;
+        return;
+    }
+    lastKeyed = keyed;
+    lastFound = found;
     std::ranges::sort(keyed);
     if (std::ranges::adjacent_find(keyed, {}, [](std::uint64_t key) { return key >> kPlaceBits; }) != keyed.end()) {
         std::ranges::sort(found, {}, [](const Collider* collider) { return collider->filing.order; });
+        lastSorted = found;
         return;
     }
-    sorted.clear();
-    for (const std::uint64_t key : keyed) sorted.push_back(found[key & kPlaceMask]);
-    found.swap(sorted);
+    lastSorted.clear();
+    for (const std::uint64_t key : keyed) lastSorted.push_back(found[key & kPlaceMask]);
+    found = lastSorted;
 }
 
 void ColliderGrid::Test(Ray& ray, const std::vector<Collider*>& colliders) const {

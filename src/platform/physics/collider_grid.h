@@ -49,8 +49,11 @@ private:
     std::array<Layer, GameObject::kLayerCount> layers;
     LayerMask usedLayers = 0;
     std::vector<Collider*> found;
-    /// Scratch for sorting `found`: each one's order and place in it, and the sorted list.
+    /// Each one's order and place in `found`, for sorting it.
     std::vector<std::uint64_t> keyed;
-    std::vector<Collider*> sorted;
+    /// The latest sort: what it was given and what it made of it.
+    std::vector<std::uint64_t> lastKeyed;
+    std::vector<Collider*> lastFound;
+    std::vector<Collider*> lastSorted;
     std::uint64_t query = 0;
 };
