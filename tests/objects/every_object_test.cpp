@@ -1,5 +1,3 @@
-#include <yaml-cpp/yaml.h>
-
 #include <map>
 #include <set>
 
@@ -8,6 +6,7 @@
 #include "characters/actions/character_actions.h"
 #include "npc/stimuli/stimulus.h"
 #include "objects/kinds/runaways.h"
+#include "platform/assets/node.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "set_piece_test.h"
@@ -28,11 +27,13 @@ std::vector<Machine> EveryMachine() {
         {"flashbulb", DelayedKnockoutBlast}, {"rust_mite", StartupStatusSource},      {"overdrive", FinaleStarter},
         {"pickups/Mallet", ActionPickup}};
     for (const auto& file : std::filesystem::directory_iterator(SourceDir() / "content/scenery")) {
-        for (const auto& kind : YAML::LoadFile(file.path())["objects"]) {
-            const auto prefab = kind.first.as<std::string>();
+        const Node scenery = Node::ParseFile(file.path());
+        for (const NodeEntry& kind : scenery["objects"].Entries()) {
+            const std::string& prefab = kind.key.Text();
             if (!std::filesystem::exists(SourceDir() / "content/prefabs/objects" / (prefab + ".yaml"))) continue;
+            const Node typeName = kind.value.IsMap() ? kind.value["type"] : Node();
             for (const ObjectType type : EnumValues<ObjectType>()) {
-                if (NameOf(type) == kind.second["type"].as<std::string>("")) typeOf[prefab] = type;
+                if (typeName && NameOf(type) == typeName.Text()) typeOf[prefab] = type;
             }
         }
     }

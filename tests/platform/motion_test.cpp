@@ -57,16 +57,13 @@ TEST_F(MotionTest, SequencesAndClosedPathsKeepTheirTiming) {
 
 TEST_F(MotionTest, QueriesAgreeWithLookingAtEveryCollider) {
     const auto anywhere = [] { return Vec2(Random::Range(-200.0F, 900.0F), Random::Range(-200.0F, 600.0F)); };
-    std::vector<Ref<Collider>> all;
-    for (int i = 0; i < 80; ++i) {
+    const auto make = [](int i) {
         const char* shape = i % 2 == 0 ? "{layer: 11, BoxCollider: [70, 9]}" : "{layer: 11, CircleCollider: 12}";
-        all.push_back(Spawn(shape)->GetComponent<Collider>());
-    }
-    for (int round = 0; round < 500; ++round) {
-        for (int i = 0; i < 10; ++i) Random::Pick(all)->Object().SetPosition({anywhere(), 90});
-        Random::Pick(all)->SetEnabled(round % 3 != 0);
-        const Vec2 origin = anywhere();
-        const Vec2 direction = Normalized(anywhere() - origin);
+        return Spawn(shape)->GetComponent<Collider>();
+    };
+    std::vector<Ref<Collider>> all;
+    for (int i = 0; i < 80; ++i) all.push_back(make(i));
+    const auto agree = [&](Vec2 origin, Vec2 direction) {
         std::vector<Ref<Collider>> near;
         RayHit first{nullptr, {}, 1e9F};
         for (const Ref<Collider>& collider : all) {
@@ -75,8 +72,23 @@ TEST_F(MotionTest, QueriesAgreeWithLookingAtEveryCollider) {
             const float distance = collider->Shape().RayDistance(origin, Normalized(direction));
             if (distance >= 0 && distance < first.distance) first = {collider, {}, distance};
         }
-        ASSERT_TRUE(Physics::OverlapCircle(origin, 75, kWalls) == near);
-        ASSERT_TRUE(Physics::Raycast(origin, direction, kWalls).collider == first.collider);
+        return Physics::OverlapCircle(origin, 75, kWalls) == near &&
+               Physics::Raycast(origin, direction, kWalls).collider == first.collider;
+    };
+    for (int round = 0; round < 500; ++round) {
+        for (int i = 0; i < 10; ++i) Random::Pick(all)->Object().SetPosition({anywhere(), 90});
+        Random::Pick(all)->SetEnabled(round % 3 != 0);
+        const Vec2 origin = anywhere();
+        const Vec2 direction = Normalized(anywhere() - origin);
+        ASSERT_TRUE(agree(origin, direction));
+        // A newcomer in the place of one that went, in memory too, is found as the newest.
+        const auto gone = all.begin() + Random::Range(0, static_cast<int>(all.size()));
+        const Vec3 place = (*gone)->Object().Position();
+        (*gone)->Object().DestroyImmediate();
+        all.erase(gone);
+        all.push_back(make(round));
+        all.back()->Object().SetPosition(place);
+        ASSERT_TRUE(agree(origin, direction));
     }
 }
 

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 
 #include "app/install_paths.h"
@@ -26,6 +28,7 @@ namespace {
 constexpr int kFramesOfPlay = 6000;
 constexpr int kFramesDrawn = 200;
 constexpr int kRestarts = 100;
+constexpr int kFirstLoads = 3;
 
 /// One launch of the game.
 class Launch {
@@ -99,6 +102,25 @@ void MeasureRestarts(Scorecard& card, int level) {
     card.Add("growth over 100 restarts", ResidentMegabytes() - settled, 2, "MB");
 }
 
+/// Chooses the level at the title, as a player does, and waits until it has loaded.
+void LoadFromTitle(Launch& game, int level) {
+    Driver::ChooseLevel(level, PlayMode::Inspector);
+    Scene::Load(scenes::kMenu);
+    game.AwaitLevel();
+}
+
+/// The middle one of a few first loads, each in a fresh game, so that one moment of a busy machine does not decide.
+double FirstLoadMs(int level) {
+    std::array<double, kFirstLoads> loads{};
+    for (double& load : loads) {
+        Launch game(std::nullopt);
+        LoadFromTitle(game, level);
+        load = game.driver.LoadMs();
+    }
+    std::ranges::nth_element(loads, loads.begin() + kFirstLoads / 2);
+    return loads[kFirstLoads / 2];
+}
+
 /// Returns the busiest level.
 int MeasureLevels(Scorecard& card) {
     int busiest = 0;
@@ -106,20 +128,19 @@ int MeasureLevels(Scorecard& card) {
     int slowest = 0;
     double slowestLoad = 0;
     for (int level = 0; level <= level_ids::kLast; ++level) {
-        Launch game(std::nullopt);
-        Driver::ChooseLevel(level, PlayMode::Inspector);
-        Scene::Load(scenes::kMenu);
-        game.AwaitLevel();
-        if (game.driver.LoadMs() > slowestLoad) {
-            slowestLoad = game.driver.LoadMs();
+        if (const double load = FirstLoadMs(level); load > slowestLoad) {
+            slowestLoad = load;
             slowest = level;
         }
+        Launch game(std::nullopt);
+        LoadFromTitle(game, level);
         game.Play(BotKind::careful, kFramesOfPlay);
         if (game.driver.PlaySteps().Mean() <= heaviest.Mean()) continue;
         heaviest = game.driver.PlaySteps();
         busiest = level;
     }
-    card.Add(fmt::format("loading a level for the first time, the slowest ({})", slowest), slowestLoad, 100, "ms");
+    card.Add(fmt::format("first load of a level, the slowest ({}), median of {}", slowest, kFirstLoads), slowestLoad,
+             100, "ms");
     card.Add(fmt::format("stepping the busiest level ({}), mean", busiest), heaviest.Mean(), 0.15, "ms");
     card.Add("  p99", heaviest.Percentile(99), 1, "ms");
     return busiest;

@@ -1,9 +1,7 @@
 #include "platform/assets/node.h"
 
 #include <fmt/core.h>
-#include <yaml-cpp/eventhandler.h>
-#include <yaml-cpp/exceptions.h>
-#include <yaml-cpp/parser.h>
+#include <yaml.h>
 
 #include <algorithm>
 #include <charconv>
@@ -11,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <utility>
 
 struct Node::Data {
     Kind kind = Kind::Null;
@@ -22,45 +21,112 @@ struct Node::Data {
 };
 
 /// Assembles nodes from the parser's events, with anchors and `<<` merges.
-class NodeBuilder final : public YAML::EventHandler {
+class NodeBuilder {
 public:
     explicit NodeBuilder(std::string_view fileName) : file(std::make_shared<const std::string>(fileName)) {}
 
-    void OnDocumentStart(const YAML::Mark& /*mark*/) override {}
-    void OnDocumentEnd() override {}
-    void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override { Add(Make(Node::Kind::Null, mark), anchor); }
-    void OnAlias(const YAML::Mark& /*mark*/, YAML::anchor_t anchor) override { Add(anchors[anchor], YAML::NullAnchor); }
-    void OnScalar(const YAML::Mark& mark, const std::string& /*tag*/, YAML::anchor_t anchor,
-                  const std::string& value) override {
-        Node node = Make(Node::Kind::Scalar, mark);
-        node.data->text = value;
-        Add(std::move(node), anchor);
+    /// The first document of `text`.
+    Node Build(std::string_view text) {
+        Parser parser(text);
+        for (bool more = true; more;) {
+            Event event(parser, *file);
+            more = Take(event.event);
+        }
+        return root;
     }
-    void OnSequenceStart(const YAML::Mark& mark, const std::string& /*tag*/, YAML::anchor_t anchor,
-                         YAML::EmitterStyle::value /*style*/) override {
-        open.push_back({Make(Node::Kind::List, mark), anchor, {}, {}});
-    }
-    void OnMapStart(const YAML::Mark& mark, const std::string& /*tag*/, YAML::anchor_t anchor,
-                    YAML::EmitterStyle::value /*style*/) override {
-        open.push_back({Make(Node::Kind::Map, mark), anchor, {}, {}});
-    }
-    void OnSequenceEnd() override { Close(); }
-    void OnMapEnd() override { Close(); }
-
-    Node root;
 
 private:
+    /// The parser, over text that outlives it.
+    class Parser {
+    public:
+        explicit Parser(std::string_view text) {
+            yaml_parser_initialize(&parser);
+            yaml_parser_set_input_string(&parser, reinterpret_cast<const unsigned char*>(text.data()), text.size());
+        }
+        ~Parser() { yaml_parser_delete(&parser); }
+        Parser(const Parser&) = delete;
+        Parser& operator=(const Parser&) = delete;
+
+        yaml_parser_t parser{};
+    };
+
+    /// The parser's next event, which throws for broken text.
+    class Event {
+    public:
+        Event(Parser& source, const std::string& fileName) {
+            yaml_parser_t& parser = source.parser;
+            if (yaml_parser_parse(&parser, &event) == 0) {
+                throw ContentError(fmt::format("{}:{}: {}{}{}", fileName, parser.problem_mark.line + 1,
+                                               parser.problem ? parser.problem : "cannot be read",
+                                               parser.context ? " " : "", parser.context ? parser.context : ""));
+            }
+        }
+        ~Event() { yaml_event_delete(&event); }
+        Event(const Event&) = delete;
+        Event& operator=(const Event&) = delete;
+
+        yaml_event_t event{};
+    };
+
     struct Container {
         Node node;
-        YAML::anchor_t anchor;
+        std::string anchor;
         Node pendingKey;
         Node merged;
     };
 
-    Node Make(Node::Kind kind, const YAML::Mark& mark) const {
+    /// Empty for none.
+    static std::string Anchor(const yaml_char_t* name) {
+        return name ? std::string(reinterpret_cast<const char*>(name)) : std::string();
+    }
+
+    static std::string_view Value(const yaml_event_t& event) {
+        return {reinterpret_cast<const char*>(event.data.scalar.value), event.data.scalar.length};
+    }
+
+    /// An untagged plain scalar that YAML reads as nothing.
+    static bool IsNull(const yaml_event_t& event) {
+        if (event.data.scalar.tag || event.data.scalar.style != YAML_PLAIN_SCALAR_STYLE) return false;
+        const std::string_view text = Value(event);
+        return text.empty() || text == "~" || text == "null" || text == "Null" || text == "NULL";
+    }
+
+    /// False after the first document.
+    bool Take(const yaml_event_t& event) {
+        const int line = static_cast<int>(event.start_mark.line) + 1;
+        switch (event.type) {
+            case YAML_SCALAR_EVENT: {
+                Node node = Make(IsNull(event) ? Node::Kind::Null : Node::Kind::Scalar, line);
+                if (node.IsScalar()) node.data->text = Value(event);
+                Add(std::move(node), Anchor(event.data.scalar.anchor));
+                return true;
+            }
+            case YAML_ALIAS_EVENT: {
+                const auto known = anchors.find(Anchor(event.data.alias.anchor));
+                if (known == anchors.end()) {
+                    throw ContentError(fmt::format("{}:{}: the referenced anchor is not defined", *file, line));
+                }
+                Add(known->second, {});
+                return true;
+            }
+            case YAML_SEQUENCE_START_EVENT:
+                open.push_back({Make(Node::Kind::List, line), Anchor(event.data.sequence_start.anchor), {}, {}});
+                return true;
+            case YAML_MAPPING_START_EVENT:
+                open.push_back({Make(Node::Kind::Map, line), Anchor(event.data.mapping_start.anchor), {}, {}});
+                return true;
+            case YAML_SEQUENCE_END_EVENT:
+            case YAML_MAPPING_END_EVENT: Close(); return true;
+            case YAML_DOCUMENT_END_EVENT:
+            case YAML_STREAM_END_EVENT: return false;
+            default: return true;
+        }
+    }
+
+    Node Make(Node::Kind kind, int line) const {
         Node node(kind, {});
         node.data->file = file;
-        node.data->line = mark.line + 1;
+        node.data->line = line;
         return node;
     }
 
@@ -73,8 +139,8 @@ private:
         Add(std::move(done.node), done.anchor);
     }
 
-    void Add(Node node, YAML::anchor_t anchor) {
-        if (anchor != YAML::NullAnchor) anchors[anchor] = node;
+    void Add(Node node, const std::string& anchor) {
+        if (!anchor.empty()) anchors[anchor] = node;
         if (open.empty()) {
             root = std::move(node);
             return;
@@ -93,8 +159,9 @@ private:
     }
 
     std::shared_ptr<const std::string> file;
+    Node root;
     std::vector<Container> open;
-    std::map<YAML::anchor_t, Node> anchors;
+    std::map<std::string, Node, std::less<>> anchors;
 };
 
 namespace {
@@ -145,14 +212,7 @@ Node Node::ParseFile(const std::filesystem::path& file) {
 }
 
 Node Node::Parse(std::string_view text, std::string_view fileName) {
-    std::istringstream stream{std::string(text)};
-    NodeBuilder builder(fileName);
-    try {
-        YAML::Parser(stream).HandleNextDocument(builder);
-    } catch (const YAML::Exception& failure) {
-        throw ContentError(fmt::format("{}:{}: {}", fileName, failure.mark.line + 1, failure.msg));
-    }
-    return builder.root;
+    return NodeBuilder(fileName).Build(text);
 }
 
 Node Node::Scalar(std::string text, const Node& origin) {

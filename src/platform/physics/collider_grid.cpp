@@ -1,6 +1,8 @@
 #include "platform/physics/collider_grid.h"
 
+#include <algorithm>
 #include <bit>
+#include <cstdint>
 
 namespace {
 
@@ -9,6 +11,9 @@ constexpr int kColumns = 24;
 constexpr int kRows = 16;
 /// The view with a margin for what comes and goes at its edges.
 const Rect kCovered{-64, -64, kColumns* kCellSize, kRows* kCellSize};
+/// A sort key holds a collider's order above its place in the list.
+constexpr int kPlaceBits = 32;
+constexpr std::uint64_t kPlaceMask = (std::uint64_t{1} << kPlaceBits) - 1;
 
 int CellAt(float offset, int count) {
     const float cell = offset / kCellSize;
@@ -104,8 +109,35 @@ std::vector<Collider*>& ColliderGrid::Near(const Rect& area, LayerMask mask) {
             }
         });
     });
-    std::ranges::sort(found, {}, [](const Collider* collider) { return collider->filing.order; });
+    SortByCreation();
     return found;
+}
+
+void ColliderGrid::SortByCreation() {
+    // Sorting each one's order and place as one plain number is several times as fast as sorting through the
+    // pointers. That gives the one right answer unless two colliders share an object, and so an order: their order
+    // then is the one that sorting through the pointers has always given them.
+    keyed.clear();
+    for (std::size_t place = 0; place < found.size(); ++place) {
+        // Orders are instance ids, which count up from one.
+        keyed.push_back(std::uint64_t{static_cast<std::uint32_t>(found[place]->filing.order)} << kPlaceBits | place);
+    }
+    // The members of a crowd look round one after another, and each finds the same colliders in the same order.
+    if (keyed == lastKeyed && found == lastFound) {
+        found = lastSorted;
+        return;
+    }
+    lastKeyed = keyed;
+    lastFound = found;
+    std::ranges::sort(keyed);
+    if (std::ranges::adjacent_find(keyed, {}, [](std::uint64_t key) { return key >> kPlaceBits; }) != keyed.end()) {
+        std::ranges::sort(found, {}, [](const Collider* collider) { return collider->filing.order; });
+        lastSorted = found;
+        return;
+    }
+    lastSorted.clear();
+    for (const std::uint64_t key : keyed) lastSorted.push_back(found[key & kPlaceMask]);
+    found = lastSorted;
 }
 
 void ColliderGrid::Test(Ray& ray, const std::vector<Collider*>& colliders) const {

@@ -43,9 +43,17 @@ private:
     void File(Collider& collider);
     void Unfile(Collider& collider);
     void Test(Ray& ray, const std::vector<Collider*>& colliders) const;
+    /// Puts `found` in order of creation.
+    void SortByCreation();
 
     std::array<Layer, GameObject::kLayerCount> layers;
     LayerMask usedLayers = 0;
     std::vector<Collider*> found;
+    /// Each one's order and place in `found`, for sorting it.
+    std::vector<std::uint64_t> keyed;
+    /// The latest sort: what it was given and what it made of it.
+    std::vector<std::uint64_t> lastKeyed;
+    std::vector<Collider*> lastFound;
+    std::vector<Collider*> lastSorted;
     std::uint64_t query = 0;
 };
