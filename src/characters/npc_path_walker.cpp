@@ -123,6 +123,7 @@ void NpcPathWalker::UpdateRepathInterval() {
     const auto count = std::ssize(path);
     if (waypointIndex >= count) return;
     const bool nearTheEnd = waypointIndex >= count - 2;
+    // A walker that has been stopped would otherwise wait for ever, and never follow again once it moves on.
     repathInterval = nearTheEnd || currentSpeed <= 0
                          ? kFinalRepathFrames
                          : FlatDistance(Object().Position(), path[waypointIndex]) / currentSpeed;

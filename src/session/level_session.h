@@ -185,7 +185,8 @@ private:
     void DrainBonus();
     void ClearPause();
 
-    static void StopRecording();
+    /// Ends the level's recording and drops the triggers that the level's characters wait on.
+    static void StopRecordingAndTriggers();
     /// Makes the level the selected and current one, and saves.
     static void MoveProfileTo(int level);
     void RecordWin();

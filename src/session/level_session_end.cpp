@@ -83,7 +83,7 @@ std::string_view GetLostWordB() {
 void LevelSession::CompleteLevel() {
     if (completed) return;
     completed = true;
-    StopRecording();
+    StopRecordingAndTriggers();
     Log::Info("Level {} completed as {}", levelId, NameOf(playMode));
     MobileSettings::SetTouchControlsActive(false);
     TapToMove::Recenter();
@@ -161,12 +161,13 @@ void LevelSession::KillAllAndComplete() {
 }
 
 void LevelSession::LoseLevel() {
-    StopRecording();
+    StopRecordingAndTriggers();
     SetEndState(EndState::Killed);
 }
 
 void LevelSession::SetEndState(EndState state) {
     if (leaving) return;
+    CharacterRegistry::ClearTriggers();
     if (MobileSettings::IsMobile()) {
         MobileSettings::SetTouchControlsActive(false);
         TouchHud::MarkLevelEnded();
@@ -253,10 +254,11 @@ void LevelSession::ShowVictoryObject(bool show) {
     GameObjectUtil::SetActive(Instance().stage->victoryObject, show);
 }
 
-void LevelSession::StopRecording() {
+void LevelSession::StopRecordingAndTriggers() {
     TouchHudState::Get().recording = false;
     RecordingManager::StopRecording();
     RecordingManager::Unsubscribe();
+    CharacterRegistry::ClearTriggers();
 }
 
 void LevelSession::MoveProfileTo(int level) {

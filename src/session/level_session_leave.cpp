@@ -81,7 +81,7 @@ bool LevelSession::BeginLeaving() {
 }
 
 void LevelSession::StopLevelWork() {
-    StopRecording();
+    StopRecordingAndTriggers();
     ScoreDigits::ResetCounters();
     ObjectiveManager::Clear();
     ChatVoting::Instance().Stop();
@@ -91,7 +91,6 @@ void LevelSession::StopLevelWork() {
 
 void LevelSession::ClearLevel() {
     if (const CharacterPtr& player = CharacterRegistry::GetPlayer()) player->GetActions().DisposeAll();
-    CharacterRegistry::ClearTriggers();
     CharacterRegistry::DespawnAll();
     StimulusSystem::ClearEffects();
     ItemRegistry::DestroyAll();
