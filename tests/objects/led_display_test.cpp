@@ -81,6 +81,18 @@ TEST_P(LedDisplayTest, KeepsItsTimeAndABlackoutLastsUntilTheRestart) {
     }
 }
 
+TEST_P(LedDisplayTest, AMissingCellEndsTheBindingWithoutClearingTheCellsBeforeIt) {
+    StartYard("props: {" + GetParam() + ": [320, 200]}");
+    PlayIris();
+    const Ref<GameObject> root = GameObject::Find("Row3Cell3")->Parent();
+    GameObject::Find("Row3Cell4")->DestroyImmediate();
+    EXPECT_FALSE(LedPalette::BindCells(*root));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Row3Cell4")));
+    EXPECT_EQ(Middle(), kCyan);
+    LedPalette::Clear();
+    EXPECT_EQ(Middle(), kUnlit);
+}
+
 INSTANTIATE_TEST_SUITE_P(Carriers, LedDisplayTest, testing::Values("led_wall", "led_sign"));
 
 }  // namespace

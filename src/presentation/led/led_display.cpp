@@ -48,8 +48,7 @@ void LedDisplay::Start() {
     show.finished = show.paused = false;
 
     const Ref<GameObject> cells = FindCells();
-    if (!cells) return;
-    LedPalette::BindCells(*cells);
+    if (!cells || !LedPalette::BindCells(*cells)) return;
     show.playlist = LedFont::BuildPlaylist();
     PlayNext();
 }

@@ -2,9 +2,8 @@
 
 #include <fmt/core.h>
 
-#include <stdexcept>
-
 #include "foundation/widget_util.h"
+#include "platform/core/log.h"
 #include "platform/core/service.h"
 #include "platform/scene/game_object.h"
 
@@ -51,16 +50,20 @@ int Recolored(int value, int colourSet) {
 
 }  // namespace
 
-void LedPalette::BindCells(const GameObject& root) {
+bool LedPalette::BindCells(const GameObject& root) {
     for (int row = 0; row < LedBitmap::kSize; ++row) {
         for (int column = 0; column < LedBitmap::kSize; ++column) {
             const std::string name = fmt::format("Row{}Cell{}", row, column);
             Ref<GameObject>& cell = Service<LedPalette>().cells[row][column];
             cell = root.FindChild(name);
-            if (!cell) throw std::runtime_error("the LED display has no " + name);
+            if (!cell) {
+                Log::Error("The LED display {} has no cell {}", root.Name(), name);
+                return false;
+            }
         }
     }
     Clear();
+    return true;
 }
 
 void LedPalette::SetCell(int row, int column, int value) {

@@ -14,8 +14,9 @@ public:
     /// A colour set turns the colour groups that many places on.
     static constexpr int kColourSets = 4;
 
-    /// The cells are the root's children `Row0Cell0` to `Row6Cell6`. Throws at the first that is missing.
-    static void BindCells(const GameObject& root);
+    /// The cells are the root's children `Row0Cell0` to `Row6Cell6`. The first that is missing is logged and ends the
+    /// binding, leaving the cells before it bound and none cleared.
+    static bool BindCells(const GameObject& root);
 
     static void SetCell(int row, int column, int value);
     static void Fill(int value) { ShowFrame(LedBitmap::Filled(value)); }
