@@ -42,6 +42,7 @@ ChatVoting& ChatVoting::Instance() {
 
 void ChatVoting::Setup() {
     const GameSettings& settings = GameSettings::GetInstance();
+    Log::Info("Chat voting: setting up, active {}", active);
     panel = LevelSession::GetHudRoot()->FindChild(kPanelName)->GetComponent<ChatVotePanel>();
     if (settings.GetChatOption4()) {
         panel->Dock(VerticalAnchor::Top, kTopMargin);
@@ -49,6 +50,7 @@ void ChatVoting::Setup() {
         panel->Dock(VerticalAnchor::Bottom, kBottomMargin);
     }
     offlineMode = settings.GetChatOption2();
+    Log::Info("Chat voting: offline {}", offlineMode);
     const bool wanted = settings.GetChatEnabled() || offlineMode;
     panel->Object().SetActive(wanted);
     if (!wanted) return;
@@ -85,6 +87,7 @@ void ChatVoting::RemoveTicks() {
 }
 
 void ChatVoting::StartRound() {
+    Log::Info("Chat voting: starting a round, active {}", active);
     // Setup adds the connection's ticks even when its first round found too few options, and stopped.
     if (!panel) return;
     if (!CheckReady()) {
@@ -108,7 +111,13 @@ void ChatVoting::StartRound() {
     panel->HideWinners();
     panel->StartCountdown(voteFrames);
     DrawOptions();
-    if (offlineMode) CountVote(VoteLabel(Random::Range(1, ChatVotePanel::kOptionCount)));
+    if (offlineMode) {
+        const int chosen = Random::Range(1, ChatVotePanel::kOptionCount);
+        Log::Info("Chat voting: the offline vote is {}", chosen);
+        CountVote(VoteLabel(chosen));
+    }
+    Log::Info("Chat voting: {} options: {} {} {}", roundOptions.size(), roundOptions[0].GetText(),
+              roundOptions[1].GetText(), roundOptions[2].GetText());
 }
 
 void ChatVoting::DrawOptions() {
@@ -135,8 +144,12 @@ void ChatVoting::CountVote(std::string_view text) {
 }
 
 void ChatVoting::Resolve() {
+    Log::Info("Chat voting: counting the votes");
     Scheduler::RemoveTick({this, &ChatVoting::VoteTimerTick});
     state = ChatVoteState::Resolving;
+    for (int row = 0; row < std::ssize(roundOptions); ++row) {
+        Log::Info("Chat voting: option {} has {} votes", row, roundOptions[row].GetVotes());
+    }
     const std::optional<int> row = FindWinner();
     if (!row) return StartRound();
 
@@ -172,6 +185,7 @@ void ChatVoting::Announce(std::string_view text) {
 }
 
 void ChatVoting::RefillOptions() {
+    Log::Info("Chat voting: gathering the options");
     BuildOptions();
     if (std::ssize(candidates) >= ChatVotePanel::kOptionCount) return;
     wonOptions.clear();
@@ -207,7 +221,9 @@ bool ChatVoting::CheckReady() {
 }
 
 void ChatVoting::ConnectionTick() {
-    if (IsChatReady() && !std::exchange(roundStarted, true)) StartRound();
+    if (!IsChatReady() || std::exchange(roundStarted, true)) return;
+    Log::Info("Chat voting: the chat is ready");
+    StartRound();
 }
 
 void ChatVoting::ReconnectTick() {
