@@ -31,15 +31,16 @@ void IntroEmitters::Reset() {
 void IntroEmitters::Play(std::string_view names, IntroEmitterAction action) {
     using enum IntroEmitterAction;
     IntroEmitters& self = Service<IntroEmitters>();
-    const std::string what = fmt::format("emitter (for action {})", ToInt(action));
-    ForEachNamed(self.emitters, Split(names, kSeparators), what, self.done,
-                 [action](const Ref<SpriteEmitter>& emitter) {
-                     if (action < Start || action > HideAndStop) return;
-                     if (action != Stop) emitter->Object().SetActive(action == Start || action == Show);
-                     if (action == Start) emitter->RestartTree();
-                     if (action == Stop || action == HideAndStop) emitter->ResetTree();
-                     MarkDone();
-                 });
+    ForEachNamed(
+        self.emitters, Split(names, kSeparators), "emitter", self.done,
+        [action](const Ref<SpriteEmitter>& emitter) {
+            if (action < Start || action > HideAndStop) return;
+            if (action != Stop) emitter->Object().SetActive(action == Start || action == Show);
+            if (action == Start) emitter->RestartTree();
+            if (action == Stop || action == HideAndStop) emitter->ResetTree();
+            MarkDone();
+        },
+        fmt::format(" to act on with {}", ToInt(action)));
 }
 
 bool IntroEmitters::IsDone() {

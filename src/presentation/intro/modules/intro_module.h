@@ -25,14 +25,14 @@ enum class Empty { Drop, Keep };
 std::vector<std::string> Split(std::string_view text, std::string_view separators, Empty empty = Empty::Drop);
 
 /// Acts on the named entries in turn. An unknown or destroyed one ends the call as done, so that no task waits for
-/// ever.
+/// ever. The log line of an unknown name ends with `asked`.
 template <class T, class Action>
 void ForEachNamed(const Table<T>& table, const std::vector<std::string>& names, std::string_view what, bool& done,
-                  Action act) {
+                  Action act, std::string_view asked = {}) {
     done = false;
     for (const std::string& name : names) {
         const auto found = table.find(name);
-        if (found == table.end()) Log::Warning("The intro has no {} {}", what, name);
+        if (found == table.end()) Log::Warning("The intro has no {} {}{}", what, name, asked);
         if (found == table.end() || !found->second) {
             done = true;
             return;
