@@ -47,7 +47,7 @@ void IntroDialogue::Say(std::string line, LineType type, int length, int delay, 
     };
     const auto fadeLineIn = [&self, showLine, fade] {
         showLine();
-        FadeIn(self.linePanel, fade, &MarkDone);
+        self.FadeInLinePanel(fade, &MarkDone);
     };
 
     switch (type) {
@@ -57,13 +57,13 @@ void IntroDialogue::Say(std::string line, LineType type, int length, int delay, 
             return MarkDone();
         case LineType::OutAndInAtOnce:
             self.backPanel->SetActive(false);
-            FadeOut(self.linePanel, fade, showLine);
-            return FadeIn(self.linePanel, fade, &MarkDone);
+            self.FadeOutLinePanel(fade, showLine);
+            return self.FadeInLinePanel(fade, &MarkDone);
         case LineType::CrossFade: return self.FadeOverTo(self.currentLine, fade, settle);
         case LineType::ViaDefault: return self.FadeOverTo(intro_names::kDefaultFrame, fade, settle);
         case LineType::FadeIn: return fadeLineIn();
-        case LineType::FadeOut: return FadeOut(self.linePanel, fade, &MarkDone);
-        case LineType::OutThenIn: return FadeOut(self.linePanel, fade, fadeLineIn);
+        case LineType::FadeOut: return self.FadeOutLinePanel(fade, &MarkDone);
+        case LineType::OutThenIn: return self.FadeOutLinePanel(fade, fadeLineIn);
         case LineType::Sequence: return self.ShowSequence(self.currentLine, length, repeats);
     }
 }
@@ -85,7 +85,15 @@ void IntroDialogue::PutOnLinePanel(std::string_view line) const {
 void IntroDialogue::FadeOverTo(std::string_view behind, Fade fade, Callback then) const {
     SetPanelFrame(backPanel, behind);
     backPanel->SetActive(true);
+    FadeOutLinePanel(fade, std::move(then));
+}
+
+void IntroDialogue::FadeOutLinePanel(Fade fade, Callback then) const {
     FadeOut(linePanel, fade, std::move(then));
+}
+
+void IntroDialogue::FadeInLinePanel(Fade fade, Callback then) const {
+    FadeIn(linePanel, fade, std::move(then));
 }
 
 void IntroDialogue::ShowSequence(std::string_view text, int length, int repeats) {

@@ -23,6 +23,9 @@ public:
 private:
     void SetPanelFrame(const Ref<GameObject>& panel, std::string_view frame) const;
     void PutOnLinePanel(std::string_view line) const;
+    /// The line panel ends hidden.
+    void FadeOutLinePanel(intro_module::Fade fade, Callback then) const;
+    void FadeInLinePanel(intro_module::Fade fade, Callback then) const;
     void FadeOverTo(std::string_view behind, intro_module::Fade fade, Callback then) const;
     void ShowSequence(std::string_view text, int length, int repeats);
     void ShowSequenceStep(std::size_t position);
