@@ -24,7 +24,6 @@ public:
     void Arrive();
     /// One frame of walking.
     void Walk();
-    bool HasTarget() const { return static_cast<bool>(target); }
 
     Callback onArrive;
     MovementType moveType = MovementType::Stand;

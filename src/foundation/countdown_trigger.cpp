@@ -44,7 +44,3 @@ void TriggerList::Clear() {
     ++clears;
     std::exchange(triggers, {});
 }
-
-bool TriggerList::IsEmpty() const {
-    return std::all_of(triggers.begin(), triggers.end(), [](const auto& trigger) { return trigger->IsFinished(); });
-}

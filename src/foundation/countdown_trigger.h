@@ -39,9 +39,6 @@ public:
     void Cancel(const Callback& action);
     void Clear();
 
-    /// True when no trigger is still counting.
-    bool IsEmpty() const;
-
 private:
     std::vector<std::shared_ptr<CountdownTrigger>> triggers;
     std::size_t clears = 0;

@@ -46,9 +46,6 @@ public:
     /// The text exactly as written: no escapes are replaced.
     static std::string GetOrDefault(const LocalizedTextRef& reference);
 
-    /// Searches the document itself, for the key exactly as it is written there.
-    static std::string FindInDocument(std::string_view key) { return GetOrDefault(LocalizedTextRef::ForKey(key)); }
-
     /// Whether the English table, which every other one follows, has the key. Any key will do when it is unreadable.
     static bool IsKnownKey(std::string_view key);
 

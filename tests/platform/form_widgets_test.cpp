@@ -57,8 +57,6 @@ TEST_F(FormWidgetsTest, AScrollViewStaysWithinItsContent) {
     Input::Push(MouseWheelEvent{2});
     Step(10);
     EXPECT_EQ(view->Offset(), 110);
-    view->Reveal(160, 180);
-    EXPECT_EQ(view->Offset(), 130);
     view->SetContentHeight(30);
     EXPECT_EQ(view->Offset(), 0);
 }

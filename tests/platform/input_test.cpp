@@ -76,11 +76,8 @@ TEST_F(InputTest, TheMouseCanStandInForAFinger) {
 }
 
 TEST_F(InputTest, APadIsActiveUntilTheKeyboardIsUsedOrItIsPulledOut) {
-    std::vector<bool> plugged;
-    Input::PadPlugged().Add([&](bool attached) { plugged.push_back(attached); });
     Input::Push(PadPlugEvent{true, 7});
     Step();
-    EXPECT_EQ(Input::PadCount(), 1);
     EXPECT_TRUE(Input::ActivePad().IsAttached());
     Input::PushKeyPress(Key::E);
     Step(2);
@@ -92,7 +89,6 @@ TEST_F(InputTest, APadIsActiveUntilTheKeyboardIsUsedOrItIsPulledOut) {
     Step();
     EXPECT_FALSE(Input::ActivePad().IsAttached());
     EXPECT_EQ(Input::ActivePad().LeftStick(), Vec2());
-    EXPECT_THAT(plugged, testing::ElementsAre(true, false));
 }
 
 TEST(KeyNames, FollowSdl) {

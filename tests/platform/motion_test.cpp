@@ -129,7 +129,6 @@ TEST_F(MotionTest, PathsGoRoundWallsACellAtATimeAndEndNearWhatCannotBeReached) {
 
     Wall({200, 304, 8, 56});
     grid->Scan();
-    EXPECT_FALSE(grid->Connected({100, 20}, {300, 20}));
     seeker->StartPath({100, 20}, {300, 20});
     Step();
     EXPECT_EQ(seeker->CurrentPath().back(), Vec2(200, 20));

@@ -34,8 +34,6 @@ public:
     /// `tool` is the program itself: when it changes, everything is baked again.
     Bakery(std::filesystem::path contentFolder, std::filesystem::path bakedFolder, std::filesystem::path tool);
 
-    const std::filesystem::path& ContentFolder() const { return contentFolder; }
-
     /// Bakes every file with an extension below a content folder. A recipe that throws is reported, and the rest go on.
     /// `maker`, when given, is the file whose change calls for baking these again, in place of the whole program.
     void BakeAll(const std::string& folder, const std::string& extension, const Recipe& recipe,

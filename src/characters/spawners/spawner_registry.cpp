@@ -59,7 +59,3 @@ bool SpawnerRegistry::HasSpawners() {
     const SpawnerRegistry& registry = GetInstance();
     return !registry.spawners.empty() || !registry.objectSpawners.empty();
 }
-
-const std::vector<Ref<Spawner>>& SpawnerRegistry::GetSpawners() {
-    return GetInstance().spawners;
-}

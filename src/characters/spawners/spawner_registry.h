@@ -23,7 +23,6 @@ public:
     static void ClearLevel();
 
     static bool HasSpawners();
-    static const std::vector<Ref<Spawner>>& GetSpawners();
 
 private:
     std::vector<Ref<Spawner>> spawners;

@@ -12,7 +12,6 @@ namespace {
 static_assert(std::endian::native == std::endian::little, "WAV data is used as it lies in memory");
 
 struct WavHeader {
-    WavHeader() = default;
     WavHeader(std::uint16_t channelCount, std::uint32_t dataSize)
         : riffSize(dataSize + sizeof(WavHeader) - 8),
           channels(channelCount),

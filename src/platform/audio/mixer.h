@@ -48,7 +48,6 @@ public:
 
     /// Applied to the sum of the voices, ahead of the limiter that keeps it from clipping.
     void SetMasterGain(float gain) { masterGain = gain; }
-    float GetMasterGain() const { return masterGain; }
 
 private:
     void MixVoice(const Voice& voice);

@@ -26,11 +26,6 @@ float RandomGenerator::Value() {
     return static_cast<float>(Next() & kSteps) / static_cast<float>(kSteps);
 }
 
-Vec2 RandomGenerator::InsideUnitCircle() {
-    const float angle = Range(0.0F, glm::two_pi<float>());
-    return std::sqrt(Value()) * Vec2(std::cos(angle), std::sin(angle));
-}
-
 RandomGenerator& Random::Generator() {
     return Service<RandomGenerator>();
 }

@@ -15,7 +15,6 @@ public:
     float Range(float low, float high);
     /// 0 to 1, both included.
     float Value();
-    Vec2 InsideUnitCircle();
 
     std::uint64_t State() const { return state; }
 
@@ -32,7 +31,6 @@ public:
     static int Range(int low, int high) { return Generator().Range(low, high); }
     static float Range(float low, float high) { return Generator().Range(low, high); }
     static float Value() { return Generator().Value(); }
-    static Vec2 InsideUnitCircle() { return Generator().InsideUnitCircle(); }
 
     /// One element of a list that is not empty.
     template <class List>

@@ -11,15 +11,6 @@ float Time::DeltaTime() {
 float Time::Now() {
     return static_cast<float>(Service<FrameClock>().now);
 }
-float Time::UnscaledNow() {
-    return static_cast<float>(FrameCount()) * kFrameSeconds;
-}
-
-float Time::SinceSceneLoad() {
-    const FrameClock& clock = Service<FrameClock>();
-    return static_cast<float>(clock.now - clock.sceneLoadedAt);
-}
-
 float Time::TimeScale() {
     return Service<FrameClock>().scale;
 }

@@ -15,8 +15,6 @@ public:
     static float DeltaTime();
     /// Scaled seconds since the engine started.
     static float Now();
-    static float UnscaledNow();
-    static float SinceSceneLoad();
 
     static float TimeScale();
     /// Takes effect with the next frame.
@@ -32,6 +30,5 @@ struct FrameClock {
     float scale = 1;
     float delta = Time::kFrameSeconds;
     double now = 0;
-    double sceneLoadedAt = 0;
     double nextFixedStep = 0;
 };

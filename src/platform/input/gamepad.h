@@ -25,7 +25,6 @@ public:
 
     /// -1 to 1, y up; exactly zero at rest.
     Vec2 LeftStick() const { return Direction(PadControl::LeftStickUp); }
-    Vec2 RightStick() const { return Direction(PadControl::RightStickUp); }
     Vec2 DPad() const { return Direction(PadControl::DPadUp); }
 
 private:

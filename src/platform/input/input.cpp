@@ -92,16 +92,6 @@ const Gamepad& Input::ActivePad() {
     return state.activePad ? state.pads.at(*state.activePad) : state.noPad;
 }
 
-int Input::PadCount() {
-    const auto& pads = State().pads;
-    return static_cast<int>(
-        std::count_if(pads.begin(), pads.end(), [](const auto& pad) { return pad.second.IsAttached(); }));
-}
-
-Event<bool>& Input::PadPlugged() {
-    return State().padPlugged;
-}
-
 Vec3 Input::Acceleration() {
     return State().acceleration;
 }

@@ -53,9 +53,6 @@ public:
     /// The pad that was plugged in or used last. When there is none, or the keyboard has been used since, it is one
     /// that is not attached, with everything at rest.
     static const Gamepad& ActivePad();
-    static int PadCount();
-    /// Raised with true when a pad is plugged in and false when one is pulled out.
-    static Event<bool>& PadPlugged();
 
     static Vec3 Acceleration();
 

@@ -24,7 +24,6 @@ void InputState::BeginFrame() {
     while (taken < queue.size() && std::visit([this](const auto& event) { return Apply(event); }, queue[taken]))
         ++taken;
     queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(taken));
-    for (const bool attached : std::exchange(plugChanges, {})) padPlugged(attached);
 }
 
 void InputState::ForgetLastFrame() {
@@ -104,7 +103,6 @@ bool InputState::Apply(const PadPlugEvent& event) {
     pad.name = event.name;
     if (activePad == event.padId) activePad.reset();
     if (event.attached && !activePad) activePad = event.padId;
-    plugChanges.push_back(event.attached);
     return true;
 }
 

@@ -66,7 +66,5 @@ private:
     std::map<int, Gamepad> pads;
     std::optional<int> activePad;
     Gamepad noPad;
-    Event<bool> padPlugged;
-    std::vector<bool> plugChanges;
     Vec3 acceleration;
 };

@@ -145,11 +145,6 @@ std::span<const int> NavGrid::Neighbours(int cell, std::array<int, kMostNeighbou
     return {buffer.data(), count};
 }
 
-bool NavGrid::Connected(Vec2 a, Vec2 b) {
-    const int first = NearestWalkable(a);
-    return first != kNoCell && areas[first] == areas[NearestWalkable(b)];
-}
-
 int NavGrid::NearestIn(int area, Vec2 point) const {
     const int middle = CellAt(point);
     int best = kNoCell;

@@ -34,8 +34,6 @@ public:
     int NearestWalkable(Vec2 point);
     /// The cells that one step leads to, as a part of `buffer`.
     std::span<const int> Neighbours(int cell, std::array<int, kMostNeighbours>& buffer);
-    /// Whether one can walk between the walkable cells nearest to the two points.
-    bool Connected(Vec2 a, Vec2 b);
 
     /// One point for each cell on the way, and at least two, without cutting corners. When `to` cannot be reached the
     /// way leads to the nearest cell that can.

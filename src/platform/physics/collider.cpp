@@ -132,11 +132,6 @@ void BoxCollider::Declare(Settings& settings) {
     Collider::Declare(settings);
 }
 
-void CircleCollider::SetRadius(float length) {
-    radius = length;
-    OnMoved();
-}
-
 ColliderShape CircleCollider::Shape() const {
     const Vec3 scale = glm::abs(Object().WorldScale());
     const float diameter = 2 * radius * std::max(scale.x, scale.y);

@@ -78,9 +78,6 @@ private:
 
 class CircleCollider : public Collider {
 public:
-    float Radius() const { return radius; }
-    void SetRadius(float length);
-
     ColliderShape Shape() const override;
     /// `radius` and `center`.
     void Declare(Settings& settings) override;

@@ -39,7 +39,6 @@ public:
 
     View GetView() const;
     Vec2 ScreenToWorld(Vec2 screen) const { return GetView().ToWorld(screen); }
-    Vec2 WorldToScreen(Vec2 world) const { return GetView().ToScreen(world); }
     /// What is visible, relative to the camera's position.
     Rect ScreenExtents() const { return Rect::Around({}, Vec2(kViewWidth, kViewHeight) / zoom); }
     Rect VisibleArea() const { return Rect::Around(GetView().centre, ScreenExtents().Size()); }

@@ -30,10 +30,6 @@ void ParticleSystem::Stop() {
     for (const auto& system : SystemsBelow(Object())) system->playing = false;
 }
 
-void ParticleSystem::Clear() {
-    for (const auto& system : SystemsBelow(Object())) system->particles.clear();
-}
-
 void ParticleSystem::Emit(int count) {
     if (random.State() == 0) random = RandomGenerator(Object().InstanceId());
     const GameObject::Placement& placement = Object().WorldPlacement();

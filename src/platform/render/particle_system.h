@@ -18,12 +18,11 @@ void ReadSetting(const Node& node, Spread& value);
 ///     ParticleSystem: {rate: 30, lifetime: [0.3, 0.6], speed: [20, 50], cone: 60, gravity: 120, colors: ["#ffcf5c"]}
 class ParticleSystem final : public Drawable {
 public:
-    // These three also reach the systems on the objects below.
+    // These two also reach the systems on the objects below.
     /// Starts emitting, with the burst. A looping system that is already playing carries on.
     void Play();
     /// Stops emitting; what is in the air lives on.
     void Stop();
-    void Clear();
     void Emit(int count);
 
     bool IsPlaying() const { return playing; }

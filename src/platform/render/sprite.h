@@ -38,7 +38,6 @@ public:
     Vec2 Scale() const { return scale * Vec2(flipX ? -1 : 1, flipY ? -1 : 1); }
     void SetScale(Vec2 factors);
     bool FlipX() const { return Scale().x < 0; }
-    bool FlipY() const { return Scale().y < 0; }
     void SetFlipX(bool flip) { flipX = flip != (scale.x < 0); }
     void SetFlipY(bool flip) { flipY = flip != (scale.y < 0); }
 

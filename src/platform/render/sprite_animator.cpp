@@ -28,7 +28,7 @@ private:
         // Those shown by a callback start with the next frame.
         for (std::size_t i = 0, count = animators.size(); i < count; ++i) {
             SpriteAnimator* animator = animators[i].Get();
-            if (!animator || !animator->IsLive() || !animator->playing || animator->paused) continue;
+            if (!animator || !animator->IsLive() || !animator->playing) continue;
             RunGuarded([&] { animator->Advance(seconds); }, [&] { return animator->Describe(); });
         }
         std::erase_if(animators, [](const Ref<SpriteAnimator>& animator) {

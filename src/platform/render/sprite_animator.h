@@ -38,14 +38,11 @@ public:
     void PlayFromFrame(int frame);
     void Stop() { playing = false; }
     void StopAndResetFrame();
-    void Pause() { paused = true; }
-    void Resume() { paused = false; }
     /// Shows a frame of the current (or else the default) clip, wrapping round, and raises no event.
     void SetFrame(int frame);
 
     bool IsPlaying() const { return playing; }
     bool IsPlaying(std::string_view name) const { return playing && clip->name == name; }
-    bool IsPaused() const { return paused; }
     /// Stays after the clip has ended; null before the first.
     const Clip* CurrentClip() const { return clip; }
     std::string_view CurrentClipName() const { return clip ? std::string_view(clip->name) : std::string_view(); }
@@ -92,6 +89,5 @@ private:
     /// Changes whenever the position is set, so that Advance can tell that a callback did so.
     unsigned run = 0;
     bool playing = false;
-    bool paused = false;
     bool listed = false;
 };

@@ -28,10 +28,7 @@ public:
     void SetFont(Font face) { font = face; }
     float FontSize() const { return size; }
     void SetFontSize(float lineHeight);
-    void SetBold(bool heavy) { bold = heavy; }
-    Anchor GetAnchor() const { return anchor; }
     void SetAnchor(Anchor point) { anchor = point; }
-    void SetOutline(std::optional<Color> color) { outline = color; }
 
     /// In units; 0 never wraps.
     float WrapWidth() const { return wrapWidth; }

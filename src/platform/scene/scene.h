@@ -16,9 +16,7 @@ public:
     static const std::string& CurrentName();
 
     static std::vector<Ref<GameObject>> Roots();
-    /// Active objects only, like the two below.
-    static std::vector<Ref<GameObject>> FindWithTag(std::string_view tag);
-
+    /// Active objects only, like the one below.
     template <class T>
     static std::vector<Ref<T>> FindComponents() {
         std::vector<Ref<T>> all;

@@ -81,7 +81,6 @@ void World::LoadScene(const std::string& name) {
     }
     DestroyDoomed();
     sceneName = name;
-    Service<FrameClock>().sceneLoadedAt = Service<FrameClock>().now;
 
     // The whole scene can be found before any of it wakes.
     std::vector<Component*> arrivals;

@@ -52,10 +52,6 @@ Tweened Tweened::LocalScale(const Ref<GameObject>& object) {
     return Of(object, &GameObject::LocalScale, &GameObject::SetLocalScale);
 }
 
-Tweened Tweened::Rotation(const Ref<GameObject>& object) {
-    return AsAngle(Of(object, &GameObject::EulerAngles, &GameObject::SetEulerAngles));
-}
-
 Tweened Tweened::LocalRotation(const Ref<GameObject>& object) {
     return AsAngle(Of(object, &GameObject::LocalEulerAngles, &GameObject::SetLocalEulerAngles));
 }
@@ -95,12 +91,6 @@ void Tween::Kill(const Tracked& target) {
 
 void Tween::KillById(std::string_view id) {
     for (const auto& tween : Service<TweenRunner>().tweens) tween->finished |= !id.empty() && tween->id == id;
-}
-
-bool Tween::IsTweening(const Tracked& target) {
-    return std::ranges::any_of(Service<TweenRunner>().tweens, [&target](const auto& tween) {
-        return tween->Running() && tween->property.target == target.Life();
-    });
 }
 
 Tween& Tween::Relative(bool on) {

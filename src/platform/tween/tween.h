@@ -44,7 +44,6 @@ struct Tweened {
     static Tweened LocalPosition(const Ref<GameObject>& object);
     static Tweened LocalScale(const Ref<GameObject>& object);
     /// Euler angles in degrees. An absolute turn takes the short way round.
-    static Tweened Rotation(const Ref<GameObject>& object);
     static Tweened LocalRotation(const Ref<GameObject>& object);
 
     /// Any float, Vec3, Color or Rect with a getter and a setter: `Tweened::Of(camera, &Camera::Zoom,
@@ -82,7 +81,6 @@ public:
     /// Tweens of a transform belong to the GameObject, the others to their component. No callback is called.
     static void Kill(const Tracked& target);
     static void KillById(std::string_view id);
-    static bool IsTweening(const Tracked& target);
 
     /// The value is an offset from where the property is.
     Tween& Relative(bool on = true);

@@ -12,12 +12,6 @@ void Button::Declare(Settings& settings) {
     settings.Add("interactable", interactable);
 }
 
-void Button::SetInteractable(bool on) {
-    if (std::exchange(interactable, on) == on) return;
-    if (!on) Release();
-    ShowState();
-}
-
 void Button::SetState(ButtonLook look) {
     state = look;
     const Ref<Drawable> picture = face ? face->GetComponent<Drawable>() : nullptr;

@@ -11,7 +11,6 @@ NAMED_ENUM(ButtonLook, Normal = 0, Hover = 1, Pressed = 2, Disabled = 3);
 class Button : public PointerTarget {
 public:
     bool IsInteractable() const { return interactable; }
-    void SetInteractable(bool on);
     bool IsPressed() const { return pressedBy.has_value(); }
 
     ButtonLook State() const { return state; }

@@ -36,10 +36,6 @@ void ScrollView::SetOffset(float distance) {
     if (std::exchange(offset, wanted) != wanted) PlaceContent();
 }
 
-void ScrollView::Reveal(float from, float to) {
-    SetOffset(std::min(from, std::max(offset, to - ViewHeight())));
-}
-
 void ScrollView::Update() {
     const float wheel = Input::MouseWheel();
     if (wheel != 0 && Object().GetComponent<ClipArea>()->WorldArea().Contains(Input::MousePosition())) {

@@ -14,8 +14,6 @@ public:
     float Offset() const { return offset; }
     void SetOffset(float distance);
     float MaxOffset() const;
-    /// Scrolls no further than it takes to show the stretch between two distances from the content's top.
-    void Reveal(float from, float to);
     /// In units a second; positive is towards the content's end. It dies away by itself.
     void SetVelocity(float speed) { velocity = speed; }
 

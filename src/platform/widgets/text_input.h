@@ -17,7 +17,6 @@ public:
     /// Raises onChanged when that is a change.
     void SetText(std::string_view value);
 
-    bool IsEditing() const { return editing; }
     void SetEditing(bool edit);
 
     void Declare(Settings& settings) override;

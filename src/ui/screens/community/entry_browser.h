@@ -17,7 +17,6 @@ public:
 
     /// Builds the tab's rows from the client's list as it is now.
     void SelectTab(WorkshopTab tab);
-    WorkshopTab GetCurrentTab() const { return currentTab; }
     const std::vector<EntryPtr>& GetEntries() const { return entries; }
     void SetTabCollidersEnabled(bool enabled);
 
