@@ -2,6 +2,7 @@
 
 #include "foundation/scene_changer.h"
 #include "menus/dialogs/chat_options_dialog.h"
+#include "menus/pages/options/controls_pages.h"
 #include "menus/pages/options/extras_page.h"
 #include "menus/pages/options/info_pages.h"
 #include "menus/pages/options/language_pages.h"
@@ -47,6 +48,10 @@ void OptionsPage::OnShown() {
 void OptionsPage::Replace(MenuScreen& page) {
     page.ShowAnimated();
     HideAnimated();
+}
+
+void OptionsPage::OpenControls() {
+    Replace(MainMenu().GetControlsPage());
 }
 
 void OptionsPage::Back() {

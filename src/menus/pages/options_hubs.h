@@ -4,12 +4,14 @@
 
 class ControlSchemePopup;
 
-/// The desktop's list of option pages. The controls have no item here: the pause screen shows them.
+/// The desktop's list of option pages.
 class OptionsPage final : public MenuPage {
 public:
     OptionsPage() : MenuPage("options") {}
 
     void Back();
+    /// One of the hub's six page openers, which has no item of the five: the pause screen shows the controls.
+    void OpenControls();
 
 private:
     void BuildItems() override;
