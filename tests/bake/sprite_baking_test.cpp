@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "bake/bakery.h"
 #include "bake/sprites/sprite_baker.h"
@@ -110,6 +111,33 @@ TEST_F(SpriteBakingTest, ClipsListRunsHoldsEventsAndDerivedFrames) {
     EXPECT_EQ(sheet.defaultClip, 1);
     EXPECT_FALSE(sheet.clips[1].loops);
     EXPECT_EQ(sheet.clips[1].fps, 5);
+}
+
+TEST_F(SpriteBakingTest, ASheetsBytesDependOnlyOnWhatItHolds) {
+    Write("a", "sprites:\n  s{0..2}: $[r,g,b]k\nclips:\n  idle: s0..2 pingpong\n  hit: s2 s0!7 s1 once");
+    Bake();
+    const auto bytes = [](const fs::path& file) {
+        std::ostringstream text;
+        text << std::ifstream(file, std::ios::binary).rdbuf();
+        return text.str();
+    };
+    const fs::path baked = Baked() / SheetData::PathOf("a");
+    const fs::path copy = folder.Path() / "copy.sheet";
+    SheetData sheet = Sheet("a");
+    sheet.Save(copy);
+    EXPECT_EQ(bytes(copy), bytes(baked));
+
+    // An event that was set and then taken away leaves its number in memory, which is no part of the sheet.
+    for (ClipData& clip : sheet.clips)
+        for (ClipFrame& step : clip.frames) step.event = step.event.value_or(1234);
+    sheet.Save(copy);
+    sheet = SheetData::Load(copy, SheetData::Pixels::Read);
+    for (ClipData& clip : sheet.clips)
+        for (ClipFrame& step : clip.frames)
+            if (step.event == 1234) step.event.reset();
+    sheet.Save(copy);
+    EXPECT_EQ(bytes(copy), bytes(baked));
+    EXPECT_EQ(sheet.clips.at(1).frames.at(1).event, 7);
 }
 
 TEST_F(SpriteBakingTest, FamiliesLookUpNamesAndVariablesInTheSheetBeingBaked) {

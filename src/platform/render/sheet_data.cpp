@@ -6,14 +6,20 @@
 
 namespace {
 
-constexpr std::uint32_t kSignature = 0x31485351;
+constexpr std::uint32_t kSignature = 0x32485351;
 
-// A sheet is read on the machine that baked it, so values are stored as they lie in memory.
+// A sheet is read on the machine that baked it, so values are stored as they lie in memory. Only types whose every
+// byte is set are stored whole: an empty optional leaves its value unset, and a struct may have padding.
 
 struct Writer {
     template <class T>
     void Value(const T& value) {
         file.write(reinterpret_cast<const char*>(&value), sizeof value);
+    }
+    template <class T>
+    void Value(const std::optional<T>& value) {
+        Value(value.has_value());
+        Value(value.value_or(T{}));
     }
     template <class List>
     void Size(const List& list) {
@@ -32,6 +38,14 @@ struct Reader {
     template <class T>
     void Value(T& value) {
         file.read(reinterpret_cast<char*>(&value), sizeof value);
+    }
+    template <class T>
+    void Value(std::optional<T>& value) {
+        bool present = false;
+        T stored{};
+        Value(present);
+        Value(stored);
+        value = present ? std::optional<T>(stored) : std::nullopt;
     }
     template <class List>
     void Size(List& list) {
@@ -66,7 +80,11 @@ void Transfer(Stream& stream, Sheet& sheet, SheetData::Pixels pixels) {
     stream.Size(sheet.clips);
     for (auto& clip : sheet.clips) {
         stream.Block(clip.name);
-        stream.Block(clip.frames);
+        stream.Size(clip.frames);
+        for (auto& step : clip.frames) {
+            stream.Value(step.frame);
+            stream.Value(step.event);
+        }
         stream.Value(clip.fps);
         stream.Value(clip.loops);
         stream.Value(clip.loopStart);
