@@ -221,12 +221,16 @@ TEST_F(AudioTest, DefinitionsAreDistinctAndEveryBakedClipHasOne) {
     // The intros' cues bring clips of their own, and none of them is one of the game's.
     for (const SoundCue cue : EnumValues<SoundCue>()) {
         const SoundDefinition sound = SoundCueCatalog::GetCue(cue);
-        if (!Find(sound.lookupName)) EXPECT_TRUE(paths.emplace(sound.clipPath).second) << NameOf(cue);
+        if (!Find(sound.lookupName)) {
+            EXPECT_TRUE(paths.emplace(sound.clipPath).second) << NameOf(cue);
+        }
     }
     const std::filesystem::path& baked = engine->Config().bakedDir;
     for (const auto& file : std::filesystem::recursive_directory_iterator(baked)) {
         const std::string path = file.path().lexically_relative(baked).replace_extension();
-        if (file.path().extension() == ".wav") EXPECT_TRUE(paths.contains(path)) << path << " belongs to no sound";
+        if (file.path().extension() == ".wav") {
+            EXPECT_TRUE(paths.contains(path)) << path << " belongs to no sound";
+        }
     }
 }
 

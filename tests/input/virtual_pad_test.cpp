@@ -126,7 +126,9 @@ TEST_F(VirtualPadTest, EveryKeyWorksThroughSdlsOwnKeyboardEvents) {
         Run(1);
         EXPECT_TRUE(binding.query());
         Run(1);
-        if (binding.code != SDLK_e) EXPECT_EQ(binding.query(), binding.held);
+        if (binding.code != SDLK_e) {
+            EXPECT_EQ(binding.query(), binding.held);
+        }
         type(binding.code, false);
         Run(60);
         EXPECT_FALSE(binding.query());
