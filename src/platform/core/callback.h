@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/core/log.h"
 #include "platform/core/ref.h"
 
 template <class Signature>
@@ -110,7 +111,8 @@ using Callback = Delegate<void()>;
 using Condition = Delegate<bool()>;
 
 /// A list of listeners. Raising it calls those that were listening when it began, in the order they were added,
-/// whatever they do to the list meanwhile.
+/// whatever they do to the list meanwhile. Each listener is a message of its own: a failure is logged and the next
+/// listener is still called.
 template <class... Args>
 class Event {
 public:
@@ -134,7 +136,9 @@ public:
     void operator()(Args... args) const {
         const auto snapshot = listeners;
         if (!snapshot) return;
-        for (const Listener& listener : *snapshot) listener(args...);
+        for (const Listener& listener : *snapshot) {
+            RunGuarded([&] { listener(args...); }, [] { return "listener"; });
+        }
     }
 
 private:

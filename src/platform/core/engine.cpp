@@ -14,7 +14,7 @@ Engine::Engine(EngineConfig config) : config(std::move(config)) {
 
 Engine::~Engine() {
     Service<World>().ShutDown();
-    RunGuarded(quitting, [] { return "shutdown"; });
+    quitting();
     // What closures keep alive may still need a service on its way out.
     quitting.Clear();
     for (auto& phase : phases) phase.clear();

@@ -75,7 +75,7 @@ void World::LoadScene(const std::string& name) {
     if (!definition) throw ContentError("there is no such scene");
     const std::unique_ptr<GameObject> scene = PrefabBuilder::Build(name, definition);
 
-    RunGuarded(unloading, [] { return "unloading the scene"; });
+    unloading();
     for (const auto& root : roots) {
         if (!root->persistent) root->Destroy();
     }
