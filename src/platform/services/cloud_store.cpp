@@ -31,7 +31,9 @@ void FolderCloudStore::Request(std::string_view key, Delegate<void(const Answer&
 }
 
 void FolderCloudStore::AnswerRequests() {
-    for (const PendingRequest& request : std::exchange(requests, {})) request.onAnswer(Read(request.key));
+    for (const PendingRequest& request : std::exchange(requests, {})) {
+        RunGuarded([&] { request.onAnswer(Read(request.key)); }, [&] { return "answer to cloud key " + request.key; });
+    }
 }
 
 CloudStore::Answer FolderCloudStore::Read(std::string_view key) const {
