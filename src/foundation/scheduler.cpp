@@ -116,7 +116,8 @@ void Scheduler::Run(TickList& list) {
         list[i].elapsed += delta;
         if (!list[i].callback || list[i].elapsed < list[i].interval) continue;
         if (list[i].log == TickLog::On) Log::Info("Tick in frame {}", Time::FrameCount());
-        list[i].callback();
+        // A failed tick counts as run, and the rest of the list still runs.
+        RunGuarded(list[i].callback, [] { return "tick"; });
         list[i].elapsed = 0;
     }
     Compact(list);

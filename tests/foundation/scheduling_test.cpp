@@ -107,6 +107,18 @@ TEST_F(SchedulingTest, FailedDelayedCallsAndConditionsBlockNothing) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("doomed"), HasSubstr("bang")));
 }
 
+TEST_F(SchedulingTest, AFailedTickIsLoggedAndTheRestOfTheFrameRuns) {
+    const auto fail = [] { throw std::runtime_error("boom"); };
+    for (const Callback& tick : {Callback(fail), Note('t')}) Scheduler::AddTick(tick);
+    Scheduler::AddSecondaryTick(fail);
+    Scheduler::AddSecondaryTick(Note('s'));
+    Scheduler::CallAfterFrames(1, "test", Note('d'));
+    Scheduler::AddMenuTick(Note('m'));
+    Step();
+    EXPECT_EQ(trace, "t1 d1 m1 s1 ");
+    EXPECT_THAT(TakeErrors(), ElementsAre("tick: boom", "tick: boom"));
+}
+
 TEST_F(SchedulingTest, AQueueTakesOneEntryAFrame) {
     ActionQueue queue;
     queue.EnqueueWait(1);
