@@ -5,6 +5,7 @@
 #include "platform/core/time.h"
 #include "platform/scene/component_registry.h"
 #include "platform/scene/coroutine.h"
+#include "platform/services/cloud_store.h"
 #include "support/engine_test.h"
 
 using testing::ElementsAre;
@@ -104,6 +105,28 @@ TEST_F(SceneTest, CallbacksCompareByOwnerAndOperationAndGoWithTheirOwner) {
     a->Object().DestroyImmediate();
     EXPECT_FALSE(count);
     count();
+}
+
+TEST_F(SceneTest, AFailingListenerOrAnswerIsLoggedAndTheNextOneStillRuns) {
+    const Ref<Probe> gone;
+    int calls = 0;
+    Event<> event;
+    for (Event<>* raised : {&event, &Scene::Unloading()}) {
+        raised->Add([gone] { gone->Count(); });
+        raised->Add([&calls] { ++calls; });
+    }
+    FolderCloudStore store("");
+    store.Request("first", [gone](const CloudStore::Answer&) { gone->Count(); });
+    store.Request("second", [&calls](const CloudStore::Answer&) { ++calls; });
+    SetContent("scenes/empty", "children: {}");
+
+    event();
+    Scene::Load("empty");
+    Step();
+    EXPECT_EQ(calls, 3);
+    EXPECT_THAT(TakeErrors(), ElementsAre("listener: used a missing or destroyed Probe",
+                                          "answer to cloud key first: used a missing or destroyed Probe",
+                                          "listener: used a missing or destroyed Probe"));
 }
 
 TEST_F(SceneTest, PrefabsExtendRepeatAndTakeParametersAndClonesPointAtTheirOwnParts) {
