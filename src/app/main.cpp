@@ -56,5 +56,8 @@ int main(int argc, char** argv) {
     } catch (const std::exception& failure) {
         fmt::print(stderr, "quiet-recall: {}\n", failure.what());
         return dynamic_cast<const UsageError*>(&failure) ? UsageError::kExitCode : 1;
+    } catch (...) {
+        fmt::print(stderr, "quiet-recall: stopped by a failure of unknown kind\n");
+        return 1;
     }
 }

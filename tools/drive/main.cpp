@@ -176,5 +176,8 @@ int main(int argc, char** argv) {
     } catch (const std::exception& failure) {
         fmt::print(stderr, "recall-drive: {}\n", failure.what());
         return dynamic_cast<const UsageError*>(&failure) ? UsageError::kExitCode : 1;
+    } catch (...) {
+        fmt::print(stderr, "recall-drive: stopped by a failure of unknown kind\n");
+        return 1;
     }
 }
