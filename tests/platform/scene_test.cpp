@@ -141,6 +141,9 @@ TEST_F(SceneTest, BrokenContentNamesItsFileAndLine) {
         EXPECT_THAT([&] { Spawn(std::string("layer: 1\n") + line); },
                     testing::ThrowsMessage<ContentError>(testing::AllOf(HasSubstr("inline:2: "), HasSubstr(problem))));
     }
+    const std::string deep = "layer: 1\nnest: " + std::string(200000, '[') + std::string(200000, ']');
+    EXPECT_THAT([&] { Spawn(deep); },
+                testing::ThrowsMessage<ContentError>(testing::AllOf(HasSubstr("inline:2: "), HasSubstr("nested"))));
     SetContent("prefabs/loop", "extends: loop");
     EXPECT_THROW(Resources::GetInstance().LoadPrefab("loop"), ContentError);
 }

@@ -110,9 +110,11 @@ private:
                 return true;
             }
             case YAML_SEQUENCE_START_EVENT:
+                CheckDepth(line);
                 open.push_back({Make(Node::Kind::List, line), Anchor(event.data.sequence_start.anchor), {}, {}});
                 return true;
             case YAML_MAPPING_START_EVENT:
+                CheckDepth(line);
                 open.push_back({Make(Node::Kind::Map, line), Anchor(event.data.mapping_start.anchor), {}, {}});
                 return true;
             case YAML_SEQUENCE_END_EVENT:
@@ -120,6 +122,15 @@ private:
             case YAML_DOCUMENT_END_EVENT:
             case YAML_STREAM_END_EVENT: return false;
             default: return true;
+        }
+    }
+
+    /// Far deeper than any content goes, and shallow enough that taking the tree apart again stays on the stack.
+    void CheckDepth(int line) const {
+        constexpr std::size_t kDeepest = 256;
+        if (open.size() >= kDeepest) {
+            throw ContentError(
+                fmt::format("{}:{}: lists and keys are nested more than {} deep", *file, line, kDeepest));
         }
     }
 
