@@ -1,5 +1,7 @@
 #include "platform/scene/scene.h"
 
+#include <fstream>
+
 #include "platform/assets/resources.h"
 #include "platform/assets/settings.h"
 #include "platform/core/time.h"
@@ -146,6 +148,16 @@ TEST_F(SceneTest, BrokenContentNamesItsFileAndLine) {
                 testing::ThrowsMessage<ContentError>(testing::AllOf(HasSubstr("inline:2: "), HasSubstr("nested"))));
     SetContent("prefabs/loop", "extends: loop");
     EXPECT_THROW(Resources::GetInstance().LoadPrefab("loop"), ContentError);
+}
+
+TEST_F(SceneTest, AContentFileWithNothingInItIsBroken) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "scene_test_nothing.yaml";
+    for (const char* text : {"", "# only a comment\n\n"}) {
+        std::ofstream(file) << text;
+        EXPECT_THAT([&] { Node::ParseFile(file); },
+                    testing::ThrowsMessage<ContentError>(HasSubstr(file.string() + ":1: holds nothing")));
+    }
+    std::filesystem::remove(file);
 }
 
 TEST_F(SceneTest, ReparentingKeepsTheWorldPositionUnderMirroredAndTurnedParents) {

@@ -219,7 +219,10 @@ Node Node::ParseFile(const std::filesystem::path& file) {
     if (!stream) throw ContentError(fmt::format("{}: cannot be read", file.string()));
     std::ostringstream text;
     text << stream.rdbuf();
-    return Parse(text.str(), file.string());
+    // No content file is meant to be empty, so one that is has been cut short or wiped.
+    Node root = Parse(text.str(), file.string());
+    if (!root) throw ContentError(fmt::format("{}:1: holds nothing but blank lines and comments", file.string()));
+    return root;
 }
 
 Node Node::Parse(std::string_view text, std::string_view fileName) {
