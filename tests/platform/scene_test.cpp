@@ -138,6 +138,7 @@ TEST_F(SceneTest, BrokenContentNamesItsFileAndLine) {
                                                          {"extends: nothing", "unknown Prefab 'nothing'"},
                                                          {"at: [1]", "[x, y]"},
                                                          {"layer: 2", "given twice"},
+                                                         {"children: {Cell$i: {repeat: -2}}", "repeat -2 times"},
                                                          {"at: [1, 2}", "flow"}};
     for (const auto& [line, problem] : cases) {
         EXPECT_THAT([&] { Spawn(std::string("layer: 1\n") + line); },
