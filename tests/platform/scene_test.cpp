@@ -139,7 +139,8 @@ TEST_F(SceneTest, BrokenContentNamesItsFileAndLine) {
                                                          {"at: [1]", "[x, y]"},
                                                          {"layer: 2", "given twice"},
                                                          {"children: {Cell$i: {repeat: -2}}", "repeat -2 times"},
-                                                         {"at: [1, 2}", "flow"}};
+                                                         {"at: [1, 2}", "flow"},
+                                                         {"name: \"ni\xc3ght\"", "UTF-8"}};
     for (const auto& [line, problem] : cases) {
         EXPECT_THAT([&] { Spawn(std::string("layer: 1\n") + line); },
                     testing::ThrowsMessage<ContentError>(testing::AllOf(HasSubstr("inline:2: "), HasSubstr(problem))));

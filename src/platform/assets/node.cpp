@@ -39,7 +39,7 @@ private:
     /// The parser, over text that outlives it.
     class Parser {
     public:
-        explicit Parser(std::string_view text) {
+        explicit Parser(std::string_view text) : text(text) {
             yaml_parser_initialize(&parser);
             yaml_parser_set_input_string(&parser, reinterpret_cast<const unsigned char*>(text.data()), text.size());
         }
@@ -47,7 +47,16 @@ private:
         Parser(const Parser&) = delete;
         Parser& operator=(const Parser&) = delete;
 
+        /// Bytes that are not text are found as they are read in, ahead of the mark, so only their offset tells.
+        [[nodiscard]] std::size_t ProblemLine() const {
+            if (parser.error != YAML_READER_ERROR) return parser.problem_mark.line + 1;
+            const std::size_t end = std::min(parser.problem_offset, text.size());
+            return 1 + static_cast<std::size_t>(
+                           std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
+        }
+
         yaml_parser_t parser{};
+        std::string_view text;
     };
 
     /// The parser's next event, which throws for broken text.
@@ -56,7 +65,7 @@ private:
         Event(Parser& source, const std::string& fileName) {
             yaml_parser_t& parser = source.parser;
             if (yaml_parser_parse(&parser, &event) == 0) {
-                throw ContentError(fmt::format("{}:{}: {}{}{}", fileName, parser.problem_mark.line + 1,
+                throw ContentError(fmt::format("{}:{}: {}{}{}", fileName, source.ProblemLine(),
                                                parser.problem ? parser.problem : "cannot be read",
                                                parser.context ? " " : "", parser.context ? parser.context : ""));
             }
