@@ -1,5 +1,7 @@
 #include "platform/scene/scene.h"
 
+#include <fstream>
+
 #include "platform/assets/resources.h"
 #include "platform/assets/settings.h"
 #include "platform/core/time.h"
@@ -159,13 +161,28 @@ TEST_F(SceneTest, BrokenContentNamesItsFileAndLine) {
                                                          {"extends: nothing", "unknown Prefab 'nothing'"},
                                                          {"at: [1]", "[x, y]"},
                                                          {"layer: 2", "given twice"},
-                                                         {"at: [1, 2}", "flow"}};
+                                                         {"children: {Cell$i: {repeat: -2}}", "repeat -2 times"},
+                                                         {"at: [1, 2}", "flow"},
+                                                         {"name: \"ni\xc3ght\"", "UTF-8"}};
     for (const auto& [line, problem] : cases) {
         EXPECT_THAT([&] { Spawn(std::string("layer: 1\n") + line); },
                     testing::ThrowsMessage<ContentError>(testing::AllOf(HasSubstr("inline:2: "), HasSubstr(problem))));
     }
+    const std::string deep = "layer: 1\nnest: " + std::string(200000, '[') + std::string(200000, ']');
+    EXPECT_THAT([&] { Spawn(deep); },
+                testing::ThrowsMessage<ContentError>(testing::AllOf(HasSubstr("inline:2: "), HasSubstr("nested"))));
     SetContent("prefabs/loop", "extends: loop");
     EXPECT_THROW(Resources::GetInstance().LoadPrefab("loop"), ContentError);
+}
+
+TEST_F(SceneTest, AContentFileWithNothingInItIsBroken) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "scene_test_nothing.yaml";
+    for (const char* text : {"", "# only a comment\n\n"}) {
+        std::ofstream(file) << text;
+        EXPECT_THAT([&] { Node::ParseFile(file); },
+                    testing::ThrowsMessage<ContentError>(HasSubstr(file.string() + ":1: holds nothing")));
+    }
+    std::filesystem::remove(file);
 }
 
 TEST_F(SceneTest, ReparentingKeepsTheWorldPositionUnderMirroredAndTurnedParents) {

@@ -39,7 +39,7 @@ private:
     /// The parser, over text that outlives it.
     class Parser {
     public:
-        explicit Parser(std::string_view text) {
+        explicit Parser(std::string_view text) : text(text) {
             yaml_parser_initialize(&parser);
             yaml_parser_set_input_string(&parser, reinterpret_cast<const unsigned char*>(text.data()), text.size());
         }
@@ -47,7 +47,16 @@ private:
         Parser(const Parser&) = delete;
         Parser& operator=(const Parser&) = delete;
 
+        /// Bytes that are not text are found as they are read in, ahead of the mark, so only their offset tells.
+        [[nodiscard]] std::size_t ProblemLine() const {
+            if (parser.error != YAML_READER_ERROR) return parser.problem_mark.line + 1;
+            const std::size_t end = std::min(parser.problem_offset, text.size());
+            return 1 + static_cast<std::size_t>(
+                           std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
+        }
+
         yaml_parser_t parser{};
+        std::string_view text;
     };
 
     /// The parser's next event, which throws for broken text.
@@ -56,7 +65,7 @@ private:
         Event(Parser& source, const std::string& fileName) {
             yaml_parser_t& parser = source.parser;
             if (yaml_parser_parse(&parser, &event) == 0) {
-                throw ContentError(fmt::format("{}:{}: {}{}{}", fileName, parser.problem_mark.line + 1,
+                throw ContentError(fmt::format("{}:{}: {}{}{}", fileName, source.ProblemLine(),
                                                parser.problem ? parser.problem : "cannot be read",
                                                parser.context ? " " : "", parser.context ? parser.context : ""));
             }
@@ -110,9 +119,11 @@ private:
                 return true;
             }
             case YAML_SEQUENCE_START_EVENT:
+                CheckDepth(line);
                 open.push_back({Make(Node::Kind::List, line), Anchor(event.data.sequence_start.anchor), {}, {}});
                 return true;
             case YAML_MAPPING_START_EVENT:
+                CheckDepth(line);
                 open.push_back({Make(Node::Kind::Map, line), Anchor(event.data.mapping_start.anchor), {}, {}});
                 return true;
             case YAML_SEQUENCE_END_EVENT:
@@ -120,6 +131,15 @@ private:
             case YAML_DOCUMENT_END_EVENT:
             case YAML_STREAM_END_EVENT: return false;
             default: return true;
+        }
+    }
+
+    /// Far deeper than any content goes, and shallow enough that taking the tree apart again stays on the stack.
+    void CheckDepth(int line) const {
+        constexpr std::size_t kDeepest = 256;
+        if (open.size() >= kDeepest) {
+            throw ContentError(
+                fmt::format("{}:{}: lists and keys are nested more than {} deep", *file, line, kDeepest));
         }
     }
 
@@ -208,7 +228,10 @@ Node Node::ParseFile(const std::filesystem::path& file) {
     if (!stream) throw ContentError(fmt::format("{}: cannot be read", file.string()));
     std::ostringstream text;
     text << stream.rdbuf();
-    return Parse(text.str(), file.string());
+    // No content file is meant to be empty, so one that is has been cut short or wiped.
+    Node root = Parse(text.str(), file.string());
+    if (!root) throw ContentError(fmt::format("{}:1: holds nothing but blank lines and comments", file.string()));
+    return root;
 }
 
 Node Node::Parse(std::string_view text, std::string_view fileName) {

@@ -114,7 +114,9 @@ void PrefabBuilder::ApplyChildren(GameObject& parent, const NodeEntry& entry) {
         return;
     }
     const int first = ReadAs<int>(definition["from"]);
-    for (int i = 0; i < definition["repeat"].Int(); ++i) {
+    const int count = definition["repeat"].Int();
+    if (count < 0) definition["repeat"].Fail(fmt::format("cannot repeat {} times", count));
+    for (int i = 0; i < count; ++i) {
         // A repeat inside a repeat needs a counter of its own: the name's last `$` says which.
         const std::string& name = entry.key.Text();
         const std::size_t dollar = name.rfind('$');
