@@ -267,15 +267,11 @@ void TouchPlayerTask::OnArrival() {
     done = true;
     FinishSeek(*control->character, arrivalAnimation);
     TouchInputState::Set({.modifier = false});
-    OnEnd();
+    TouchInputState::SetExtraFlag(false);
+    Scheduler::RemoveSecondaryTick({this, &TouchPlayerTask::AdjustPace});
 }
 
 TaskStatus TouchPlayerTask::OnUpdate() {
     const CharacterParams& params = control->character->params;
     return params.IsWalkDone() && params.HasArrived() ? TaskStatus::Failure : RunUntil(done);
-}
-
-void TouchPlayerTask::OnEnd() {
-    TouchInputState::SetExtraFlag(false);
-    Scheduler::RemoveSecondaryTick({this, &TouchPlayerTask::AdjustPace});
 }
