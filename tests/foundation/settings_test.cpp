@@ -180,6 +180,9 @@ TEST_F(TextTableTest, LooksUpByKeyAndByPath) {
     EXPECT_EQ(LocalizedText::Get("No.Such"), "No.Such");
     EXPECT_EQ(LocalizedTextStore::GetOrDefault(LocalizedTextRef::ForKey("inner")), "y");
     EXPECT_EQ(LocalizedTextStore::GetOrDefault({"//nothing", "fallback"}), "fallback");
+    EXPECT_EQ(LocalizedTextStore::FindInDocument("INNER"), "y");
+    EXPECT_EQ(LocalizedTextStore::FindInDocument("menu.ärger"), "a\\nb\\nc");
+    EXPECT_EQ(LocalizedTextStore::FindInDocument("No.Such"), std::nullopt);
 }
 
 TEST_F(TextTableTest, EnglishStandsInForADamagedOrMissingTable) {
@@ -223,11 +226,19 @@ TEST_F(TextTableTest, ATableNestedVeryDeeplyIsReadWithoutRecursion) {
 }
 
 TEST_F(TextTableTest, SubstitutionsReplaceAFormatBeforeItIsFilled) {
-    Write("pairs", R"(<substitutions><pair><from>hello</from><to>{1}, {0}</to></pair>
-        <pair><from>hello</from><to>later</to></pair><pair><from>{0}!</from></pair></substitutions>)");
-    LocalizedText::LoadSubstitutions("text/pairs.xml");
+    Write("substitutions", R"(<substitutions><pair><from>{0}</from><to>outside the pairs</to></pair>
+        <pairs><pair><from>hello</from><to>{1}, {0}</to></pair><pair><from>hello</from><to>later</to></pair>
+        <pair><from>{0}!</from></pair></pairs></substitutions>)");
+    SubstitutionLoader loader;
+    loader.Load();
     EXPECT_EQ(LocalizedText::Format("hello", {"a", "b"}), "b, a");
     EXPECT_EQ(LocalizedText::Format("{0}!", {"a"}), "a!");
+    EXPECT_EQ(LocalizedText::Format("{0}", {"a"}), "a");
+    const Ref<GameObject> marker = GameObject::Find(SubstitutionLoader::kMarkerName);
+    ASSERT_TRUE(marker);
+    loader.Unload();
+    engine.Step();
+    EXPECT_FALSE(marker);
 }
 
 }  // namespace
