@@ -358,6 +358,7 @@ TEST_F(LevelSessionTest, TheCloseUpZoomsTheLevelAndNotTheHud) {
 }
 
 TEST_F(LevelSessionTest, TheStandAloneSceneRunsPausesAndRestartsWithoutMenus) {
+    StartAtTitle();
     Scene::Load(scenes::kLevel);
     Step(3);
     ASSERT_TRUE(Session().running);
