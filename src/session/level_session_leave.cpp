@@ -90,6 +90,7 @@ void LevelSession::StopLevelWork() {
 }
 
 void LevelSession::ClearLevel() {
+    clearing = true;
     if (const CharacterPtr& player = CharacterRegistry::GetPlayer()) player->GetActions().DisposeAll();
     CharacterRegistry::DespawnAll();
     StimulusSystem::ClearEffects();
@@ -114,6 +115,7 @@ void LevelSession::ClearLevel() {
     alertSource = nullptr;
     discoveredBodies.clear();
     endState = EndState::None;
+    clearing = false;
 }
 
 void LevelSession::LoadSceneAfterFade(StartMode startMode, const std::string& sceneName) {
