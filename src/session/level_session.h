@@ -203,7 +203,9 @@ private:
     /// False when the level is already being left.
     bool BeginLeaving();
     void StopLevelWork();
-    void ClearLevel();
+    /// Leaving, restarting and tearing down clear the level alike, but for the message panel and the spawners.
+    enum class Clearing { Leave, Restart, Teardown };
+    void ClearLevel(Clearing road);
     void LoadSceneAfterFade(StartMode startMode, const std::string& sceneName);
     void ReloadAfterFade(Seed seed);
     void StartPollingRestartKeys();
