@@ -71,6 +71,20 @@ TEST_F(EffectsTest, AnEmitterTreeFinishesWithItsLongestChild) {
     EXPECT_FALSE(emitter->Object().FindPath("Long/Deep")->GetComponent<SpriteEmitter>()->config.mirrored);
 }
 
+TEST_F(EffectsTest, AWarmedUpEmitterStillHearsOfItsLastParticle) {
+    // It starts itself and warms up when it wakes, and, its short cycle over, once more when it starts.
+    const Ref<SpriteEmitter> emitter = Emitter("duration: 3, autoStart: true, prewarmTicks: 3, baseLifetime: 5");
+    bool gone = false;
+    emitter->onParticlesGone = [&] { gone = true; };
+    EXPECT_EQ(emitter->GetLiveParticles(), 3);
+    Step();
+    EXPECT_EQ(emitter->GetLiveParticles(), 6);
+    EXPECT_EQ(emitter->Object().GetComponentsInChildren<SpriteParticle>().size(), 6);
+    Step(10);
+    EXPECT_EQ(emitter->GetLiveParticles(), 0);
+    EXPECT_TRUE(gone);
+}
+
 TEST_F(EffectsTest, AnEmitterMayDestroyItselfWhileItsParticlesLiveOn) {
     const Ref<SpriteEmitter> emitter =
         Emitter("duration: 2, autoStart: true, destroyWhenStopped: true, useSharedHolder: true, baseLifetime: 9");
