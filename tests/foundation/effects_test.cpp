@@ -6,6 +6,7 @@
 #include "foundation/scenery/motion_path.h"
 #include "foundation/scenery/staggered_reveal.h"
 #include "foundation/screen_metrics.h"
+#include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_animator.h"
@@ -69,6 +70,23 @@ TEST_F(EffectsTest, AnEmitterTreeFinishesWithItsLongestChild) {
     emitter->ToggleTree();
     EXPECT_TRUE(emitter->config.mirrored);
     EXPECT_FALSE(emitter->Object().FindPath("Long/Deep")->GetComponent<SpriteEmitter>()->config.mirrored);
+}
+
+TEST_F(EffectsTest, AnEmitterDrawsItsFirstIntervalBeforeItsFirstDuration) {
+    constexpr int kSeed = 7;
+    Random::Seed(kSeed);
+    const Ref<SpriteEmitter> emitter = Emitter("intervalRange: [1, 2], durationRange: [10, 90]");
+    Step();
+    // Both start-up messages draw, as neither finds the emitter running.
+    RandomGenerator expected(kSeed);
+    float interval = 0;
+    int duration = 0;
+    for (int draw = 0; draw < 2; ++draw) {
+        interval = expected.Range(1.0F, 2.0F);
+        duration = static_cast<int>(expected.Range(10.0F, 90.0F));
+    }
+    EXPECT_EQ(emitter->settings.interval, interval);
+    EXPECT_EQ(emitter->settings.duration, duration);
 }
 
 TEST_F(EffectsTest, AWarmedUpEmitterStillHearsOfItsLastParticle) {

@@ -35,13 +35,15 @@ void SpriteEmitter::Init() {
 }
 
 void SpriteEmitter::InitRandomValues() {
-    DrawRandomValues();
+    DrawRandomValues(Draws::IntervalFirst);
     if (settings.applyDelayCounterStart) delayCounter = static_cast<float>(settings.delayCounterStart);
 }
 
-void SpriteEmitter::DrawRandomValues() {
+void SpriteEmitter::DrawRandomValues(Draws order) {
+    // The first values are drawn interval first, those of every later cycle duration first.
+    if (order == Draws::IntervalFirst && settings.intervalRange) settings.interval = Draw(*settings.intervalRange);
     if (settings.durationRange) settings.duration = static_cast<int>(Draw(*settings.durationRange));
-    if (settings.intervalRange) settings.interval = Draw(*settings.intervalRange);
+    if (order == Draws::DurationFirst && settings.intervalRange) settings.interval = Draw(*settings.intervalRange);
     if (settings.startDelayRange) settings.startDelay = static_cast<int>(Draw(*settings.startDelayRange));
     spawnTimer = 0;
     remaining = static_cast<float>(settings.duration);
@@ -142,7 +144,7 @@ void SpriteEmitter::CycleStep() {
         onLoop();
         TurnAtRandom();
     }
-    DrawRandomValues();
+    DrawRandomValues(Draws::DurationFirst);
     delayCounter = 0;
 }
 
