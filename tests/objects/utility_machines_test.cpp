@@ -120,6 +120,29 @@ TEST_P(WreckDisposalTest, TakesACarriedWreckForGoodFromTheEdgeOfItsReach) {
     EXPECT_TRUE(LevelSession::Instance().inputEnabled);
 }
 
+TEST_P(WreckDisposalTest, AWreckSeenOnItsWayInIsNotSentForOnceItIsGone) {
+    if (GetParam().type == Type::SwallowTrap) disposer->Use();
+    Place(Player(), kMiddle + Vec2(0, -40));
+    const CharacterPtr wreck = AddUnit(kMiddle + Vec2(9, -40));
+    CharacterRegistry::KillCharacter(wreck);
+    Step(60);
+    Hold(Key::R, 2);
+    Step(60);
+    ASSERT_EQ(Player()->state.GetLinkedCharacter(), wreck);
+    const CharacterPtr witness = AddUnit(kMiddle + Vec2(-40, 0));
+    witness->state.SetOnRoute(true);
+    witness->brain->FaceTowards(wreck);
+    Input::Push(KeyEvent{Key::W, true});
+    ASSERT_TRUE(StepUntil([&] { return disposer->highlighted; }, 200));
+    Input::Push(KeyEvent{Key::W, false});
+    ASSERT_TRUE(wreck->state.IsDiscovered());
+
+    Hold(Key::R, 1);
+    Step(120);
+    EXPECT_FALSE(IsVisible(wreck));
+    EXPECT_FALSE(LevelSession::Instance().IsDiscoveredBody(wreck)) << "Haulers would be sent for it";
+}
+
 class UtilityMachineTest : public ArenaTest {
 protected:
     /// Two rooms above one another and a third beside them, with no doors, and the level's own `objects`.
