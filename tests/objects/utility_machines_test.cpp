@@ -338,21 +338,28 @@ TEST_F(UtilityMachineTest, APickupIsSwappedForWhatIsHeld) {
     Player()->GetActions().AddAndShow(ActionKind::Spanner);
     AddObject("lucky_dip", Type::RandomActionPickup, kMiddle + Vec2(0, 8));
     UseNearest();
+    const auto flying = [] {
+        for (const Ref<GameObject>& icon : LevelSession::GetHudRoot()->Children()) {
+            if (icon->Name() == "FlightIcon" && icon->ActiveSelf()) return icon;
+        }
+        return Ref<GameObject>();
+    };
     const ActionKind won = HeldAction();
     EXPECT_NE(won, ActionKind::Spanner);
-    EXPECT_EQ(LevelSession::GetHudRoot()->FindChild("FlightIcon")->Children().size(), 3);
+    ASSERT_TRUE(flying());
+    EXPECT_EQ(flying()->Children().size(), 3);
     Step(100);
-    EXPECT_FALSE(LevelSession::GetHudRoot()->FindChild("FlightIcon"));
+    EXPECT_FALSE(flying()) << "hidden when it lands";
 
     // A gadget on the floor flies one icon, which lands on its own slot of the bar.
     for (const ActionKind next : {ActionKind::Spanner, won}) {
         Press(Key::Space);
         EXPECT_EQ(HeldAction(), next);
-        const Ref<GameObject> icon = LevelSession::GetHudRoot()->FindChild("FlightIcon");
+        const Ref<GameObject> icon = flying();
         ASSERT_TRUE(icon);
         EXPECT_EQ(icon->Children().size(), 1);
         Vec3 last{};
-        ASSERT_TRUE(StepUntil([&] { return !icon || (last = icon->Position(), false); }, 120));
+        ASSERT_TRUE(StepUntil([&] { return !icon->ActiveSelf() || (last = icon->Position(), false); }, 120));
         // Seen last a frame before it lands, when it is at its fastest.
         EXPECT_LT(glm::distance(Vec2(last), Vec2(LevelSession::GetActionBar().GetSlotPosition(next))), 10);
         Step(10);
