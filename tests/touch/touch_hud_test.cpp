@@ -8,8 +8,8 @@
 #include "platform/render/sprite_animator.h"
 #include "platform/widgets/button.h"
 #include "session/level_session.h"
-#include "ui/hud/action_bar.h"
 #include "touch/fingers.h"
+#include "ui/hud/action_bar.h"
 
 namespace {
 
