@@ -1,6 +1,7 @@
 #include "characters/actions/character_actions.h"
 #include "characters/character_registry.h"
 #include "input/touch/touch_hud_panels.h"
+#include "platform/render/display.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_animator.h"
 #include "platform/widgets/button.h"
@@ -33,6 +34,8 @@ protected:
 
 TEST_F(TouchHudTest, EachSchemeShowsItsOwnControlsAndThePauseScreenNone) {
     StartWith(ControlScheme::VirtualStick);
+    EXPECT_TRUE(Display::GetInstance().keepAwake);
+    EXPECT_FALSE(Display::GetInstance().verticalSync);
     EXPECT_EQ(Shown(), "Stick Knob Strike Use Carry Pause Record ");
     ControlSchemePrefs::SetSchemeByName("TapToMove");
     Step();
