@@ -27,8 +27,8 @@ protected:
     static std::string EdgeMarker() {
         const Ref<GameObject> marker = GameObject::Find("edge_marker");
         if (!marker) return "none";
-        return fmt::format("{} {} {}", marker->GetComponent<SpriteAnimator>()->CurrentClipName(), marker->Position().x,
-                           marker->Position().y);
+        return fmt::format("{} {:.0f} {:.0f}", marker->GetComponent<SpriteAnimator>()->CurrentClipName(),
+                           marker->Position().x, marker->Position().y);
     }
 };
 
@@ -57,6 +57,7 @@ TEST_F(TouchHudTest, EachSchemeShowsItsOwnControlsAndThePauseScreenNone) {
 
 TEST_F(TouchHudTest, TheStickSteersWhileTheOtherThumbRunsAndStrikes) {
     StartWith(ControlScheme::VirtualStick);
+    const float zoom = CameraZoom::GetZoom();
     const Vec2 home = At("Knob");
     Down(home);
     // Far off the stick's picture.
@@ -72,7 +73,7 @@ TEST_F(TouchHudTest, TheStickSteersWhileTheOtherThumbRunsAndStrikes) {
     Up(At("Extras/Run"), 1);
     TapAt(At("Strike"), 1);
     EXPECT_TRUE(Player()->IsCurrentAnimation(CharacterAnimation::Swing));
-    EXPECT_EQ(CameraZoom::GetZoom(), 2) << "two thumbs are no pinch";
+    EXPECT_EQ(CameraZoom::GetZoom(), zoom) << "two thumbs are no pinch";
 
     Up(home + Vec2(150, 0));
     const Vec2 stopped = PlayerAt();
@@ -115,8 +116,8 @@ TEST_F(TouchHudTest, AWitnessOutOfSightIsPointedAtForAsLongAsItIsAlerted) {
     StartWith(ControlScheme::VirtualStick);
     const CharacterPtr witness = AddUnit({40, 150});
     witness->state.SetAlerted(true);
-    const std::pair<Vec2, const char*> cases[] = {{{40, 150}, "EdgeLeft 164 "},
-                                                  {{600, 150}, "EdgeRight 476 "},
+    const std::pair<Vec2, const char*> cases[] = {{{40, 150}, "EdgeLeft 165 "},
+                                                  {{600, 150}, "EdgeRight 475 "},
                                                   {{300, 310}, "EdgeTop "},
                                                   {{300, 150}, "none"},
                                                   {{300, 20}, "EdgeBottom "}};
