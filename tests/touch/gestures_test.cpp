@@ -127,6 +127,7 @@ TEST_F(GesturesTest, ATouchWhoseEndIsLostLeavesNothingBehind) {
     Move(kAside + Vec2(40, 0));
     Move(At("Pause"));
     Up(At("Pause"));
+    Step();
     EXPECT_FALSE(TouchInputState::IsAttack() || LevelSession::Instance().paused);
 
     Down(kAside);
