@@ -135,6 +135,9 @@ TEST_F(TouchHudTest, WardensBringABlinkingMarkerAndASirenThatEndsWithThem) {
     StartWith(ControlScheme::VirtualStick);
     AddUnit({40, 150}, CharacterRole::Responder);
     TouchHudPanels::ShowObjectPanel();
+    Step(15);
+    // A second van, which must not start a second siren over the first.
+    TouchHudPanels::ShowObjectPanel();
     const auto glow = [](std::string_view panel) { return Hud(panel)->GetComponent<Sprite>()->GetColor().a; };
     const auto tint = [] { return GameObject::Find("edge_marker")->GetComponent<Sprite>()->GetColor(); };
     Step(62);
