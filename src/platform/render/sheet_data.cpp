@@ -48,8 +48,7 @@ struct Writer {
         ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_compressionLevel, kPackingLevel);
         // A damaged file is refused rather than drawn wrong.
         ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_checksumFlag, 1);
-        const std::size_t size =
-            ZSTD_compress2(packer.get(), packed.data(), packed.size(), image.pixels.data(), bytes);
+        const std::size_t size = ZSTD_compress2(packer.get(), packed.data(), packed.size(), image.pixels.data(), bytes);
         if (ZSTD_isError(size)) file.setstate(std::ios::failbit);
         packed.resize(ZSTD_isError(size) ? 0 : size);
         Block(packed);
