@@ -167,13 +167,38 @@ TEST_F(EffectsTest, ParticlesMoveAsConfigured) {
 }
 
 TEST_F(EffectsTest, AParticleWalksItsGradientAndDiesOnTime) {
-    const Ref<SpriteParticle> particle = Particle(R"(baseLifetime: 20, colors: ["#ffffff", "#ff0000", "#000000"])");
+    const Ref<SpriteParticle> particle =
+        Particle(R"(baseLifetime: 20, colorKeyCount: 3, colors: ["#ffffff", "#ff0000", "#000000"])");
     Step(6);
     EXPECT_NEAR(particle->sprite->GetColor().g, 0.5, 1e-4);
     Step(13);
     EXPECT_NEAR(particle->sprite->GetColor().r, 0.2, 1e-4);
     Step();
     EXPECT_FALSE(particle);
+}
+
+TEST_F(EffectsTest, OnlyTheCountedPrefabsAndColoursAreUsed) {
+    const Ref<SpriteEmitter> emitter = Spawn(R"(
+SpriteEmitter: {duration: 4, baseLifetime: 30, prefabCount: 2,
+                prefabs: [scenery_effects/puff, scenery_effects/spark, objects/steam_puff]})")
+                                           ->GetComponent<SpriteEmitter>();
+    emitter->RestartTree();
+    std::vector<std::string> spawned;
+    for (int frame = 0; frame < 4; ++frame) {
+        Step();
+        const auto particles = emitter->Object().GetComponentsInChildren<SpriteParticle>();
+        for (auto next = particles.begin() + std::ssize(spawned); next != particles.end(); ++next) {
+            spawned.push_back((*next)->Object().Name());
+        }
+    }
+    // The third is listed but not counted; the cycle starts with the second.
+    EXPECT_THAT(spawned, ElementsAre("spark", "puff", "spark", "puff"));
+
+    // Two keys of three: the particle goes from white to red and never on to black.
+    const Ref<SpriteParticle> particle = Particle(R"(baseLifetime: 20, colors: ["#ffffff", "#ff0000", "#000000"])");
+    Step(19);
+    EXPECT_EQ(particle->sprite->GetColor().r, 1);
+    EXPECT_LT(particle->sprite->GetColor().g, 0.2F);
 }
 
 TEST_F(EffectsTest, ATimedEffectShakesAndItsSoundOutlastsIt) {

@@ -20,7 +20,13 @@ void SpriteEmitter::Declare(Settings& fields) {
 }
 
 void SpriteEmitter::Validate(const Node& where) {
-    if (config.colors.empty()) where.Fail("an emitter needs at least one colour");
+    // The gradient and the cycle read that many entries.
+    if (config.colorKeyCount < 1 || config.colorKeyCount > std::ssize(config.colors)) {
+        where.Fail(fmt::format("colorKeyCount {} of {} colours", config.colorKeyCount, config.colors.size()));
+    }
+    if (config.prefabCount < 1 || (!config.prefabs.empty() && config.prefabCount > std::ssize(config.prefabs))) {
+        where.Fail(fmt::format("prefabCount {} of {} prefabs", config.prefabCount, config.prefabs.size()));
+    }
     if (config.baseLifetime <= 0) where.Fail("baseLifetime must be above 0");
 }
 
