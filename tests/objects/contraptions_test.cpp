@@ -168,6 +168,20 @@ TEST_F(ContraptionTest, ARollerUsesWhatItTouchesOnceEach) {
     EXPECT_TRUE(Shows(gramophone, "Sequence"));
 }
 
+TEST_F(ContraptionTest, ASnapdragonThatFacesTheOtherWayKeepsItsHintInFrontAndReadable) {
+    StartArena();
+    int turned = 0;
+    for (int i = 0; i < 10; ++i) {
+        const Ref<UsableObject> plant = AddObject("snapdragon", PopUpAmbush, {60 + 50 * i, 200});
+        if (std::abs(plant->levelObject->EulerAngles().y) < 90) continue;
+        ++turned;
+        const Ref<GameObject> anchor = plant->levelObject->FindChild("HudAnchor");
+        EXPECT_LT(anchor->Position().z, plant->levelObject->Position().z);
+        EXPECT_GT(anchor->TransformPoint({1, 0, 0}).x, anchor->Position().x) << "not mirrored";
+    }
+    EXPECT_GT(turned, 0);
+}
+
 TEST_F(ContraptionTest, TheDroneSowsOnlyWhileItIsOverTheLevel) {
     StartArena();
     const Ref<UsableObject> drone = AddObject("seed_drone", DropOffVehicle, {-40, 70});
