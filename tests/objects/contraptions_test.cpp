@@ -7,6 +7,7 @@
 #include "characters/items/item_registry.h"
 #include "characters/items/level_item.h"
 #include "characters/rooms/level_map.h"
+#include "characters/spawners/spawn_spec.h"
 #include "foundation/localized_text.h"
 #include "input/touch/control_scheme_prefs.h"
 #include "platform/assets/resources.h"
@@ -180,6 +181,31 @@ TEST_F(ContraptionTest, ASnapdragonThatFacesTheOtherWayKeepsItsHintInFrontAndRea
         EXPECT_GT(anchor->TransformPoint({1, 0, 0}).x, anchor->Position().x) << "not mirrored";
     }
     EXPECT_GT(turned, 0);
+}
+
+TEST_F(ContraptionTest, AMirroredTankLeaksOnItsOwnSide) {
+    StartArena();
+    for (const bool mirrored : {false, true}) {
+        const Ref<UsableObject> tank = AddObject("coolant_tank", LeakEmitter, kMiddle + Vec2(0, 8));
+        if (mirrored) {
+            tank->MirrorHorizontally();
+            SpawnSpec spec;
+            spec.mirrored = true;
+            tank->SetSpawnSpec(spec);
+        }
+        const Ref<GameObject> cloud = tank->levelObject->FindPath("Idle/Cloud");
+        UseNearest();
+        Step(90);
+        float drift = 0;
+        ASSERT_TRUE(tank->IsUsedUp());
+        Ref<GameObject> puffs = GameObject::Find("SharedParticles");
+        if (!puffs) puffs = cloud->FindChild("EmittedParticles");
+        ASSERT_TRUE(puffs && puffs->ChildCount() > 0);
+        for (const Ref<GameObject>& puff : puffs->Children()) drift += puff->Position().x - cloud->Position().x;
+        EXPECT_EQ(drift < 0, mirrored) << "the steam goes out on the side of the valve";
+        UsableObjectFactory::GetInstance().Remove(tank);
+        Step(200);
+    }
 }
 
 TEST_F(ContraptionTest, TheDroneSowsOnlyWhileItIsOverTheLevel) {
