@@ -224,6 +224,18 @@ TEST_F(ContraptionTest, TheDroneSowsOnlyWhileItIsOverTheLevel) {
     }
 }
 
+TEST_F(ContraptionTest, ARiveterThatShootsOnTheMoveKeepsItsMuzzleInPlace) {
+    StartArena();
+    const Ref<UsableObject> riveter = AddObject("riveter", SentryGun, {500, 80});
+    const Ref<GameObject> muzzle = riveter->levelObject->FindPath("Idle/Muzzle");
+    const Vec3 rest = muzzle->LocalPosition();
+    CharacterList hands;
+    for (const float x : {400.0F, 300.0F, 200.0F}) hands.push_back(AddFoundryHand({x, 80}));
+    Step(480);
+    EXPECT_TRUE(std::ranges::any_of(hands, [](const CharacterPtr& hand) { return hand->state.IsDead(); }));
+    EXPECT_LT(glm::distance(muzzle->LocalPosition(), rest), 0.01F);
+}
+
 TEST_F(ContraptionTest, TheRiveterShootsItsOwnSortAndBystandersUntilThreeGather) {
     StartArena();
     const Vec2 ring{110, 80};
