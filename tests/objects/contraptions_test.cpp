@@ -8,6 +8,7 @@
 #include "characters/items/level_item.h"
 #include "characters/rooms/level_map.h"
 #include "characters/spawners/spawn_spec.h"
+#include "foundation/effects/sprite_particle.h"
 #include "foundation/localized_text.h"
 #include "input/touch/control_scheme_prefs.h"
 #include "platform/assets/resources.h"
@@ -15,6 +16,7 @@
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_animator.h"
 #include "platform/render/text.h"
+#include "platform/scene/scene.h"
 #include "session/level_session.h"
 #include "session/objectives/objective_keys.h"
 #include "session/objectives/objective_manager.h"
@@ -198,10 +200,9 @@ TEST_F(ContraptionTest, AMirroredTankLeaksOnItsOwnSide) {
         Step(90);
         float drift = 0;
         ASSERT_TRUE(tank->IsUsedUp());
-        Ref<GameObject> puffs = GameObject::Find("SharedParticles");
-        if (!puffs) puffs = cloud->FindChild("EmittedParticles");
-        ASSERT_TRUE(puffs && puffs->ChildCount() > 0);
-        for (const Ref<GameObject>& puff : puffs->Children()) drift += puff->Position().x - cloud->Position().x;
+        const auto puffs = Scene::FindComponents<SpriteParticle>();
+        ASSERT_FALSE(puffs.empty());
+        for (const Ref<SpriteParticle>& puff : puffs) drift += puff->Object().Position().x - cloud->Position().x;
         EXPECT_EQ(drift < 0, mirrored) << "the steam goes out on the side of the valve";
         UsableObjectFactory::GetInstance().Remove(tank);
         Step(200);
