@@ -1,10 +1,13 @@
+#include "foundation/game_settings.h"
 #include "platform/core/time.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/scene.h"
 #include "session/level_session.h"
+#include "session/profile/save_manager.h"
 #include "session/scenes.h"
 #include "support/menu_test.h"
+#include "ui/hud/countdown_clock.h"
 #include "ui/screens/letter_banner.h"
 #include "ui/screens/lost_words.h"
 
@@ -42,6 +45,21 @@ TEST_F(LevelOverlaysTest, EveryLostBannerSpellsItsWordLeftToRight) {
         EXPECT_EQ(Camera::Main()->Object().Position(), Vec3(320, 180, -10));
         banner->DestroyParts();
     }
+}
+
+TEST_F(LevelOverlaysTest, AStandAloneTimedLevelCaptionsItsClockInThePlayersLanguage) {
+    StartWithProgress(1);
+    GameSettings::GetInstance().SetLanguage("German");
+    GameSettings::GetInstance().Save();
+    constexpr int kCanteenRush = 19;
+    SaveManager::Instance().GetProfile().SetLevel(kCanteenRush);
+    SaveManager::Instance().Save(SaveMode::LocalOnly);
+    Relaunch();
+    Scene::Load(scenes::kLevel);
+    const auto ticking = [] { return CountdownClock::GetInstance() && CountdownClock::GetInstance()->IsLive(); };
+    ASSERT_TRUE(StepUntil(ticking, 600));
+    const Ref<CountdownClock> clock = CountdownClock::GetInstance();
+    EXPECT_EQ(LabelPair(clock->Object().FindChild("Title")).text.GetText(), "ZEIT:");
 }
 
 TEST_F(LevelOverlaysTest, AStandAloneLevelHasAPauseMenuOfItsOwn) {
