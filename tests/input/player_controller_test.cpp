@@ -256,6 +256,16 @@ TEST_F(PlayerTest, ASwingRootsThePlayerAndLandsAtItsEventFrame) {
     EXPECT_FALSE(behind->state.IsDead());
 }
 
+TEST_F(PlayerTest, ThePhantomSeenInMidSwingStillLandsIt) {
+    StartArena(PlayMode::Phantom);
+    const CharacterPtr ahead = AddUnit(kMiddle + Vec2(15, 0));
+    Press(Key::E);
+    Player()->state.SetDiscovered(true);
+    EXPECT_TRUE(StepUntil([&] { return ahead->state.IsDead(); }, kActionFrames));
+    Step(kActionFrames);
+    EXPECT_TRUE(CanWalk());
+}
+
 TEST_F(PlayerTest, StrikingStaffBackfires) {
     StartArena();
     const CharacterPtr foreman = AddUnit(kMiddle + Vec2(15, 0), CharacterRole::Guard);

@@ -1,12 +1,16 @@
 #include "characters/actions/character_actions.h"
 #include "characters/character_registry.h"
+#include "input/touch/camera_zoom.h"
 #include "input/touch/touch_hud_panels.h"
+#include "npc/brain/npc_brain.h"
+#include "objects/base/usable_object.h"
 #include "platform/render/display.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_animator.h"
 #include "platform/widgets/button.h"
 #include "session/level_session.h"
 #include "touch/fingers.h"
+#include "ui/hud/action_bar.h"
 
 namespace {
 
@@ -31,6 +35,21 @@ protected:
                            marker->Position().x, marker->Position().y);
     }
 };
+
+TEST_F(TouchHudTest, AGadgetsIconLandsOnItsSlotAtAnyZoom) {
+    StartWith(ControlScheme::VirtualStick);
+    CameraZoom::SetZoom(CameraZoom::Change::Absolute, 1, 2.5F);
+    Step(10);
+    Player()->brain->SpawnObjectHere(ActionKind::Spanner)->Use();
+    const Ref<GameObject> icon = LevelSession::GetHudRoot()->FindChild("FlightIcon");
+    ASSERT_TRUE(icon);
+    EXPECT_FALSE(Hud("Actions")->ActiveSelf());
+    Vec3 last{};
+    const Ref<GameObject> picture = icon->Children().at(0);
+    ASSERT_TRUE(StepUntil([&] { return !icon->ActiveSelf() || (last = picture->Position(), false); }, 120));
+    EXPECT_LT(glm::distance(Vec2(last), Vec2(LevelSession::GetActionBar().GetSlotPosition(ActionKind::Spanner))), 10);
+    EXPECT_TRUE(Hud("Actions")->ActiveSelf()) << "refreshed on landing";
+}
 
 TEST_F(TouchHudTest, EachSchemeShowsItsOwnControlsAndThePauseScreenNone) {
     StartWith(ControlScheme::VirtualStick);
