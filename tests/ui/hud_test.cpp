@@ -1,6 +1,7 @@
 #include "characters/actions/character_actions.h"
 #include "characters/character_registry.h"
 #include "foundation/game_object_util.h"
+#include "input/touch/mobile_settings.h"
 #include "input/touch/touch_camera.h"
 #include "platform/render/sprite.h"
 #include "platform/render/text.h"
@@ -124,6 +125,11 @@ TEST_F(HudTest, EveryNoticeHasATextThatFitsAndAnIcon) {
         EXPECT_THAT(TextOf(Hud("Message/Label")), testing::Not(testing::StartsWith("NOTICE.")));
         EXPECT_LE(Hud("Message/Label")->GetComponent<Text>()->LineCount(), 3);
     }
+    // A scheme stored by the touch edition, which the desktop loads as well: keys are no taps.
+    MobileSettings::SetControlScheme(ControlScheme::TapToMove);
+    Session().ShowStatusMessage(HudMessageId::Striking);
+    EXPECT_THAT(TextOf(Hud("Message/Label")), testing::HasSubstr("STRIKE."));
+
     const HudMessagePanel& panel = LevelSession::GetMessagePanel();
     EXPECT_FALSE(panel.IsShown());
     Session().ShowMessagePanel();
