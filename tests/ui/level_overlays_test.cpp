@@ -4,7 +4,6 @@
 #include "platform/render/sprite.h"
 #include "platform/scene/scene.h"
 #include "session/level_session.h"
-#include "session/profile/save_manager.h"
 #include "session/scenes.h"
 #include "support/menu_test.h"
 #include "ui/hud/countdown_clock.h"
@@ -47,19 +46,17 @@ TEST_F(LevelOverlaysTest, EveryLostBannerSpellsItsWordLeftToRight) {
     }
 }
 
-TEST_F(LevelOverlaysTest, AStandAloneTimedLevelCaptionsItsClockInThePlayersLanguage) {
-    StartWithProgress(1);
+TEST_F(LevelOverlaysTest, TheClockIsCaptionedInThePlayersLanguage) {
+    // The canteen at rush hour, which is timed.
+    constexpr int kTimedLevel = 19;
+    StartWithProgress(kTimedLevel);
     GameSettings::GetInstance().SetLanguage("German");
     GameSettings::GetInstance().Save();
-    constexpr int kCanteenRush = 19;
-    SaveManager::Instance().GetProfile().SetLevel(kCanteenRush);
-    SaveManager::Instance().Save(SaveMode::LocalOnly);
     Relaunch();
-    Scene::Load(scenes::kLevel);
+    StartLevel(kTimedLevel);
     const auto ticking = [] { return CountdownClock::GetInstance() && CountdownClock::GetInstance()->IsLive(); };
     ASSERT_TRUE(StepUntil(ticking, 600));
-    const Ref<CountdownClock> clock = CountdownClock::GetInstance();
-    EXPECT_EQ(LabelPair(clock->Object().FindChild("Title")).text.GetText(), "ZEIT:");
+    EXPECT_EQ(LabelPair(CountdownClock::GetInstance()->Object().FindChild("Title")).text.GetText(), "ZEIT:");
 }
 
 TEST_F(LevelOverlaysTest, AStandAloneLevelHasAPauseMenuOfItsOwn) {
