@@ -93,6 +93,18 @@ TEST_F(HudTest, ScorePopupsFollowEachOtherAndGo) {
     EXPECT_EQ(showing(), 0U);
 }
 
+TEST_F(HudTest, APopupStaysUprightOverABodyThatTurnsAndMirrors) {
+    const Ref<GameObject> body = Player()->body.bodyObject;
+    body->SetRotation(glm::angleAxis(glm::half_pi<float>(), Vec3(0, 0, 1)));
+    body->SetLocalScale({-1, 1, 1});
+    Player()->ShowScorePopup(5, "turned");
+    Step(10);
+    const Ref<ScorePopup> popup = Scene::FindComponent<ScorePopup>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->Object().Rotation(), Quat());
+    EXPECT_GT(popup->Object().WorldPlacement().axes[0].x, 0) << "mirrored";
+}
+
 TEST_F(HudTest, ABubbleTypesWholeCharactersAndDropsLinesWhileItIsUp) {
     const Ref<SpeechBubble> bubble = Player()->GetSpeechBubble();
     bubble->Show("öl für mich", 50);
@@ -107,7 +119,9 @@ TEST_F(HudTest, ABubbleTypesWholeCharactersAndDropsLinesWhileItIsUp) {
     Player()->SetPosition(4, 100, Player()->GetPosition().z);
     bubble->Show("a long line from the very edge", 50);
     Step(30);
-    EXPECT_GE(bubble->Object().GetComponentInChildren<Text>()->WorldBounds().x, 0);
+    // It stays over the speaker, even where that takes part of it out of view.
+    EXPECT_NEAR(bubble->Object().GetComponentInChildren<Text>()->WorldBounds().Centre().x,
+                bubble->Object().Position().x, 1);
 }
 
 TEST(SpeechBubbleLayout, BreaksBetweenWordsAt45Characters) {
