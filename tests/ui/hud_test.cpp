@@ -189,6 +189,10 @@ TEST_F(HudTest, TheActionBannerTypesTheNameAndTidiesUp) {
     Step(170);
     EXPECT_FALSE(banner->ActiveSelf());
     EXPECT_EQ(banner->FindChild("IconHolder")->ChildCount(), 0);
+
+    LevelSession::GetActionBanner().ShowAction(ActionKind::Mallet);
+    Step(15);
+    EXPECT_FALSE(banner->FindChild("IconHolder")->ActiveSelf()) << "the next icon shows before it drops in";
 }
 
 TEST_F(HudTest, TheHintTypesPulsesAndFades) {
