@@ -12,6 +12,7 @@
 #include "session/profile/save_manager.h"
 #include "ui/screens/community/workshop_browser_screen.h"
 #include "ui/screens/community/workshop_item_screen.h"
+#include "ui/screens/community/workshop_screen.h"
 #include "ui/screens/level_select_screen.h"
 #include "ui/widgets/ngui_text_label.h"
 
@@ -221,6 +222,23 @@ TEST_F(CommunityScreensTest, AFailedSubscriptionCanBeLeftFromUnderTheOverlay) {
     AwaitScreen(ScreenType::MainMenu);
     MainMenuPage::ShowWorkshopBrowser();
     EXPECT_TRUE(StepUntil([] { return Browser().IsBackAllowed(); }, 300));
+}
+
+TEST_F(CommunityScreensTest, AMessageThatKeepsTheBrowserLeadsOnToTheMenuByClickOrKey) {
+    Stock(1);
+    OpenBrowser();
+    for (const bool click : {true, false}) {
+        SCOPED_TRACE(click ? "click" : "key");
+        // As when a vote is refused.
+        WorkshopScreen::ShowStatus("Refused", AfterMessage::Stay);
+        Step(30);
+        ASSERT_EQ(Message(), "Refused");
+        click ? Click(Vec2(320, 149)) : Press(Key::Return);
+        AwaitScreen(ScreenType::MainMenu);
+        EXPECT_EQ(Message(), "");
+        MainMenuPage::ShowWorkshopBrowser();
+        ASSERT_TRUE(StepUntil([] { return Browser().IsBackAllowed(); }, 300));
+    }
 }
 
 TEST_F(CommunityScreensTest, TheMapsListWrapsAndLeadsThroughTheModesToTheLevel) {
