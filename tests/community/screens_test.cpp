@@ -241,6 +241,39 @@ TEST_F(CommunityScreensTest, AMessageThatKeepsTheBrowserLeadsOnToTheMenuByClickO
     }
 }
 
+TEST_F(CommunityScreensTest, ALevelThatCannotBePlayedUncoversTheBrowserAgain) {
+    Stock(0);
+    catalog->items.push_back(std::make_shared<WorkshopItem>(ItemDetails{.id = 800, .title = "Lost"}, ""));
+    OpenBrowser();
+    const EntryPtr row = Browser().GetEntries()[0];
+    ClickOn(row->selection);
+    // Installed, but its files are not there.
+    row->item->UpdateState(item_state::kInstalled, (DataDir() / "nowhere").string());
+    ASSERT_EQ(row->item->GetState(), WorkshopItemState::Broken);
+    row->QueuePlay();
+    EXPECT_TRUE(StepUntil([] { return ScreenManager::IsOverlayVisible(); }, 30));
+    EXPECT_TRUE(StepUntil([] { return !ScreenManager::IsOverlayVisible(); }, 600));
+    EXPECT_TRUE(StepUntil([] { return Browser().IsBackAllowed(); }, 300));
+}
+
+TEST_F(CommunityScreensTest, APlayWhoseEntryIsNoLongerSelectedUncoversTheBrowserAgain) {
+    Stock(1);
+    Workshop().Subscribe(700);
+    OpenBrowser();
+    ClickOn(Browser().GetEntries()[0]->selection);
+    ASSERT_TRUE(Browser().GetEntries()[0]->IsSubscribed());
+    ASSERT_TRUE(Browser().GetSelectedEntry());
+    Browser().OnPlayButton();
+    // As when the list is refreshed under the cover.
+    Browser().ClearSelection();
+    EXPECT_TRUE(StepUntil([] { return ScreenManager::IsOverlayVisible(); }, 30));
+    EXPECT_TRUE(StepUntil([] { return !ScreenManager::IsOverlayVisible(); }, 600));
+    EXPECT_FALSE(LevelSession::Instance().running);
+    EXPECT_TRUE(StepUntil([] { return Browser().IsBackAllowed(); }, 300));
+    Click(Vec2(590, 11));
+    AwaitScreen(ScreenType::MainMenu);
+}
+
 TEST_F(CommunityScreensTest, TheMapsListWrapsAndLeadsThroughTheModesToTheLevel) {
     Stock(16);
     OpenList();
