@@ -231,6 +231,7 @@ TEST_F(ChatVotingTest, TheDialogSavesItsFormOnlyWhenConfirmedAndItsTimesAtOnce) 
     EXPECT_EQ(TextLabel(GameObject::Find("Password/Value")).GetText().substr(0, 7), "*******");
     Press(Key::Escape);
     ASSERT_EQ(PageName(), "two_answers") << "both keys were the field's";
+    Press(Key::Right);
     Press(Key::Return);
     EXPECT_EQ(PageName(), "options");
 
