@@ -216,9 +216,10 @@ TEST_F(LevelSessionTest, TheRestartKeyWorksInAnyFrameOnceAndKeepsTheCrowd) {
     Session().OfferRestartOnKey();
     Step(97);
 
-    // Return also chooses Resume in the pause menu.
+    // Return also chooses Resume in the pause menu, once Up has highlighted it.
     Press(Key::Escape);
     ASSERT_TRUE(Session().paused);
+    Press(Key::Up);
     Press(Key::Return);
     Step(30);
     ASSERT_TRUE(Session().running && !Session().paused);
