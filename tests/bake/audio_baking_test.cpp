@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <atomic>
+#include <thread>
+
 #include "bake/audio/clip_encoder.h"
 #include "bake/audio/music_baker.h"
 #include "bake/audio/sound_baker.h"
@@ -202,6 +205,36 @@ TEST(CompressedClips, StreamAPacketAtATimeAndRejectWhatIsNotABakedStream) {
         DiskFileLayer().Write(file, damaged);
         EXPECT_THROW(AudioClip::Open(file), std::runtime_error);
     }
+}
+
+TEST(MusicBaking, TunesBakeSideBySideAndAFailureSparesTheRest) {
+    const TempDir folder;
+    const std::filesystem::path content = folder.Path() / "content";
+    constexpr int kTunes = 8;
+    for (int i = 0; i < kTunes; ++i) DiskFileLayer().Write(content / "music" / fmt::format("{}.abc", i), "");
+    std::atomic<int> running = 0;
+    std::atomic<int> mostAtOnce = 0;
+    const auto bake = [&] {
+        Bakery bakery(content, folder.Path() / "baked", folder.Path() / "tool");
+        bakery.BakeAllAtOnce(
+            "music", ".abc",
+            [&](BakeJob& job) {
+                const int now = ++running;
+                mostAtOnce = std::max(mostAtOnce.load(), now);
+                std::this_thread::sleep_for(std::chrono::milliseconds(30));
+                --running;
+                if (job.Source().stem() == "3") throw std::runtime_error("a broken tune");
+                DiskFileLayer().Write(job.Output(job.Source().filename()), "baked");
+            },
+            folder.Path() / "maker");
+        return std::pair{bakery.BakedCount(), bakery.Errors()};
+    };
+    const auto [baked, errors] = bake();
+    EXPECT_EQ(baked, kTunes - 1);
+    EXPECT_THAT(errors, testing::ElementsAre(HasSubstr("3.abc: a broken tune")));
+    if (std::thread::hardware_concurrency() > 1) EXPECT_GT(mostAtOnce, 1);
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "baked/0.abc"));
+    EXPECT_EQ(bake().first, 0) << "only the broken one is tried again";
 }
 
 TEST(MusicBaking, AnOverfullBarFailsTheTune) {
