@@ -140,6 +140,37 @@ TEST_F(SpriteBakingTest, ASheetsBytesDependOnlyOnWhatItHolds) {
     EXPECT_EQ(sheet.clips.at(1).frames.at(1).event, 7);
 }
 
+TEST_F(SpriteBakingTest, ASheetIsPackedAndADamagedOneIsRefused) {
+    Write("a", "sprites:\n  wall: rect 0 0 300 200 r; rect 10 10 40 40 g\nclips:\n  idle: wall");
+    Bake();
+    const fs::path baked = Baked() / SheetData::PathOf("a");
+    const SheetData sheet = Sheet("a");
+    EXPECT_EQ(Rows(sheet, 0).substr(0, 4), "rrrr");
+    EXPECT_LT(fs::file_size(baked), sheet.image.pixels.size() * sizeof(Pixel) / 50);
+
+    std::ostringstream read;
+    read << std::ifstream(baked, std::ios::binary).rdbuf();
+    const std::string bytes = read.str();
+    // The picture's width and height come just before the size of its packed bytes, which end the file.
+    const std::size_t size = bytes.find("\x28\xb5\x2f\xfd") - 4 - 2 * sizeof(int);
+    std::vector<std::pair<std::string, std::string>> damages = {
+        {"cut short", bytes.substr(0, bytes.size() - 3)},
+        {"another width", bytes.substr(0, size) + '\x2d' + bytes.substr(size + 1)},
+        {"a negative height", bytes.substr(0, size + 4) + "\xff\xff\xff\xff" + bytes.substr(size + 8)},
+    };
+    for (std::size_t at = size + 12; at < bytes.size(); ++at) {
+        damages.emplace_back(fmt::format("byte {} changed", at), bytes);
+        damages.back().second[at] ^= 0xff;
+    }
+    const fs::path copy = folder.Path() / "copy.sheet";
+    for (const auto& [damage, damaged] : damages) {
+        std::ofstream(copy, std::ios::binary) << damaged;
+        EXPECT_THROW(SheetData::Load(copy, SheetData::Pixels::Read), std::runtime_error) << damage;
+        // What is drawn later is still known.
+        EXPECT_EQ(SheetData::Load(copy, SheetData::Pixels::Skip).frames.size(), 1u) << damage;
+    }
+}
+
 TEST_F(SpriteBakingTest, FamiliesLookUpNamesAndVariablesInTheSheetBeingBaked) {
     Write("parts", "sprites: {round: '2', flat: '22'}");
     Write("robot",
