@@ -170,7 +170,8 @@ void Character::SettleResponderDeath() {
     if (carriesPlayer || IsPlayerLeftDown()) session.SetEndState(EndState::Killed);
     if (state.GetLinkedCharacter()) brain->ReleaseCarried();
 
-    if (!CharacterRegistry::FindActiveRole2()) {
+    if (CharacterRegistry::GetRoleList(CharacterRole::Responder)->empty()) {
+        // With no Warden left the arrest is off, and a unit stopped for it would stand frozen for good.
         ReleaseSuspect();
         if (!CharacterRegistry::AnyWithCondition12()) DropSuspect();
     }

@@ -166,7 +166,7 @@ void LevelSession::LoseLevel() {
 }
 
 void LevelSession::SetEndState(EndState state) {
-    if (leaving) return;
+    if (clearing) return;
     CharacterRegistry::ClearTriggers();
     if (MobileSettings::IsMobile()) {
         MobileSettings::SetTouchControlsActive(false);

@@ -58,7 +58,7 @@ void MenuSceneStarter::Start() {
         GameObjectUtil::InstantiatePrefab(kMobileConfigPrefab);
     }
     const bool isMobile = static_cast<bool>(MobileConfig());
-    if (isMobile) ControlSchemePrefs::Load();
+    ControlSchemePrefs::Load();
     MobileSettings::SetMobile(isMobile);
     DebugTextPanel::Reset();
     Time::SetTimeScale(1);

@@ -100,4 +100,13 @@ TEST_F(RegistryTest, ItemsAreGivenByRoomAndAvailability) {
     }
 }
 
+TEST_F(RegistryTest, AUnitThatLeavesGivesUpItsSpot) {
+    const CharacterPtr visitor = AddUnit(kHall);
+    const std::array pool{RoomId::Pool};
+    ASSERT_TRUE(CharacterRegistry::GiveItemTo(visitor, ItemPool::FreeOnly, pool));
+    ASSERT_FALSE(CharacterRegistry::GiveItemTo(lastTarget, ItemPool::FreeOnly, pool));
+    CharacterRegistry::UnlinkCharacter(visitor);
+    EXPECT_TRUE(CharacterRegistry::GiveItemTo(lastTarget, ItemPool::FreeOnly, pool));
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include "ui/screens/community/workshop_browser_screen.h"
 #include "ui/screens/community/workshop_item_screen.h"
 #include "ui/screens/level_select_screen.h"
+#include "ui/widgets/ngui_text_label.h"
 
 namespace {
 
@@ -244,6 +245,21 @@ TEST_F(CommunityScreensTest, TheMapsListWrapsAndLeadsThroughTheModesToTheLevel) 
     EXPECT_TRUE(catalog->IsSubscribed(704));
     EXPECT_TRUE(
         StepUntil([] { return !ScreenManager::IsOverlayVisible() && !IsShown(ScreenType::WorkshopStatus); }, 100));
+}
+
+TEST_F(CommunityScreensTest, AMapWithoutADescriptionShowsNoDetailsOnTheMapsList) {
+    Stock(2);
+    catalog->items.front()->description.clear();
+    OpenList();
+    ASSERT_EQ(List().GetSelectedEntry()->item->id, 700U);
+    const Ref<GameObject> holder = List().GetRoot()->FindPath("Slider/Panel/Preview/Holder");
+    Step(30);
+    EXPECT_EQ(holder->ChildCount(), 0) << "no picture is fetched";
+
+    Press(Key::Down);
+    EXPECT_EQ(NguiTextLabel(List().GetRoot()->FindPath("Slider/Panel/Detail/Description")).GetText(),
+              "TWO ROOMS, ONE DOOR, AND A FOREMAN WHO COLLECTS STAMPS.");
+    EXPECT_TRUE(AwaitPicture(List(), "Slider/Panel/Preview/Holder"));
 }
 
 TEST_F(CommunityScreensTest, TheVoteAfterALevelLeadsToLeavingOrPlayingAgain) {

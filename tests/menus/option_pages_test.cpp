@@ -206,6 +206,30 @@ TEST_F(TouchOptionPagesTest, SoundOptionsSurviveARelaunchAndCancelFirstClosesThe
     EXPECT_NE(AudioManager::Instance().GetAlternateMusic(), alternate);
 }
 
+TEST_F(TouchOptionPagesTest, TheMusicArrowsGoRoundWhileTheOtherVolumesStopAtTheEnds) {
+    for (const auto set :
+         {&GameSettings::SetMusicVolume, &GameSettings::SetEffectsVolume, &GameSettings::SetThirdVolume})
+        (Stored().*set)("100");
+    OpenFromTouchHub(0);
+    for (const int row : {0, 1, 2}) TapArrow(row, "Entry1");
+    EXPECT_EQ(Stored().GetMusicVolume(), 0);
+    EXPECT_EQ(Stored().GetEffectsVolume(), 100);
+    EXPECT_EQ(Stored().GetThirdVolume(), 100);
+}
+
+TEST_F(TouchOptionPagesTest, EachShowWritesTheStoredVolumesIntoTheRows) {
+    OpenFromTouchHub(0);
+    Press(Key::Escape);
+    ASSERT_EQ(PageName(), "touch_options");
+    Stored().SetMusicVolume("30");
+    Stored().SetThirdVolume("20");
+    Tap(Item(0));
+    ASSERT_EQ(PageName(), "touch_sound");
+    const auto shown = [this](int row) { return LabelPair(Item(row)->GetRoot()->FindChild("Panel")).text.GetText(); };
+    EXPECT_EQ(shown(0), "30");
+    EXPECT_EQ(shown(2), "20");
+}
+
 TEST_F(TouchOptionPagesTest, TheMicrophoneRowIsOutOfReachWithoutARecordButton) {
     OpenFromTouchHub(4);
     Tap(CentreOf(Item(1)) - Vec2(100, 0));

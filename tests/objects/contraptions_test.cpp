@@ -249,7 +249,8 @@ TEST_F(ContraptionTest, TheBirdSipsAtItsIntervalAndTheSignCallsToItsOwnRoom) {
     const Ref<UsableObject> bird = AddObject("steady_bird", AmbientAnimatedProp);
     AddObject("open_sign", RoomSwitch, kWalledRoom.Centre());
     const Ref<SpriteAnimator> animator = bird->levelObject->GetComponentInChildren<SpriteAnimator>();
-    Step(3 * 120 - 1);
+    // A timer set from within a timer counts the frame it was set in.
+    Step(120 + 2 * 119 - 1);
     EXPECT_FALSE(animator->IsPlaying());
     Step();
     EXPECT_TRUE(animator->IsPlaying());

@@ -5,6 +5,7 @@
 #include "foundation/scene_changer.h"
 #include "foundation/scene_names.h"
 #include "foundation/scheduler.h"
+#include "input/touch/control_scheme_prefs.h"
 #include "input/touch/mobile_settings.h"
 #include "platform/assets/resources.h"
 #include "platform/audio/audio_source.h"
@@ -12,7 +13,9 @@
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
+#include "platform/services/dialogs.h"
 #include "platform/services/files.h"
+#include "platform/services/key_value_store.h"
 #include "presentation/intro/intro_scene_boot.h"
 #include "session/level_scene.h"
 #include "session/objectives/objective_manager.h"
@@ -111,6 +114,14 @@ TEST_F(LevelSessionTest, AWinIsFollowedByItsResultAndThenItsIntroOrTheLevelList)
     }
 }
 
+TEST_F(LevelSessionTest, TheDesktopLoadsTheStoredControlSchemeToo) {
+    KeyValueStore::GetInstance().SetString("ControlScheme",
+                                           ControlSchemePrefs::SchemeToName(ControlScheme::VirtualStick));
+    StartAtTitle();
+    EXPECT_FALSE(MobileSettings::IsMobile());
+    EXPECT_EQ(MobileSettings::GetControlScheme(), ControlScheme::VirtualStick);
+}
+
 TEST_F(LevelSessionTest, ANewGameKeepsTheOldProgressInABackup) {
     StartAtTitle();
     Profile().UnlockLevel(5);
@@ -184,6 +195,19 @@ TEST_F(LevelSessionTest, EitherLossShowsItsBannerAndAnyKeyDealsANewCrowd) {
         EXPECT_NE(LevelSession::GetRandomSeed(), seed);
         EXPECT_EQ(CountEvents("reason=" + NameOf(loss)), 1);
     }
+}
+
+TEST_F(LevelSessionTest, TheKeyThatClosesAMessageDoesNotAlsoPause) {
+    StartLevel(1);
+    Service<Dialogs>().ShowMessage("Not saved", "The disk is full");
+    Step(2);
+    ASSERT_TRUE(Service<Dialogs>().IsOpen());
+    Press(Key::Escape);
+    Step();
+    EXPECT_FALSE(Service<Dialogs>().IsOpen());
+    EXPECT_FALSE(Session().paused);
+    Press(Key::Escape);
+    EXPECT_TRUE(Session().paused);
 }
 
 TEST_F(LevelSessionTest, TheRestartKeyWorksInAnyFrameOnceAndKeepsTheCrowd) {
@@ -334,6 +358,7 @@ TEST_F(LevelSessionTest, TheCloseUpZoomsTheLevelAndNotTheHud) {
 }
 
 TEST_F(LevelSessionTest, TheStandAloneSceneRunsPausesAndRestartsWithoutMenus) {
+    StartAtTitle();
     Scene::Load(scenes::kLevel);
     Step(3);
     ASSERT_TRUE(Session().running);

@@ -26,8 +26,10 @@ void SpriteEmitter::Validate(const Node& where) {
 
 void SpriteEmitter::Init() {
     initialized = true;
-    sharedHolder = nullptr;
+    localHolder = sharedHolder = nullptr;
     parentEmitter = Object().Parent() ? Object().Parent()->GetComponent<SpriteEmitter>() : nullptr;
+    EnsureSharedHolder();
+    EnsureLocalHolder();
     if (!running) InitRandomValues();
     if ((parentEmitter ? parentEmitter->settings : settings).autoStart) RestartTree();
 }

@@ -138,6 +138,8 @@ private:
             SDL_ShowCursor(cursorVisible ? SDL_ENABLE : SDL_DISABLE);
         if (std::exchange(keepAwake, display.keepAwake) != display.keepAwake)
             keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+        if (std::exchange(verticalSync, display.verticalSync) != display.verticalSync)
+            SDL_RenderSetVSync(renderer.get(), verticalSync ? 1 : 0);
     }
 
     void Resize() {
@@ -182,6 +184,7 @@ private:
     bool fullScreen = false;
     bool cursorVisible = true;
     bool keepAwake = false;
+    bool verticalSync = true;
 
     Clock::time_point countingSince = Clock::now();
     std::optional<Clock::time_point> lastDrawn;

@@ -122,6 +122,12 @@ void MenuPage::RefreshFooter() {
     const Ref<GameObject> footer = GetRoot()->FindPath("List/Footer");
     if (!footer) return;
     footer->SetActive(!MobileSettings::IsMobile() || MenuInputFocus::IsPadActive());
+    SetFooterIcons();
+}
+
+void MenuPage::SetFooterIcons() {
+    const Ref<GameObject> footer = GetRoot()->FindPath("List/Footer");
+    if (!footer) return;
     const ControlSchemeManager& prompts = ControlSchemeManager::GetInstance();
     SpriteWidget(footer->FindPath("Confirm/Icon")).SetSprite(prompts.GetText0());
     SpriteWidget(footer->FindPath("Back/Icon")).SetSprite(prompts.GetText1());
@@ -196,7 +202,8 @@ void MenuPage::CloseAllPopups() {
 void MenuPage::ReloadPopups() {
     for (const auto& popup : popups) {
         popup->Load();
-        popup->ShowCurrent();
+        // Also for the lists that show nothing more when asked: a label must not keep a value that is no longer stored.
+        popup->ShowText(popup->GetSelectedOption());
     }
 }
 

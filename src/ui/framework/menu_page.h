@@ -89,6 +89,8 @@ protected:
     void RefreshPromptIcons();
     /// The same for the hints along the bottom, if the page has them. A finger needs none.
     void RefreshFooter();
+    /// Only the hints' icons, for a page that sets them once.
+    void SetFooterIcons();
     /// Lets a loose item join the list, beyond the reach of navigation, or leave it again.
     void SetListed(MenuItem& item, bool listed);
 

@@ -17,7 +17,8 @@ class PauseMenu final : public Component {
 public:
     static inline const PrefabName kPrefab{"overlays/pause_menu"};
 
-    bool IsOpen() const { return IsLive(); }
+    /// Whether the level's pause menu exists and is shown.
+    static bool IsOpen();
 
     void Resume();
     void Restart();

@@ -156,6 +156,7 @@ void LevelBrowserPage::OnTabBuilt() {
     SelectEntry(GetEntries().front());
     Screen().GetLevelListPage().UnhighlightAll();
     Screen().GetPlayModePage().UnhighlightAll();
+    MenuInputFocus::Instance().SetTarget(nullptr);
 }
 
 void LevelBrowserPage::OnEntryClicked(const EntryPtr& entry) {

@@ -178,17 +178,27 @@ void EntryBrowser::DeselectOtherEntries(const WorkshopItemView& entry) {
 
 void EntryBrowser::ShowEntryDetails(const EntryPtr& entry) {
     selected = entry;
+    if (!ShowsDetailsOf(entry->item.get())) return;
     description.SetText(unicode::ToUpper(entry->item->description));
     OnDetailsChanged(entry->item.get());
-    // This also ends the wait for a picture that is still on its way.
-    DestroyPreview();
+    if (previewPending) {
+        queue.Clear();
+        DestroyPreview();
+    }
     Enqueue([this] { CreatePreview(); });
     queue.EnqueueUntil({&owner, [this] { return PreviewReady(); }});
     Enqueue([this] { SetUpPreview(); });
 }
 
 void EntryBrowser::CreatePreview() {
-    if (selected) preview.Create(selected->item->previewAddress);
+    if (!selected || !selected->item) return;
+    preview.Create(selected->item->previewAddress);
+    previewPending = true;
+}
+
+void EntryBrowser::SetUpPreview() {
+    preview.SetUp();
+    previewPending = false;
 }
 
 void EntryBrowser::CopyEntryToggles(const WorkshopItemView& entry) {
