@@ -27,8 +27,14 @@ int ParseClock(std::string_view text) {
     return minutes * kSecondsPerMinute + seconds;
 }
 
+/// Leads the minutes always and the seconds below ten, so 125 s reads "02:05" and 600 s "010:00".
+constexpr std::string_view kClockLead = "0";
+constexpr int kSecondsWithoutLead = 10;
+
 std::string FormatClock(int seconds) {
-    return fmt::format("{:02}:{:02}", seconds / kSecondsPerMinute, seconds % kSecondsPerMinute);
+    const int remainder = seconds % kSecondsPerMinute;
+    return fmt::format("{}{}:{}{}", kClockLead, seconds / kSecondsPerMinute,
+                       remainder < kSecondsWithoutLead ? kClockLead : "", remainder);
 }
 
 }  // namespace
@@ -54,20 +60,22 @@ void GameSettings::Load() {
     duration2.Load(kDefaultDuration);
     chatOption4 = true;
     loaded = true;
+    Save();
     if (Service<LaunchOptions>().edition == Edition::Desktop) ApplyResolution();
 }
 
 void GameSettings::Save() {
-    // Records that were never read would put their zeros over the player's choices.
-    if (!loaded) return;
-    for (const IntSetting* number :
-         {&width, &height, &musicVolume, &effectsVolume, &thirdVolume, &duration1, &duration2}) {
-        number->Save();
-    }
-    for (const BoolSetting* flag : {&fullscreen, &chatEnabled, &chatOption3}) flag->Save();
+    width.Save();
+    height.Save();
+    fullscreen.Save();
+    for (const IntSetting* volume : {&musicVolume, &effectsVolume, &thirdVolume}) volume->Save();
     language.Save();
-    chatName.Save();
+    chatEnabled.Save();
     chatPassword.Save();
+    chatName.Save();
+    chatOption3.Save();
+    duration1.Save();
+    duration2.Save();
 }
 
 void GameSettings::SaveAndApplyVolume() {
@@ -81,8 +89,8 @@ void GameSettings::SaveAndApplyResolution() {
 }
 
 void GameSettings::SetResolutionText(std::string_view text) {
-    ParseResolution(text);
     resolutionText = text;
+    ParseResolution(text);
 }
 
 void GameSettings::SetResolutionFromSize(int newWidth, int newHeight) {

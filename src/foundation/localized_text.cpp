@@ -5,16 +5,19 @@
 
 #include <pugixml.hpp>
 
+#include "foundation/scene_names.h"
 #include "platform/assets/node.h"
 #include "platform/assets/resources.h"
 #include "platform/core/log.h"
 #include "platform/core/service.h"
 #include "platform/core/unicode.h"
+#include "platform/scene/game_object.h"
 
 namespace {
 
 constexpr const char* kSectionsPath = "/texts/section";
 constexpr const char* kKeyAttribute = "key";
+constexpr const char* kPairsPath = "pairs";
 constexpr std::string_view kLineFeedEscape = "\\n";
 constexpr int kMaxDaysShownWithHours = 2;
 
@@ -153,6 +156,16 @@ std::string LocalizedTextStore::GetOrDefault(const LocalizedTextRef& reference) 
     return content ? content.value() : reference.defaultText;
 }
 
+std::optional<std::string> LocalizedTextStore::FindInDocument(std::string_view key) {
+    const std::string entry = fmt::format("{}/descendant-or-self::*[@{}]", kSectionsPath, kKeyAttribute);
+    for (const pugi::xpath_node& node : GetInstance().document->select_nodes(entry.c_str())) {
+        if (unicode::ToLower(node.node().attribute(kKeyAttribute).value()) == unicode::ToLower(key)) {
+            return InnerText(node.node());
+        }
+    }
+    return std::nullopt;
+}
+
 bool LocalizedTextStore::IsKnownKey(std::string_view key) {
     // Without the table that has been reported already, and the game goes on with the keys for texts.
     const EnglishTable& english = Service<EnglishTable>();
@@ -175,15 +188,25 @@ void LocalizedText::SetSubstitutions(LocalizedTextStore::Table substitutions) {
     Service<Substitutions>().formats = std::move(substitutions);
 }
 
-void LocalizedText::LoadSubstitutions(std::string_view path) {
-    pugi::xml_document document;
-    if (!ReadDocument(path, document)) return;
+SubstitutionLoader::SubstitutionLoader() : document(std::make_unique<pugi::xml_document>()) {}
+
+SubstitutionLoader::~SubstitutionLoader() = default;
+
+void SubstitutionLoader::Load() {
+    marker = GameObject::Create(kMarkerName, GameObject::Find(names::kSceneRoot));
+    if (!ReadDocument(kPath, *document)) return;
     LocalizedTextStore::Table formats;
-    for (const pugi::xml_node pair : document.document_element()) {
+    for (const pugi::xml_node pair : document->document_element().select_node(kPairsPath).node()) {
         if (std::distance(pair.begin(), pair.end()) != 2) continue;
         formats.emplace(InnerText(pair.first_child()), InnerText(pair.last_child()));
     }
-    SetSubstitutions(std::move(formats));
+    LocalizedText::SetSubstitutions(std::move(formats));
+}
+
+void SubstitutionLoader::Unload() {
+    if (marker) marker->Destroy();
+    marker = nullptr;
+    document->reset();
 }
 
 std::string LocalizedText::FormatUnit(int value, char unit) {

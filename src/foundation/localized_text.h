@@ -3,12 +3,16 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "foundation/language.h"
 #include "platform/assets/content_name.h"
+#include "platform/core/ref.h"
+
+class GameObject;
 
 namespace pugi {
 class xml_document;
@@ -46,6 +50,9 @@ public:
     /// The text exactly as written: no escapes are replaced.
     static std::string GetOrDefault(const LocalizedTextRef& reference);
 
+    /// The text of the entry with the key, searched in the document itself rather than the table.
+    static std::optional<std::string> FindInDocument(std::string_view key);
+
     /// Whether the English table, which every other one follows, has the key. Any key will do when it is unreadable.
     static bool IsKnownKey(std::string_view key);
 
@@ -53,6 +60,24 @@ private:
     std::unique_ptr<pugi::xml_document> document;
     Table table;
     Language language = Language::English;
+};
+
+/// Reads the format substitutions of LocalizedText::Format from text/substitutions.xml, of the form
+/// <substitutions><pairs><pair><from>..</from><to>..</to></pair>...</pairs></substitutions>.
+/// While they are loaded an object under the scene root marks it.
+class SubstitutionLoader {
+public:
+    static constexpr std::string_view kPath = "text/substitutions.xml";
+    static constexpr std::string_view kMarkerName = "Substitutions";
+
+    SubstitutionLoader();
+    ~SubstitutionLoader();
+    void Load();
+    void Unload();
+
+private:
+    Ref<GameObject> marker;
+    std::unique_ptr<pugi::xml_document> document;
 };
 
 /// How the game asks for the texts that the player reads.
@@ -64,8 +89,6 @@ public:
     /// Fills {0}, {1}, ... in the substitution for `format`, or else in `format` itself.
     static std::string Format(std::string_view format, const std::vector<std::string>& arguments);
     static void SetSubstitutions(LocalizedTextStore::Table substitutions);
-    /// Takes them from a content file of the form <substitutions><pair><from>..</from><to>..</to></pair>...
-    static void LoadSubstitutions(std::string_view path);
 
     /// The units are d, h, m and s, with D and S for days and seconds that stand alone. Another letter gives nothing.
     static std::string FormatUnit(int value, char unit);

@@ -10,6 +10,7 @@
 #include "foundation/action_queue.h"
 #include "foundation/game_object_util.h"
 #include "foundation/game_settings.h"
+#include "foundation/localized_text.h"
 #include "foundation/scene_names.h"
 #include "foundation/scheduler.h"
 #include "foundation/screen_anchor.h"
@@ -42,23 +43,6 @@ BootState& Boot() {
     return Service<BootState>();
 }
 
-/// What the menu scene and the stand-alone level scene both need.
-void StartServices() {
-    Boot().starter = GameObject::Find(names::kSceneRoot)->GetComponent<SceneStarter>();
-    SceneStarter& starter = *Boot().starter;
-    Scheduler::Init();
-    ControlSchemeManager::GetInstance().Init();
-    GameObjectUtil::Init();
-    AudioManager::Instance().Init();
-    starter.InitScreenMetrics();
-    GameSettings::GetInstance().Load();
-    starter.ApplyLanguage(GameSettings::GetInstance().GetLanguage());
-    ActionCatalog::GetInstance().Fill();
-    ScreenAnchorRegistry::RefreshAll();
-    ScreenAnchor::ApplyAll();
-    SaveManager::Instance().Load();
-}
-
 void QueueAchievementStartUp() {
     AchievementManager* achievements = &AchievementManager::Instance();
     ActionQueue& queue = Boot().startupQueue;
@@ -87,10 +71,8 @@ void ShowFirstScreen() {
     GameBootstrap::PlayMenuMusic();
 }
 
-void BuildAndBeginLevel() {
-    const SceneCode chosen = Boot().starter->levelCode;
-    LevelScene::Build(chosen != SceneCode::Random ? chosen
-                                                  : SaveManager::Instance().GetProfile().GetCurrentLevelCode());
+/// The level's own registries, then the session; the spawners go last because they draw from the session's seed.
+void BeginLevel() {
     LevelMap::BindLevelRoot();
     ItemRegistry::InitLevel();
     CharacterRegistry::InitLevel();
@@ -98,15 +80,27 @@ void BuildAndBeginLevel() {
     LevelEventRegistry::GetInstance().Init();
     SpawnerRegistry::InitLevel();
     LevelSession::Instance().Begin();
-    // Only now: the spawners draw from the session's seed.
     SpawnerRegistry::SpawnAll();
 }
 
 }  // namespace
 
 void GameBootstrap::StartMenu() {
-    StartServices();
+    Boot().starter = GameObject::Find(names::kSceneRoot)->GetComponent<SceneStarter>();
+    SceneStarter& starter = *Boot().starter;
+    LocalizedTextStore::Load();
+    Scheduler::Init();
     QueueAchievementStartUp();
+    ControlSchemeManager::GetInstance().Init();
+    GameObjectUtil::Init();
+    AudioManager::Instance().Init();
+    starter.InitScreenMetrics();
+    GameSettings::GetInstance().Load();
+    starter.ApplyLanguage(GameSettings::GetInstance().GetLanguage());
+    ActionCatalog::GetInstance().Fill();
+    ScreenAnchorRegistry::RefreshAll();
+    ScreenAnchor::ApplyAll();
+    SaveManager::Instance().Load();
     SaveManager::Instance().UnlockBonusLevels();
     TouchPicking::Reset();
     ScreenManager::CreateRoot();
@@ -116,14 +110,35 @@ void GameBootstrap::StartMenu() {
 }
 
 void GameBootstrap::StartLevel() {
-    StartServices();
-    BuildAndBeginLevel();
+    // The menu scene, which the game always starts in, has brought up the audio, the settings and the profile.
+    const Ref<SceneStarter> starter = GameObject::Find(names::kSceneRoot)->GetComponent<SceneStarter>();
+    GameObjectUtil::Init();
+    Scheduler::Init();
+    ControlSchemeManager::GetInstance().Init();
+    starter->InitScreenMetrics();
+    ActionCatalog::GetInstance().Fill();
+    LevelScene::Build(starter->levelCode != SceneCode::Random
+                          ? starter->levelCode
+                          : SaveManager::Instance().GetProfile().GetCurrentLevelCode());
+    ScreenAnchor::ApplyAll();
+    LevelMap::BindLevelRoot();
+    ItemRegistry::InitLevel();
+    ScreenAnchorRegistry::RefreshAll();
+    CharacterRegistry::InitLevel();
+    UsableObjectFactory::GetInstance().Init();
+    LevelEventRegistry::GetInstance().Init();
+    SpawnerRegistry::InitLevel();
+    LevelSession::Instance().Begin();
+    SpawnerRegistry::SpawnAll();
 }
 
 void GameBootstrap::LoadLevelFromMenu() {
     AudioManager::Instance().ReleaseAll();
     MobileSettings::SetupLevel();
-    BuildAndBeginLevel();
+    const SceneCode chosen = Boot().starter->levelCode;
+    LevelScene::Build(chosen != SceneCode::Random ? chosen
+                                                  : SaveManager::Instance().GetProfile().GetCurrentLevelCode());
+    BeginLevel();
 }
 
 void GameBootstrap::PlayMenuMusic() {

@@ -45,7 +45,7 @@ public:
     /// Starts the level that LevelScene has built.
     void Begin();
     /// Lets the loading screen uncover the level.
-    static void MarkLoadScreenReady();
+    static void HideLevelLoadFlag();
     /// Show and hide the stand-alone scene's pause overlay.
     static void Pause();
     static void Resume();
@@ -203,7 +203,9 @@ private:
     /// False when the level is already being left.
     bool BeginLeaving();
     void StopLevelWork();
-    void ClearLevel();
+    /// Leaving, restarting and tearing down clear the level alike, but for the message panel and the spawners.
+    enum class Clearing { Leave, Restart, Teardown };
+    void ClearLevel(Clearing road);
     void LoadSceneAfterFade(StartMode startMode, const std::string& sceneName);
     void ReloadAfterFade(Seed seed);
     void StartPollingRestartKeys();
@@ -217,6 +219,8 @@ private:
     EndState endState = EndState::None;
     bool soundMuted = false;
     bool leaving = false;
+    /// While the level's contents are taken down, whose removal must not end the level again.
+    bool clearing = false;
     int lastPausedFrame = -1;
     CharacterList discoveredBodies;
 

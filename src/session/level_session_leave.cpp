@@ -68,7 +68,7 @@ void LevelSession::LoadCutsceneScene() {
 
 void LevelSession::Teardown() {
     StopLevelWork();
-    ClearLevel();
+    ClearLevel(Clearing::Teardown);
 }
 
 bool LevelSession::BeginLeaving() {
@@ -89,7 +89,8 @@ void LevelSession::StopLevelWork() {
     Scheduler::RemoveTick({this, &LevelSession::RestartOnKey});
 }
 
-void LevelSession::ClearLevel() {
+void LevelSession::ClearLevel(Clearing road) {
+    clearing = true;
     if (const CharacterPtr& player = CharacterRegistry::GetPlayer()) player->GetActions().DisposeAll();
     CharacterRegistry::DespawnAll();
     StimulusSystem::ClearEffects();
@@ -98,10 +99,11 @@ void LevelSession::ClearLevel() {
     LevelEventRegistry::GetInstance().Clear();
     StaggeredReveal::ResetAll();
     LevelMap::Reset();
-    SpawnerRegistry::ClearLevel();
+    // The restart builds the level again, and with it the spawner registry.
+    if (road == Clearing::Leave) SpawnerRegistry::ClearLevel();
     AudioManager::Instance().ReleaseAll();
 
-    messagePanel->Release();
+    if (road == Clearing::Restart) messagePanel->Release();
     messagePanel->Reset();
     actionBar->Reset();
     comboTracker->StopAll();
@@ -114,17 +116,18 @@ void LevelSession::ClearLevel() {
     alertSource = nullptr;
     discoveredBodies.clear();
     endState = EndState::None;
+    clearing = false;
 }
 
 void LevelSession::LoadSceneAfterFade(StartMode startMode, const std::string& sceneName) {
-    ClearLevel();
+    ClearLevel(Clearing::Leave);
     GameBootstrap::SetStartMode(startMode);
     Scene::Load(sceneName);
 }
 
 void LevelSession::ReloadAfterFade(Seed seed) {
     if (seed == Seed::Renew) NewRandomSeed();
-    ClearLevel();
+    ClearLevel(Clearing::Restart);
     if (ScreenManager::GetScreen(ScreenType::Pause)) {
         GameBootstrap::LoadMenuScene(StartMode::LoadLevel);
     } else {

@@ -7,6 +7,7 @@
 #include "bake/sprites/sprite_baker.h"
 #include "bake/sprites/sprite_library.h"
 #include "platform/core/temp_dir.h"
+#include "platform/sdl/image_file.h"
 
 namespace {
 
@@ -138,6 +139,59 @@ TEST_F(SpriteBakingTest, ASheetsBytesDependOnlyOnWhatItHolds) {
     sheet.Save(copy);
     EXPECT_EQ(bytes(copy), bytes(baked));
     EXPECT_EQ(sheet.clips.at(1).frames.at(1).event, 7);
+}
+
+TEST_F(SpriteBakingTest, ASheetIsPackedAndADamagedOneIsRefused) {
+    Write("a", "sprites:\n  wall: rect 0 0 300 200 r; rect 10 10 40 40 g\nclips:\n  idle: wall");
+    Bake();
+    const fs::path baked = Baked() / SheetData::PathOf("a");
+    const SheetData sheet = Sheet("a");
+    EXPECT_EQ(Rows(sheet, 0).substr(0, 4), "rrrr");
+    EXPECT_LT(fs::file_size(baked), sheet.image.pixels.size() * sizeof(Pixel) / 50);
+
+    std::ostringstream read;
+    read << std::ifstream(baked, std::ios::binary).rdbuf();
+    const std::string bytes = read.str();
+    // The picture's width and height come just before the size of its packed bytes, which end the file.
+    const std::size_t size = bytes.find("\x28\xb5\x2f\xfd") - 4 - 2 * sizeof(int);
+    std::vector<std::pair<std::string, std::string>> damages = {
+        {"cut short", bytes.substr(0, bytes.size() - 3)},
+        {"another width", bytes.substr(0, size) + '\x2d' + bytes.substr(size + 1)},
+        {"a negative height", bytes.substr(0, size + 4) + "\xff\xff\xff\xff" + bytes.substr(size + 8)},
+    };
+    for (std::size_t at = size + 12; at < bytes.size(); ++at) {
+        damages.emplace_back(fmt::format("byte {} changed", at), bytes);
+        damages.back().second[at] ^= 0xff;
+    }
+    const fs::path copy = folder.Path() / "copy.sheet";
+    for (const auto& [damage, damaged] : damages) {
+        std::ofstream(copy, std::ios::binary) << damaged;
+        EXPECT_THROW(SheetData::Load(copy, SheetData::Pixels::Read), std::runtime_error) << damage;
+        // What is drawn later is still known.
+        EXPECT_EQ(SheetData::Load(copy, SheetData::Pixels::Skip).frames.size(), 1u) << damage;
+    }
+}
+
+TEST_F(SpriteBakingTest, TheIconSheetIsAlsoBakedAsTheDesktopsIcons) {
+    Write("icon", "sprites:\n  2: rr; gg\n  3: size 3 3; dot 1 1 b");
+    Bake();
+    ASSERT_THAT(errors, testing::IsEmpty());
+    const fs::path theme = Baked() / "icons/hicolor";
+    std::ostringstream bytes;
+    bytes << std::ifstream(theme / "3x3/apps/org.quietrecall.QuietRecall.png", std::ios::binary).rdbuf();
+    const std::optional<Image> icon = DecodeImage(bytes.str());
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->width, 3);
+    EXPECT_EQ(icon->At(1, 1), Palette::Load(Sprites() / "palette.yaml").Key('b'));
+    EXPECT_EQ(icon->At(0, 0).a, 0);
+    EXPECT_TRUE(fs::exists(theme / "2x2/apps/org.quietrecall.QuietRecall.png"));
+
+    for (const char* text : {"sprites: {large: rr}", "sprites: {2: rrr}", "sprites: {'3': size 3 3; dot 3 1 b}"}) {
+        Write("icon", text);
+        Bake();
+        EXPECT_THAT(errors, ElementsAre(HasSubstr("name each by its side"))) << text;
+    }
+    EXPECT_FALSE(fs::exists(theme / "3x3/apps/org.quietrecall.QuietRecall.png"));
 }
 
 TEST_F(SpriteBakingTest, FamiliesLookUpNamesAndVariablesInTheSheetBeingBaked) {

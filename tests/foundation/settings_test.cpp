@@ -41,6 +41,9 @@ TEST_F(SettingsTest, OptionsSurviveARelaunchAndReachTheWindow) {
     EXPECT_EQ(Loaded().GetLanguage(), "Korean");
     EXPECT_EQ(Loaded().GetChatText2(), "a=\"b\"\n100%");
     EXPECT_EQ(Loaded().FormatPairA(), "02:05");
+    Loaded().ParsePairA("10:0");
+    EXPECT_EQ(Loaded().FormatPairA(), "010:00");
+    EXPECT_EQ(Loaded().FormatPairB(), "01:00");
     EXPECT_FALSE(Loaded().GetChatOption2());
     EXPECT_TRUE(Loaded().GetChatOption4());
     EXPECT_FALSE(OptionPrefs::GetTouchItemVisible());
@@ -63,13 +66,18 @@ TEST_F(SettingsTest, DamageCostsOnlyTheDamagedOptions) {
     EXPECT_EQ(Loaded().GetMusicVolume(), 30);
 }
 
-TEST_F(SettingsTest, BadTextsAreRefusedAndChangeNothing) {
+TEST_F(SettingsTest, BadTextsAreRefusedAndChangeOnlyWhatCameBeforeTheFault) {
     EXPECT_ANY_THROW(Loaded().SetMusicVolume("4o"));
-    EXPECT_ANY_THROW(Loaded().SetResolutionText("800"));
     EXPECT_ANY_THROW(Loaded().ParsePairB("1:"));
     EXPECT_FALSE(Loaded().SetFullscreenText("yes"));
-    EXPECT_EQ(Loaded().GetResolutionText(), "1280x720");
     EXPECT_EQ(Loaded().GetMinutes2(), 60);
+    EXPECT_EQ(Loaded().GetMusicVolume(), 100);
+    // The text is kept before it is parsed; the size stays as it was.
+    EXPECT_ANY_THROW(Loaded().SetResolutionText("800"));
+    EXPECT_EQ(Loaded().GetResolutionText(), "800");
+    Loaded().Save();
+    Relaunch();
+    EXPECT_EQ(Loaded().GetResolutionText(), "1280x720");
 }
 
 TEST_F(SettingsTest, TheChatPasswordHasAPrivateFileOfItsOwn) {
@@ -172,6 +180,9 @@ TEST_F(TextTableTest, LooksUpByKeyAndByPath) {
     EXPECT_EQ(LocalizedText::Get("No.Such"), "No.Such");
     EXPECT_EQ(LocalizedTextStore::GetOrDefault(LocalizedTextRef::ForKey("inner")), "y");
     EXPECT_EQ(LocalizedTextStore::GetOrDefault({"//nothing", "fallback"}), "fallback");
+    EXPECT_EQ(LocalizedTextStore::FindInDocument("INNER"), "y");
+    EXPECT_EQ(LocalizedTextStore::FindInDocument("menu.ärger"), "a\\nb\\nc");
+    EXPECT_EQ(LocalizedTextStore::FindInDocument("No.Such"), std::nullopt);
 }
 
 TEST_F(TextTableTest, EnglishStandsInForADamagedOrMissingTable) {
@@ -215,11 +226,19 @@ TEST_F(TextTableTest, ATableNestedVeryDeeplyIsReadWithoutRecursion) {
 }
 
 TEST_F(TextTableTest, SubstitutionsReplaceAFormatBeforeItIsFilled) {
-    Write("pairs", R"(<substitutions><pair><from>hello</from><to>{1}, {0}</to></pair>
-        <pair><from>hello</from><to>later</to></pair><pair><from>{0}!</from></pair></substitutions>)");
-    LocalizedText::LoadSubstitutions("text/pairs.xml");
+    Write("substitutions", R"(<substitutions><pair><from>{0}</from><to>outside the pairs</to></pair>
+        <pairs><pair><from>hello</from><to>{1}, {0}</to></pair><pair><from>hello</from><to>later</to></pair>
+        <pair><from>{0}!</from></pair></pairs></substitutions>)");
+    SubstitutionLoader loader;
+    loader.Load();
     EXPECT_EQ(LocalizedText::Format("hello", {"a", "b"}), "b, a");
     EXPECT_EQ(LocalizedText::Format("{0}!", {"a"}), "a!");
+    EXPECT_EQ(LocalizedText::Format("{0}", {"a"}), "a");
+    const Ref<GameObject> marker = GameObject::Find(SubstitutionLoader::kMarkerName);
+    ASSERT_TRUE(marker);
+    loader.Unload();
+    engine.Step();
+    EXPECT_FALSE(marker);
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include "characters/actions/character_actions.h"
 #include "characters/character_registry.h"
 #include "foundation/game_settings.h"
+#include "npc/brain/npc_brain.h"
 #include "npc/stimuli/stimulus.h"
 #include "platform/physics/physics.h"
+#include "platform/render/particle_system.h"
 #include "session/level_ids.h"
 #include "session/level_session.h"
 #include "support/arena_test.h"
@@ -335,6 +337,28 @@ TEST_F(PlayerTest, ThePickUpPromptIsInTheLanguageOfEachRun) {
         Scan();
         EXPECT_EQ(Prompt("CarryPrompt"), std::string("KeyCarry ") + title);
     }
+}
+
+TEST_F(PlayerTest, APlayerTakenDownStaysDownWhenTheControlsComeBack) {
+    StartArena();
+    NpcBrain::TakeOutOfPlay(Player());
+    // As when somebody dies while the controls are away.
+    LevelSession::Instance().inputEnabled = true;
+    const Vec2 before = Position();
+    Hold(Key::S, 60);
+    EXPECT_EQ(Position(), before);
+}
+
+TEST_F(PlayerTest, APowerUpCutShortPutsOutItsSparks) {
+    StartArena(PlayMode::Wrecker);
+    const Ref<ParticleSystem> sparks = Player()->body.particlesSecondary;
+    ASSERT_TRUE(sparks);
+    CharacterRegistry::GetPlayerComponent()->StartLockedAnimation();
+    Step(6);
+    ASSERT_TRUE(sparks->IsPlaying());
+    Player()->brain->KnockOutFor(30);
+    Step(30 + 2 * kActionFrames);
+    EXPECT_FALSE(sparks->IsPlaying());
 }
 
 }  // namespace

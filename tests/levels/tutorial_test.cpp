@@ -2,6 +2,7 @@
 #include "platform/render/text.h"
 #include "session/level_ids.h"
 #include "support/play_test.h"
+#include "ui/framework/screen_manager.h"
 
 namespace {
 
@@ -19,6 +20,9 @@ protected:
 
 TEST_F(TutorialTest, FollowingTheHintsWithTheKeyboardWinsIt) {
     StartLevel(level_ids::kTutorial);
+    // The choice of touch scheme takes no keys: on the desktop it would cover the level for good.
+    Step(60);
+    EXPECT_FALSE(ScreenManager::GetScreen(ScreenType::StartupScheme)->IsVisible());
     EXPECT_TRUE(Shows("MoveHint") && !Shows("StrikeHint"));
     Play("key D 290\nwait 10");
     EXPECT_TRUE(!Shows("MoveHint") && Shows("StrikeHint") && !Shows("UseHint"));

@@ -28,7 +28,8 @@ protected:
     static LevelEventRegistry& Registry() { return LevelEventRegistry::GetInstance(); }
 
     /// On a route from right to left.
-    static Ref<LevelEventObject> AddEvent(const std::string& prefab, LevelEventType type, int category = kCategory) {
+    static Ref<LevelEventObject> AddEvent(const std::string& prefab, LevelEventType type, int category = kCategory,
+                                          bool mirrored = false) {
         const auto point = [](Vec2 at) {
             const Ref<GameObject> object = GameObject::Create("Point");
             object->SetPosition(Vec3(at, 0));
@@ -38,7 +39,7 @@ protected:
         route->anchorPoint = point(kHome);
         route->startPoint = point(kStop);
         route->endPoint = point({-100, 60});
-        route->extraFlag = false;
+        route->extraFlag = mirrored;
         Registry().Spawn({.name = prefab, .type = type, .categories = {category}, .routes = {route}});
         return Registry().FindByType(type);
     }
@@ -317,6 +318,22 @@ TEST_F(LevelEventTest, TheGunshipShootsThreeInRangeOnEachRunButNobodyDuringAPaus
     EXPECT_THAT(fallen(near) - firstRun, testing::AnyOf(3, 4));
     EXPECT_EQ(fallen(spared), 0);
     EXPECT_EQ(gunship->Object().FindChild("Beams")->ChildCount(), 0);
+}
+
+TEST_F(LevelEventTest, OnAMirroredRouteLetteringStaysReadableAndBeamsPointAtTheirTarget) {
+    const Ref<LevelEventObject> balloon = AddEvent("balloon", LevelEventType::Balloon, kCategory, true);
+    EXPECT_GT(balloon->Object().FindPath("Body/Mirror")->WorldScale().x, 0) << "from the first run on";
+
+    Place(Player(), {40, 300});
+    const CharacterPtr target = AddUnit(kStop + Vec2(-60, 70));
+    const Ref<LevelEventObject> gunship = AddEvent("gunship", LevelEventType::Gunship, kCategory + 1, true);
+    Registry().StartRandom(kCategory + 1, {});
+    const Ref<GameObject> beams = gunship->Object().FindChild("Beams");
+    ASSERT_TRUE(StepUntil([&] { return beams->ChildCount() > 0; }, 400));
+    const Ref<GameObject> beam = beams->Children().front();
+    const Vec2 along = Vec2(beam->TransformPoint({0, 1, 0}) - beam->Position());
+    const Vec2 towards = Vec2(target->GetHeadPosition()) - Vec2(beam->Position());
+    EXPECT_GT(glm::dot(glm::normalize(along), glm::normalize(towards)), 0.99F);
 }
 
 TEST_F(LevelEventTest, AnOverheadSpriteIsSeeThroughUnlessTheFlagIsStored) {

@@ -120,6 +120,29 @@ TEST_P(WreckDisposalTest, TakesACarriedWreckForGoodFromTheEdgeOfItsReach) {
     EXPECT_TRUE(LevelSession::Instance().inputEnabled);
 }
 
+TEST_P(WreckDisposalTest, AWreckSeenOnItsWayInIsNotSentForOnceItIsGone) {
+    if (GetParam().type == Type::SwallowTrap) disposer->Use();
+    Place(Player(), kMiddle + Vec2(0, -40));
+    const CharacterPtr wreck = AddUnit(kMiddle + Vec2(9, -40));
+    CharacterRegistry::KillCharacter(wreck);
+    Step(60);
+    Hold(Key::R, 2);
+    Step(60);
+    ASSERT_EQ(Player()->state.GetLinkedCharacter(), wreck);
+    const CharacterPtr witness = AddUnit(kMiddle + Vec2(-40, 0));
+    witness->state.SetOnRoute(true);
+    witness->brain->FaceTowards(wreck);
+    Input::Push(KeyEvent{Key::W, true});
+    ASSERT_TRUE(StepUntil([&] { return disposer->highlighted; }, 200));
+    Input::Push(KeyEvent{Key::W, false});
+    ASSERT_TRUE(wreck->state.IsDiscovered());
+
+    Hold(Key::R, 1);
+    Step(120);
+    EXPECT_FALSE(IsVisible(wreck));
+    EXPECT_FALSE(LevelSession::Instance().IsDiscoveredBody(wreck)) << "Haulers would be sent for it";
+}
+
 class UtilityMachineTest : public ArenaTest {
 protected:
     /// Two rooms above one another and a third beside them, with no doors, and the level's own `objects`.
@@ -315,21 +338,28 @@ TEST_F(UtilityMachineTest, APickupIsSwappedForWhatIsHeld) {
     Player()->GetActions().AddAndShow(ActionKind::Spanner);
     AddObject("lucky_dip", Type::RandomActionPickup, kMiddle + Vec2(0, 8));
     UseNearest();
+    const auto flying = [] {
+        for (const Ref<GameObject>& icon : LevelSession::GetHudRoot()->Children()) {
+            if (icon->Name() == "FlightIcon" && icon->ActiveSelf()) return icon;
+        }
+        return Ref<GameObject>();
+    };
     const ActionKind won = HeldAction();
     EXPECT_NE(won, ActionKind::Spanner);
-    EXPECT_EQ(LevelSession::GetHudRoot()->FindChild("FlightIcon")->Children().size(), 3);
+    ASSERT_TRUE(flying());
+    EXPECT_EQ(flying()->Children().size(), 3);
     Step(100);
-    EXPECT_FALSE(LevelSession::GetHudRoot()->FindChild("FlightIcon"));
+    EXPECT_FALSE(flying()) << "hidden when it lands";
 
     // A gadget on the floor flies one icon, which lands on its own slot of the bar.
     for (const ActionKind next : {ActionKind::Spanner, won}) {
         Press(Key::Space);
         EXPECT_EQ(HeldAction(), next);
-        const Ref<GameObject> icon = LevelSession::GetHudRoot()->FindChild("FlightIcon");
+        const Ref<GameObject> icon = flying();
         ASSERT_TRUE(icon);
         EXPECT_EQ(icon->Children().size(), 1);
         Vec3 last{};
-        ASSERT_TRUE(StepUntil([&] { return !icon || (last = icon->Position(), false); }, 120));
+        ASSERT_TRUE(StepUntil([&] { return !icon->ActiveSelf() || (last = icon->Position(), false); }, 120));
         // Seen last a frame before it lands, when it is at its fastest.
         EXPECT_LT(glm::distance(Vec2(last), Vec2(LevelSession::GetActionBar().GetSlotPosition(next))), 10);
         Step(10);

@@ -5,6 +5,7 @@
 #include "foundation/scene_changer.h"
 #include "foundation/scene_names.h"
 #include "foundation/scheduler.h"
+#include "input/touch/control_scheme_prefs.h"
 #include "input/touch/mobile_settings.h"
 #include "platform/assets/resources.h"
 #include "platform/audio/audio_source.h"
@@ -12,7 +13,9 @@
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
+#include "platform/services/dialogs.h"
 #include "platform/services/files.h"
+#include "platform/services/key_value_store.h"
 #include "presentation/intro/intro_scene_boot.h"
 #include "session/level_scene.h"
 #include "session/objectives/objective_manager.h"
@@ -23,6 +26,7 @@
 #include "ui/framework/screen_manager.h"
 #include "ui/hud/combo_tracker.h"
 #include "ui/hud/countdown_clock.h"
+#include "ui/hud/hud_extras.h"
 #include "ui/screens/letter_banner.h"
 #include "ui/screens/lost_words.h"
 
@@ -111,6 +115,14 @@ TEST_F(LevelSessionTest, AWinIsFollowedByItsResultAndThenItsIntroOrTheLevelList)
     }
 }
 
+TEST_F(LevelSessionTest, TheDesktopLoadsTheStoredControlSchemeToo) {
+    KeyValueStore::GetInstance().SetString("ControlScheme",
+                                           ControlSchemePrefs::SchemeToName(ControlScheme::VirtualStick));
+    StartAtTitle();
+    EXPECT_FALSE(MobileSettings::IsMobile());
+    EXPECT_EQ(MobileSettings::GetControlScheme(), ControlScheme::VirtualStick);
+}
+
 TEST_F(LevelSessionTest, ANewGameKeepsTheOldProgressInABackup) {
     StartAtTitle();
     Profile().UnlockLevel(5);
@@ -165,9 +177,14 @@ TEST_F(LevelSessionTest, TheTutorialAndTheFinaleRunOnThroughTheirIntros) {
     }
     EXPECT_TRUE(Hud("EpilogueTag")->ActiveInHierarchy());
 
+    // The epilogue is won at once; its credits roll for their time and only then leave for the level choice.
     KillTargets();
-    EXPECT_TRUE(Shows(ScreenType::LevelSelect));
     EXPECT_EQ(Profile().GetCurrentLevel(), level_ids::kFirst);
+    EXPECT_EQ(Scene::FindComponents<ScrollRoll>().size(), 1U);
+    Step(50 * 60);
+    EXPECT_EQ(Scene::CurrentName(), scenes::kMenu);
+    EXPECT_FALSE(ScreenManager::GetScreen(ScreenType::LevelSelect)->IsVisible());
+    EXPECT_TRUE(Shows(ScreenType::LevelSelect));
 }
 
 TEST_F(LevelSessionTest, EitherLossShowsItsBannerAndAnyKeyDealsANewCrowd) {
@@ -186,15 +203,29 @@ TEST_F(LevelSessionTest, EitherLossShowsItsBannerAndAnyKeyDealsANewCrowd) {
     }
 }
 
+TEST_F(LevelSessionTest, TheKeyThatClosesAMessageDoesNotAlsoPause) {
+    StartLevel(1);
+    Service<Dialogs>().ShowMessage("Not saved", "The disk is full");
+    Step(2);
+    ASSERT_TRUE(Service<Dialogs>().IsOpen());
+    Press(Key::Escape);
+    Step();
+    EXPECT_FALSE(Service<Dialogs>().IsOpen());
+    EXPECT_FALSE(Session().paused);
+    Press(Key::Escape);
+    EXPECT_TRUE(Session().paused);
+}
+
 TEST_F(LevelSessionTest, TheRestartKeyWorksInAnyFrameOnceAndKeepsTheCrowd) {
     StartLevel(1);
     const std::vector<Vec3> dealt = Positions();
     Session().OfferRestartOnKey();
     Step(97);
 
-    // Return also chooses Resume in the pause menu.
+    // Return also chooses Resume in the pause menu, once Up has highlighted it.
     Press(Key::Escape);
     ASSERT_TRUE(Session().paused);
+    Press(Key::Up);
     Press(Key::Return);
     Step(30);
     ASSERT_TRUE(Session().running && !Session().paused);
@@ -334,6 +365,7 @@ TEST_F(LevelSessionTest, TheCloseUpZoomsTheLevelAndNotTheHud) {
 }
 
 TEST_F(LevelSessionTest, TheStandAloneSceneRunsPausesAndRestartsWithoutMenus) {
+    StartAtTitle();
     Scene::Load(scenes::kLevel);
     Step(3);
     ASSERT_TRUE(Session().running);

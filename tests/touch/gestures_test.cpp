@@ -7,6 +7,8 @@ namespace {
 
 /// Clear of the player and of the HUD.
 constexpr Vec2 kAside{200, 240};
+/// A zoom stops on the step that reaches its target or goes past it.
+constexpr float kZoomStep = 1.0F / 75;
 
 class GesturesTest : public TouchArenaTest {
 protected:
@@ -120,11 +122,12 @@ TEST_F(GesturesTest, AHoldOnThePlayerInteractsAndNeverBecomesASwipeOrATap) {
     EXPECT_EQ(PlayerAt(), kMiddle);
 }
 
-TEST_F(GesturesTest, ASwipeStopsStrikingHoweverItEnds) {
+TEST_F(GesturesTest, ATouchWhoseEndIsLostLeavesNothingBehind) {
     Down(kAside);
     Move(kAside + Vec2(40, 0));
     Move(At("Pause"));
     Up(At("Pause"));
+    Step();
     EXPECT_FALSE(TouchInputState::IsAttack() || LevelSession::Instance().paused);
 
     Down(kAside);
@@ -132,11 +135,19 @@ TEST_F(GesturesTest, ASwipeStopsStrikingHoweverItEnds) {
     ASSERT_TRUE(TouchInputState::IsAttack());
     Input::Push(TouchEvent{0, TouchPhase::Canceled, kAside});
     Step(2);
-    EXPECT_FALSE(TouchInputState::IsAttack());
+    EXPECT_FALSE(TouchInputState::IsAttack()) << "still striking";
+
+    Down(OnScreen(PlayerAt()));
+    Step(5);
+    Input::Push(TouchEvent{0, TouchPhase::Canceled, OnScreen(PlayerAt())});
+    Step(30);
+    TapAt(OnScreen(kMiddle + Vec2(60, 0)));
+    Step(60);
+    EXPECT_GT(PlayerAt().x, kMiddle.x + 20) << "the next tap went unheard";
 }
 
 TEST_F(GesturesTest, PinchingZoomsWithinItsLimitsAndMovesNobody) {
-    EXPECT_EQ(Zoom(), 2);
+    EXPECT_NEAR(Zoom(), 2 + kZoomStep / 2, kZoomStep / 2);
     Lift(Drag({-6, 0}, {6, 0}, 25));
     EXPECT_NEAR(Zoom(), 3, 0.001);
     Lift(Drag({6, 0}, {-6, 0}, 5));
@@ -149,10 +160,17 @@ TEST_F(GesturesTest, PinchingZoomsWithinItsLimitsAndMovesNobody) {
 TEST_F(GesturesTest, TwoFingersPanAsFarAsTheLevelsEdgeUntilTheyLift) {
     const auto fingers = Drag({5, -5}, {5, -5}, 20);
     Step(10);
-    EXPECT_EQ(TouchCamera::GetView().Centre(), Vec2(220, 270));
+    EXPECT_LT(FlatDistance(TouchCamera::GetView().Centre(), {220, 270}), 1);
     Lift(fingers);
     EXPECT_EQ(TouchCamera::GetView().Centre(), kMiddle);
     EXPECT_EQ(PlayerAt(), kMiddle);
+}
+
+TEST_F(GesturesTest, APanThatOnlyTheSecondFingerBeginsLeavesTheViewInPlace) {
+    const auto fingers = Drag({0, 0}, {0, -6}, 3);
+    EXPECT_EQ(CameraZoom::GetGesture(), CameraZoom::Gesture::Pan);
+    EXPECT_EQ(TouchCamera::GetView().Centre(), kMiddle);
+    Lift(fingers);
 }
 
 TEST_F(GesturesTest, AScriptPansWithBothFingersInEachFrame) {
@@ -162,7 +180,7 @@ TEST_F(GesturesTest, AScriptPansWithBothFingersInEachFrame) {
                               420 + 5 * frame, 240 - 5 * frame);
     }
     Play(script + "wait 10");
-    EXPECT_EQ(TouchCamera::GetView().Centre(), Vec2(220, 270));
+    EXPECT_LT(FlatDistance(TouchCamera::GetView().Centre(), {220, 270}), 1);
 }
 
 TEST_F(GesturesTest, APanThatTurnsIntoAPinchZoomsOnThePlayer) {

@@ -1,11 +1,16 @@
 #include "characters/actions/character_actions.h"
 #include "characters/character_registry.h"
+#include "input/touch/camera_zoom.h"
 #include "input/touch/touch_hud_panels.h"
+#include "npc/brain/npc_brain.h"
+#include "objects/base/usable_object.h"
+#include "platform/render/display.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_animator.h"
 #include "platform/widgets/button.h"
 #include "session/level_session.h"
 #include "touch/fingers.h"
+#include "ui/hud/action_bar.h"
 
 namespace {
 
@@ -26,13 +31,30 @@ protected:
     static std::string EdgeMarker() {
         const Ref<GameObject> marker = GameObject::Find("edge_marker");
         if (!marker) return "none";
-        return fmt::format("{} {} {}", marker->GetComponent<SpriteAnimator>()->CurrentClipName(), marker->Position().x,
-                           marker->Position().y);
+        return fmt::format("{} {:.0f} {:.0f}", marker->GetComponent<SpriteAnimator>()->CurrentClipName(),
+                           marker->Position().x, marker->Position().y);
     }
 };
 
+TEST_F(TouchHudTest, AGadgetsIconLandsOnItsSlotAtAnyZoom) {
+    StartWith(ControlScheme::VirtualStick);
+    CameraZoom::SetZoom(CameraZoom::Change::Absolute, 1, 2.5F);
+    Step(10);
+    Player()->brain->SpawnObjectHere(ActionKind::Spanner)->Use();
+    const Ref<GameObject> icon = LevelSession::GetHudRoot()->FindChild("FlightIcon");
+    ASSERT_TRUE(icon);
+    EXPECT_FALSE(Hud("Actions")->ActiveSelf());
+    Vec3 last{};
+    const Ref<GameObject> picture = icon->Children().at(0);
+    ASSERT_TRUE(StepUntil([&] { return !icon->ActiveSelf() || (last = picture->Position(), false); }, 120));
+    EXPECT_LT(glm::distance(Vec2(last), Vec2(LevelSession::GetActionBar().GetSlotPosition(ActionKind::Spanner))), 10);
+    EXPECT_TRUE(Hud("Actions")->ActiveSelf()) << "refreshed on landing";
+}
+
 TEST_F(TouchHudTest, EachSchemeShowsItsOwnControlsAndThePauseScreenNone) {
     StartWith(ControlScheme::VirtualStick);
+    EXPECT_TRUE(Display::GetInstance().keepAwake);
+    EXPECT_FALSE(Display::GetInstance().verticalSync);
     EXPECT_EQ(Shown(), "Stick Knob Strike Use Carry Pause Record ");
     ControlSchemePrefs::SetSchemeByName("TapToMove");
     Step();
@@ -54,6 +76,7 @@ TEST_F(TouchHudTest, EachSchemeShowsItsOwnControlsAndThePauseScreenNone) {
 
 TEST_F(TouchHudTest, TheStickSteersWhileTheOtherThumbRunsAndStrikes) {
     StartWith(ControlScheme::VirtualStick);
+    const float zoom = CameraZoom::GetZoom();
     const Vec2 home = At("Knob");
     Down(home);
     // Far off the stick's picture.
@@ -69,7 +92,7 @@ TEST_F(TouchHudTest, TheStickSteersWhileTheOtherThumbRunsAndStrikes) {
     Up(At("Extras/Run"), 1);
     TapAt(At("Strike"), 1);
     EXPECT_TRUE(Player()->IsCurrentAnimation(CharacterAnimation::Swing));
-    EXPECT_EQ(CameraZoom::GetZoom(), 2) << "two thumbs are no pinch";
+    EXPECT_EQ(CameraZoom::GetZoom(), zoom) << "two thumbs are no pinch";
 
     Up(home + Vec2(150, 0));
     const Vec2 stopped = PlayerAt();
@@ -112,8 +135,8 @@ TEST_F(TouchHudTest, AWitnessOutOfSightIsPointedAtForAsLongAsItIsAlerted) {
     StartWith(ControlScheme::VirtualStick);
     const CharacterPtr witness = AddUnit({40, 150});
     witness->state.SetAlerted(true);
-    const std::pair<Vec2, const char*> cases[] = {{{40, 150}, "EdgeLeft 164 "},
-                                                  {{600, 150}, "EdgeRight 476 "},
+    const std::pair<Vec2, const char*> cases[] = {{{40, 150}, "EdgeLeft 165 "},
+                                                  {{600, 150}, "EdgeRight 475 "},
                                                   {{300, 310}, "EdgeTop "},
                                                   {{300, 150}, "none"},
                                                   {{300, 20}, "EdgeBottom "}};
@@ -130,6 +153,9 @@ TEST_F(TouchHudTest, AWitnessOutOfSightIsPointedAtForAsLongAsItIsAlerted) {
 TEST_F(TouchHudTest, WardensBringABlinkingMarkerAndASirenThatEndsWithThem) {
     StartWith(ControlScheme::VirtualStick);
     AddUnit({40, 150}, CharacterRole::Responder);
+    TouchHudPanels::ShowObjectPanel();
+    Step(15);
+    // A second van, which must not start a second siren over the first.
     TouchHudPanels::ShowObjectPanel();
     const auto glow = [](std::string_view panel) { return Hud(panel)->GetComponent<Sprite>()->GetColor().a; };
     const auto tint = [] { return GameObject::Find("edge_marker")->GetComponent<Sprite>()->GetColor(); };

@@ -198,6 +198,8 @@ children: {A: {Text: {material: paint}}, B: {Text: {material: paint}, FrameRateL
     EXPECT_EQ(labels[0]->GetMaterial(), labels[1]->GetMaterial());
     EXPECT_EQ(labels[0]->GetMaterial()->shader->name, "Tint/Cold");
     EXPECT_EQ(Material::Named("paint").shader->name, "Tint/Warm");
+    // The first half second also holds the frame that started the count.
+    Step(40);
     EXPECT_EQ(labels[1]->GetText(), "60 FPS");
     root->GetComponent<ObjectCycleMenu>()->NextObject();
     EXPECT_EQ(labels[0]->GetText(), "B");

@@ -4,7 +4,6 @@
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
-#include "platform/render/display.h"
 #include "platform/render/text.h"
 #include "platform/scene/coroutine.h"
 #include "platform/scene/scene.h"
@@ -68,11 +67,13 @@ void MaterialShaderSwap::Declare(Settings& settings) {
 
 void MaterialShaderSwap::Start() {
     const std::vector<Ref<Drawable>> renderers = Scene::FindComponents<Drawable>();
-    Log::Info("{} renderers", renderers.size());
+    Log::Info("{} renderers found", renderers.size());
     std::vector<std::pair<Material*, Material*>> copies;
     int swapped = 0;
     for (const Replacement& entry : replacements) {
         for (const Ref<Drawable>& renderer : renderers) {
+            // A drawable here has the one material.
+            constexpr int kSlot = 0;
             Material* material = renderer->GetMaterial();
             if (!material || material->shader != entry.source) continue;
             auto copy = std::ranges::find(copies, material, &std::pair<Material*, Material*>::first);
@@ -81,24 +82,34 @@ void MaterialShaderSwap::Start() {
                 made.shader = entry.replacement;
                 copy = copies.emplace(copy, material, &made);
             }
-            Log::Info("Replacing the material of {} by one with {}", renderer->Object().Name(),
-                      entry.replacement->name);
+            Log::Info("Renderer {}, slot {}: now {}", renderer->Object().Name(), kSlot, copy->second->name);
             renderer->SetMaterial(copy->second);
             ++swapped;
         }
     }
     Log::Info("{} materials swapped", swapped);
     Log::Info("{} materials created", copies.size());
-    for (const auto& [from, to] : copies) Log::Info("{} became {}", from->shader->name, to->shader->name);
+    for (const auto& [from, to] : copies) {
+        Log::Info("{} ({}) became {} ({})", from->name, from->shader->name, to->name, to->shader->name);
+    }
+}
+
+void FrameRateLabel::Start() {
+    nextUpdate = RealSeconds() + kWindowSeconds;
 }
 
 void FrameRateLabel::Update() {
-    constexpr int kUpdatesPerSecond = 2;
-    framesShown += Display::GetInstance().FrameRate() * Time::kFrameSeconds;
-    if (++framesSinceUpdate < Time::kFramesPerSecond / kUpdatesPerSecond) return;
-    Object().GetComponent<Text>()->SetText(fmt::format("{} FPS", RoundToInt(framesShown) * kUpdatesPerSecond));
-    framesSinceUpdate = 0;
-    framesShown = 0;
+    ++framesCounted;
+    if (RealSeconds() <= nextUpdate) return;
+    const int shownRate = static_cast<int>(framesCounted / kWindowSeconds);
+    framesCounted = 0;
+    nextUpdate += kWindowSeconds;
+    Object().GetComponent<Text>()->SetText(fmt::format("{} FPS", shownRate));
+}
+
+double FrameRateLabel::RealSeconds() {
+    constexpr double kMsPerSecond = 1000;
+    return static_cast<double>(Time::WallClockMs()) / kMsPerSecond;
 }
 
 void ObjectCycleMenu::Declare(Settings& settings) {

@@ -34,12 +34,16 @@ private:
     std::vector<Replacement> replacements;
 };
 
-/// Writes the frames of the last half second, as a rate, into its object's Text.
+/// Writes the frames of the last half second of real time, as a rate, into its object's Text.
 class FrameRateLabel final : public Component {
-    void Update() override;
+    static constexpr double kWindowSeconds = 0.5;
 
-    int framesSinceUpdate = 0;
-    float framesShown = 0;
+    void Start() override;
+    void Update() override;
+    static double RealSeconds();
+
+    int framesCounted = 0;
+    double nextUpdate = 0;
 };
 
 /// Shows one of a list of objects at a time, and its name.

@@ -44,6 +44,8 @@ Vec2 CameraZoomRig::ClampToLevel(Vec2 point) const {
 void CameraZoomRig::Update() {
     if (step != 0) StepZoom();
     CameraZoom::SetAtMinimum(zoom == kMinZoom);
+    // The last step may go a little past the target.
+    if (step > 0 ? zoom >= targetZoom : zoom <= targetZoom) step = 0;
 
     Vec2 place = ClampToLevel(followTarget);
     const Vec2 position = Object().Position();
@@ -55,11 +57,6 @@ void CameraZoomRig::Update() {
 
 void CameraZoomRig::StepZoom() {
     zoom = std::clamp(zoom + step, kMinZoom, kMaxZoom);
-    if (step > 0 ? zoom >= targetZoom : zoom <= targetZoom) {
-        // Exactly there: at a whole zoom every pixel of the art is the same size.
-        zoom = targetZoom;
-        step = 0;
-    }
     CameraZoom::SetZoomValue(zoom);
     Object().GetComponent<Camera>()->SetZoom(zoom);
 }

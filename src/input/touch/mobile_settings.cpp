@@ -64,7 +64,9 @@ void MobileSettings::SetControlScheme(ControlScheme scheme) {
 
 void MobileSettings::ApplyQuality() {
     // The renderer has no shadows or anti-aliasing to turn down.
-    Display::GetInstance().keepAwake = true;
+    Display& display = Display::GetInstance();
+    display.verticalSync = false;
+    display.keepAwake = true;
 }
 
 void MobileSettings::SetupLevel() {

@@ -27,7 +27,6 @@ public:
     /// A walk takes a point of the reference space, the marker alone one of the level.
     void HandleTap(TapMode mode, Vec2 point);
     Vec2 FindDestination(Vec2 point);
-    void HideMarker() { marker.Hide(); }
 
 private:
     /// Rows count from the top.

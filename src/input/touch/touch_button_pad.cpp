@@ -62,22 +62,9 @@ void TouchButtonPad::Bind(PadButton& button) {
 }
 
 void TouchButtonPad::Update() {
-    TrackFingers();
+    TouchHud::SetTouchOverUi(std::ranges::any_of(
+        Input::Touches(), [](const Touch& touch) { return PointerTarget::IsUnder(touch.fingerId); }));
     UpdateStick();
-}
-
-void TouchButtonPad::TrackFingers() {
-    const std::span<const Touch> touches = Input::Touches();
-    std::erase_if(fingers, [touches](int id) {
-        const auto touch = std::ranges::find(touches, id, &Touch::fingerId);
-        return touch == touches.end() || touch->phase == TouchPhase::Began;
-    });
-    for (const Touch& touch : touches) {
-        if (touch.phase == TouchPhase::Began && PointerTarget::IsUnder(touch.fingerId)) {
-            fingers.push_back(touch.fingerId);
-        }
-    }
-    TouchHud::SetTouchOverUi(!fingers.empty());
 }
 
 void TouchButtonPad::OnUsePressed() {

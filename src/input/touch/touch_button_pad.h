@@ -48,11 +48,8 @@ private:
     int UpdateOrder() const override { return -1; }
 
     void Bind(PadButton& button);
-    void TrackFingers();
     void UpdateStick();
 
-    /// Those that came down on a widget. They stay the HUD's wherever they slide, and no others become so.
-    std::vector<int> fingers;
     Vec2 dragStart{};
     Vec2 dragStartUi{};
     Vec2 knobHome{};

@@ -11,6 +11,7 @@
 #include "platform/input/input.h"
 #include "platform/services/dialogs.h"
 #include "session/level_session.h"
+#include "ui/screens/pause_menu.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ struct TouchInProgress {
 
 bool TouchesAreForSomethingElse() {
     const LevelSession& session = LevelSession::Instance();
-    return session.paused || session.completed || TouchHud::IsTouchOverUi() || TouchHud::IsLevelCovered() ||
+    return PauseMenu::IsOpen() || session.completed || TouchHud::IsTouchOverUi() || TouchHud::IsLevelCovered() ||
            Service<Dialogs>().IsOpen();
 }
 
@@ -54,8 +55,6 @@ void TouchControls::ProcessSchemeA() {
 }
 
 void TouchControls::ProcessSchemeB() {
-    // The scheme may have been changed in mid-level.
-    tapToMove.HideMarker();
     if (!TouchesAreForSomethingElse()) ProcessCamera();
 }
 

@@ -39,15 +39,20 @@ void WorkshopPublisher::UpdateItem(ItemId id, const LevelPackage& level) {
     const UpdateHandle update = service.StartUpdate(WorkshopService::kOwnApp, id);
     submitted = false;
     Log::Info("Updating the workshop item {} from {}", id, level.folder);
-    *service.FindUpdate(update) = {.title = level.title,
-                                   .description = level.description,
-                                   .language = kLanguage,
-                                   .metadata = "",
-                                   .visibility = ItemVisibility::Public,
-                                   .tags = level.tags,
-                                   .contentFolder = level.folder + kContentSuffix,
-                                   .previewFile = level.folder + kPreviewSuffix,
-                                   .addedKeyValueTags = {{"kind", "level"}}};
+    // The update's calls fail quietly on a handle that the service does not know, as its other calls do.
+    ItemUpdate* fields = service.FindUpdate(update);
+    if (fields) {
+        *fields = {.title = level.title,
+                   .description = level.description,
+                   .language = kLanguage,
+                   .metadata = "",
+                   .visibility = ItemVisibility::Public,
+                   .tags = level.tags,
+                   .contentFolder = level.folder + kContentSuffix,
+                   .previewFile = level.folder + kPreviewSuffix,
+                   .addedKeyValueTags = {{"kind", "level"}}};
+    }
+    Log::Info("Key-value tag added: {}", fields != nullptr);
     submitResult.Bind(service.SubmitUpdate(update, ""));
 }
 

@@ -12,7 +12,7 @@ const TextKey kResultTime{"chat.result_time"};
 template <auto format, auto parse>
 class ChatTimePopup final : public PopupList {
 public:
-    explicit ChatTimePopup(const Ref<GameObject>& root) : PopupList(root) {
+    explicit ChatTimePopup(const Ref<GameObject>& root) : PopupList(root, Arrows::Stop) {
         Start({"00:15", "00:30", "01:00", "02:00", "05:00"});
         ShowText(Stored());
     }

@@ -15,7 +15,7 @@ const std::string& PadScheme() {
 }  // namespace
 
 ControlSchemePopup::ControlSchemePopup(const Ref<GameObject>& root)
-    : PopupList(root), deviceName(GameObjectUtil::FindChild(root, "Device")) {
+    : PopupList(root, Arrows::Wrap), deviceName(GameObjectUtil::FindChild(root, "Device")) {
     deviceName.SetColors(kWhiteInk, ColorOf(Ink::Navy));
     Start({NameOf(ControlScheme::TapToMove), NameOf(ControlScheme::VirtualStick)});
     DetectPad();

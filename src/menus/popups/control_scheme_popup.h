@@ -8,6 +8,7 @@ public:
     explicit ControlSchemePopup(const Ref<GameObject>& root);
 
     void Load() override;
+    void ShowCurrent() override { ShowText(GetSelectedOption()); }
     /// Adds and chooses the pad's scheme, or takes it away again.
     void DetectPad();
 

@@ -27,6 +27,9 @@ void ResolutionPopup::Apply() {
 
 FullscreenPopup::FullscreenPopup(const Ref<GameObject>& root) : DisplayPopup(root) {
     Start({std::string(BoolSetting::kFalseText), std::string(BoolSetting::kTrueText)});
+    // Without its arrows the list still steps with the keys.
+    if (!HasArrow(0)) Log::Info("The full-screen list has no first arrow");
+    if (!HasArrow(1)) Log::Info("The full-screen list has no second arrow");
 }
 
 void FullscreenPopup::Load() {

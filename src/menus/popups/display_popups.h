@@ -5,7 +5,7 @@
 /// An option of the desktop's display page, which cancelling it leaves.
 class DisplayPopup : public PopupList {
 protected:
-    using PopupList::PopupList;
+    explicit DisplayPopup(const Ref<GameObject>& root) : PopupList(root, Arrows::Stop) {}
 
 private:
     void OnCancelled() final;

@@ -15,19 +15,22 @@ void SetDepth(const Ref<GameObject>& object, float z) {
 
 }  // namespace
 
-void PopupList::Init(const Ref<GameObject>& ownerRoot) {
+void PopupList::Init(const Ref<GameObject>& ownerRoot, Arrows stepping) {
     panel = GameObjectUtil::FindChild(ownerRoot, menu_names::kPanel);
     value = LabelPair(panel);
     const Ref<GameObject> entries = GameObjectUtil::FindChild(panel, "Entries");
-    arrows[0].Init(GameObjectUtil::FindChild(entries, "Entry0"), {this, &PopupList::SelectPrevious});
-    arrows[1].Init(GameObjectUtil::FindChild(entries, "Entry1"), {this, &PopupList::SelectNext});
+    const bool wrap = stepping == Arrows::Wrap;
+    arrows[0].Init(GameObjectUtil::FindChild(entries, "Entry0"),
+                   wrap ? Callback{this, &PopupList::CyclePrevious} : Callback{this, &PopupList::SelectPrevious});
+    arrows[1].Init(GameObjectUtil::FindChild(entries, "Entry1"),
+                   wrap ? Callback{this, &PopupList::CycleNext} : Callback{this, &PopupList::SelectNext});
     SetDepth(panel, kClosedDepth);
 }
 
 void PopupList::Start(std::vector<std::string> optionTexts) {
     options = std::move(optionTexts);
     Load();
-    ShowCurrent();
+    ShowText(selectedOption);
 }
 
 void PopupList::Select(std::string_view option) {
@@ -40,7 +43,7 @@ void PopupList::Select(std::string_view option) {
 void PopupList::StepTo(int position) {
     selectedPosition = position;
     selectedOption = options.at(position);
-    ShowCurrent();
+    ShowText(selectedOption);
     Apply();
 }
 

@@ -29,7 +29,8 @@ public:
 
     /// Selects the stored value.
     virtual void Load() = 0;
-    void ShowCurrent() { ShowText(selectedOption); }
+    /// Shows the selected option, for the lists that do so when a page asks.
+    virtual void ShowCurrent() {}
     void ShowText(std::string_view option);
     void SetText(std::string_view text) { value.SetText(text); }
     void SetShadowText(std::string_view text) { value.shadow.SetText(text); }
@@ -38,9 +39,14 @@ public:
 
     /// Empty while the stored value is none of the options.
     const std::string& GetSelectedOption() const { return selectedOption; }
+    /// Whether the prefab has the arrow entry of that index, 0 or 1.
+    bool HasArrow(int index) const { return static_cast<bool>(arrows.at(index).GetRoot()); }
 
 protected:
-    explicit PopupList(const Ref<GameObject>& ownerRoot) { Init(ownerRoot); }
+    /// What the two arrows beside the value do at the ends of the options.
+    enum class Arrows { Stop, Wrap };
+
+    PopupList(const Ref<GameObject>& ownerRoot, Arrows arrows) { Init(ownerRoot, arrows); }
 
     /// For the most derived constructor, since it calls Load.
     void Start(std::vector<std::string> optionTexts);
@@ -55,7 +61,7 @@ protected:
     std::vector<std::string> options;
 
 private:
-    void Init(const Ref<GameObject>& ownerRoot);
+    void Init(const Ref<GameObject>& ownerRoot, Arrows stepping);
     void StepTo(int position);
     int LastPosition() const { return static_cast<int>(options.size()) - 1; }
 

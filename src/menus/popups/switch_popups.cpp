@@ -47,12 +47,22 @@ AlternateMusicPopup::AlternateMusicPopup(const Ref<GameObject>& root) : SwitchPo
     StartWith(kYes, kNo);
 }
 
+void AlternateMusicPopup::Load() {
+    SwitchPopup::Load();
+    ShowText(GetSelectedOption());
+}
+
 bool AlternateMusicPopup::IsOn() const {
     return AudioManager::Instance().GetAlternateMusic();
 }
 
 void AlternateMusicPopup::SetOn(bool on) {
     AudioManager::Instance().SetAlternateMusic(on);
+}
+
+void ShaderOptionPopup::Load() {
+    SwitchPopup::Load();
+    ShowText(GetSelectedOption());
 }
 
 bool ShaderOptionPopup::IsOn() const {

@@ -3,13 +3,13 @@
 #include "menus/popups/popup_list.h"
 #include "platform/assets/content_name.h"
 
-/// A choice between on and off.
+/// A choice between on and off. Its arrows go round.
 class SwitchPopup : public PopupList {
 public:
-    void Load() final;
+    void Load() override;
 
 protected:
-    using PopupList::PopupList;
+    explicit SwitchPopup(const Ref<GameObject>& root) : PopupList(root, Arrows::Wrap) {}
 
     void StartWithOnAndOff();
     /// The switch shows `on` first and `off` second.
@@ -24,20 +24,24 @@ private:
     TextKey offText;
 };
 
-/// Says yes or no, so that it never reads like the screen effect's switch beside it.
+/// Says yes or no, so that it never reads like the screen effect's switch beside it. Shows what it reads.
 class AlternateMusicPopup final : public SwitchPopup {
 public:
     explicit AlternateMusicPopup(const Ref<GameObject>& root);
+
+    void Load() override;
 
 private:
     bool IsOn() const override;
     void SetOn(bool on) override;
 };
 
-/// The screen effect of the touch edition's SettingsStore.
+/// The screen effect of the touch edition's SettingsStore. Shows what it reads.
 class ShaderOptionPopup final : public SwitchPopup {
 public:
     explicit ShaderOptionPopup(const Ref<GameObject>& root) : SwitchPopup(root) { StartWithOnAndOff(); }
+
+    void Load() override;
 
 private:
     bool IsOn() const override;
@@ -49,6 +53,8 @@ class TouchItemPopup final : public SwitchPopup {
 public:
     explicit TouchItemPopup(const Ref<GameObject>& root) : SwitchPopup(root) { StartWithOnAndOff(); }
 
+    void ShowCurrent() override { ShowText(GetSelectedOption()); }
+
 private:
     bool IsOn() const override;
     void SetOn(bool on) override;
@@ -58,6 +64,8 @@ private:
 class RecordingOptionPopup final : public SwitchPopup {
 public:
     explicit RecordingOptionPopup(const Ref<GameObject>& root) : SwitchPopup(root) { StartWithOnAndOff(); }
+
+    void ShowCurrent() override { ShowText(GetSelectedOption()); }
 
 private:
     bool IsOn() const override;

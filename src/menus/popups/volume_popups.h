@@ -17,9 +17,12 @@ private:
     void OnCancelled() final;
 };
 
+/// Its arrows go round, as the switches' do.
 class MusicVolumePopup final : public VolumePopup {
 public:
-    explicit MusicVolumePopup(const Ref<GameObject>& root) : VolumePopup(root) { StartWithVolumes(); }
+    explicit MusicVolumePopup(const Ref<GameObject>& root) : VolumePopup(root, Arrows::Wrap) { StartWithVolumes(); }
+
+    void ShowCurrent() override { ShowText(GetSelectedOption()); }
 
 private:
     float StoredVolume() const override;
@@ -28,7 +31,7 @@ private:
 
 class EffectsVolumePopup final : public VolumePopup {
 public:
-    explicit EffectsVolumePopup(const Ref<GameObject>& root) : VolumePopup(root) { StartWithVolumes(); }
+    explicit EffectsVolumePopup(const Ref<GameObject>& root) : VolumePopup(root, Arrows::Stop) { StartWithVolumes(); }
 
 private:
     float StoredVolume() const override;
@@ -37,7 +40,7 @@ private:
 
 class ThirdVolumePopup final : public VolumePopup {
 public:
-    explicit ThirdVolumePopup(const Ref<GameObject>& root) : VolumePopup(root) { StartWithVolumes(); }
+    explicit ThirdVolumePopup(const Ref<GameObject>& root) : VolumePopup(root, Arrows::Stop) { StartWithVolumes(); }
 
 private:
     float StoredVolume() const override;

@@ -2,7 +2,6 @@
 
 #include "foundation/fade_once.h"
 #include "foundation/scene_changer.h"
-#include "input/touch/mobile_settings.h"
 #include "menus/pages/main_menu_pages.h"
 #include "platform/assets/content_name.h"
 #include "platform/scene/game_object.h"
@@ -18,14 +17,7 @@ constexpr int kLogoAloneFrames = 80;
 constexpr std::string_view kLogo = "Logo";
 constexpr std::string_view kTagline = "Tagline";
 constexpr std::string_view kPrompt = "Prompt";
-const TextKey kKeyPrompt{"title.prompt"};
-const TextKey kPadPrompt{"title.prompt.pad"};
-const TextKey kTouchPrompt{"title.prompt.touch"};
-
-const TextKey& PromptKey() {
-    if (MenuInputFocus::IsPadActive()) return kPadPrompt;
-    return MobileSettings::IsMobile() ? kTouchPrompt : kKeyPrompt;
-}
+const TextKey kPromptKey{"title.prompt"};
 
 }  // namespace
 
@@ -40,7 +32,10 @@ void TitleScreen::Configure() {
 }
 
 void TitleScreen::OnBuilt() {
-    for (const std::string_view part : {kPrompt, kLogo, kTagline}) Part(part)->SetActive(false);
+    Part(kPrompt)->SetActive(false);
+    LabelPair(Part(kPrompt)).SetCaption(kPromptKey);
+    Part(kLogo)->SetActive(false);
+    Part(kTagline)->SetActive(false);
     page.Build(kPageDepth);
 }
 
@@ -49,7 +44,7 @@ void TitleScreen::OnShown() {
     QueueFadeIn(kLogo);
     queue.EnqueueWait(kLogoAloneFrames);
     QueueFadeIn(kTagline);
-    queue.Enqueue({this, &TitleScreen::ShowPrompt});
+    QueueFadeIn(kPrompt);
 }
 
 void TitleScreen::OnHidden() {
@@ -58,12 +53,6 @@ void TitleScreen::OnHidden() {
 
 void TitleScreen::QueueFadeIn(std::string_view partName) {
     queue.Enqueue({this, [this, partName] { FadeInPart(Part(partName)); }});
-}
-
-void TitleScreen::ShowPrompt() {
-    // Written this late because a pad takes a moment to announce itself.
-    LabelPair(Part(kPrompt)).SetCaption(PromptKey());
-    FadeInPart(Part(kPrompt));
 }
 
 void TitleScreen::FadeInPart(const Ref<GameObject>& part) {

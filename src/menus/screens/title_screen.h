@@ -26,7 +26,6 @@ private:
     void OnHidden() override;
 
     void QueueFadeIn(std::string_view partName);
-    void ShowPrompt();
 
     ActionQueue queue;
     TitleSkipPage page;

@@ -18,7 +18,7 @@ Ref<GameObject> InLayout(std::string_view name) {
 Ref<GameObject> Instantiate(std::string_view folder, std::string_view name) {
     const Ref<GameObject> prefab = Resources::GetInstance().LoadPrefab(std::string(folder).append(name));
     if (prefab) return GameObject::Instantiate(*prefab);
-    Log::Error("There is no prefab {}{}", folder, name);
+    Log::Info("There is no prefab {}{}", folder, name);
     return nullptr;
 }
 

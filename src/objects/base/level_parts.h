@@ -10,7 +10,7 @@ namespace level_parts {
 Ref<GameObject> Under(const Ref<GameObject>& parent, std::string_view name);
 Ref<GameObject> InLayout(std::string_view name);
 
-/// Empty, with an error logged, when the folder has no such prefab.
+/// Empty, with a line in the log, when the folder has no such prefab.
 Ref<GameObject> Instantiate(std::string_view folder, std::string_view name);
 
 }  // namespace level_parts

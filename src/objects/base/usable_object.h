@@ -175,7 +175,8 @@ protected:
     void ClearTimers() { timerList.Clear(); }
 
     // Sound and speech.
-    void PlayUseSound() const { PlaySound(useSounds); }
+    /// Plays on where it began, even once the object is gone.
+    void PlayUseSound() const { PlaySound(useSounds, {.follows = false}); }
     void PlaySound(const SoundDefinition& sound, const ObjectSound& how = {}) const;
     static void StopSound(const SoundDefinition& sound);
     /// Has the player remark on something.

@@ -28,6 +28,7 @@ constexpr std::array kActionChoices{ActionKind::Disguise, ActionKind::RustMite, 
 constexpr int kDropFrames = 10;
 constexpr Vec2 kLiftOff{0, 7};
 constexpr Vec3 kLayerStep{1, -1, 0.0001F};
+constexpr Vec3 kFirstLayer{0, 0, 0.0001F};
 constexpr int kShadowedLayers = 3;
 constexpr float kFlightSeconds = 1.5F;
 
@@ -43,10 +44,10 @@ Vec2 OnHud(Vec2 point) {
 }
 
 /// Not the pickup's own operation: a tinkerer removes its tool when it moves on, perhaps while the icon is in the air.
-void OnIconArrived(const Ref<GameObject>& flightIcon, ActionKind kind) {
+void OnIconArrived(const Ref<GameObject>& flightIcon, ActionKind kind, bool refreshesActions) {
     LevelSession::GetActionBar().ShowSlot(kind);
-    TouchHud::RefreshActionsButton();
-    flightIcon->Destroy();
+    if (refreshesActions) TouchHud::RefreshActionsButton();
+    flightIcon->SetActive(false);
 }
 
 }  // namespace
@@ -83,11 +84,11 @@ void ActionPickup::DropHeldActions() {
 }
 
 void ActionPickup::FlyIcon() {
-    TouchHud::HideActionsButton();
-    LaunchIcon(1, Ease::InQuad);
+    if (MobileSettings::IsMobile()) TouchHud::HideActionsButton();
+    LaunchIcon(1, Ease::InQuad, MobileSettings::IsMobile());
 }
 
-void ActionPickup::LaunchIcon(int layers, Ease ease) {
+void ActionPickup::LaunchIcon(int layers, Ease ease, bool refreshesActions) {
     const Vec3 slot = LevelSession::GetActionBar().GetSlotPosition(grantedAction);
     const Ref<GameObject> flightIcon = GameObject::Create("FlightIcon", LevelSession::GetHudRoot());
     flightIcon->SetPosition(Vec3(OnHud(Vec2(GetPosition()) + kLiftOff), slot.z));
@@ -96,11 +97,14 @@ void ActionPickup::LaunchIcon(int layers, Ease ease) {
         Resources::GetInstance().LoadPrefab(std::string(object_names::kActionIconFolder) + NameOf(grantedAction));
     const Ref<GameObject> picture = GameObjectUtil::FindChild(icon, object_names::kIdle);
     for (int layer = 0; picture && layer < layers; ++layer) {
-        GameObject::Instantiate(*picture, flightIcon)->SetLocalPosition(kLayerStep * static_cast<float>(layer));
+        GameObject::Instantiate(*picture, flightIcon)
+            ->SetLocalPosition(kFirstLayer + kLayerStep * static_cast<float>(layer));
     }
     Tween::To(Tweened::Position(flightIcon), slot, kFlightSeconds)
         .With(ease)
-        .OnComplete([flightIcon, kind = grantedAction] { OnIconArrived(flightIcon, kind); });
+        .OnComplete([flightIcon, kind = grantedAction, refreshesActions] {
+            OnIconArrived(flightIcon, kind, refreshesActions);
+        });
 }
 
 void RandomActionPickup::Init(GameObject& object) {
@@ -113,5 +117,5 @@ void RandomActionPickup::ChooseAction() {
 }
 
 void RandomActionPickup::FlyIcon() {
-    LaunchIcon(kShadowedLayers, Ease::InExpo);
+    LaunchIcon(kShadowedLayers, Ease::InExpo, false);
 }

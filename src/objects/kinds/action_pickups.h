@@ -12,8 +12,9 @@ public:
 
 protected:
     virtual void FlyIcon();
-    /// Each layer after the first lies a step behind and below, like a shadow.
-    void LaunchIcon(int layers, Ease ease);
+    /// Each layer after the first lies a step behind and below, like a shadow. On landing it is hidden, and only the
+    /// touch edition's own pickups refresh its actions button.
+    void LaunchIcon(int layers, Ease ease, bool refreshesActions);
 
 private:
     void DropHeldActions();

@@ -18,7 +18,8 @@ Stimulus& BodyDisposer::InitDisposer(int radius, const TextKey& title, const Tex
 bool BodyDisposer::TakeVictim() {
     ExcludePlayer(*ownStimulus);
     if (!EmitForPlayer()) return false;
-    // A wreck does not react, so nothing else would keep the player or a Hauler from picking it up again unseen.
+    // A wreck does not react, so nothing else marks it dealt with: one seen on its way in would otherwise go on
+    // calling Haulers once it is gone.
     if (Victim()) Victim()->state.SetHandled(true);
     return true;
 }

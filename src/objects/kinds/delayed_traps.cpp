@@ -20,7 +20,6 @@ constexpr std::string_view kFidgetChild = "Fidget";
 
 constexpr int kQuickArmFrames = 200;
 constexpr int kLaunchFrames = 5;
-constexpr int kStrikeRadius = 40;
 constexpr float kStrikeWatchRadius = 30;
 constexpr int kSmallRadius = 15;
 constexpr int kLoudRadius = 80;
@@ -29,7 +28,6 @@ constexpr int kLoudRadius = 80;
 
 void AnimatedDelayedTrap::Init(GameObject& object) {
     UsableObject::Init(object);
-    SetStimulus(StimulusType::HugeBlast, kStrikeRadius);
     InitTrap(kStrikeWatchRadius, object_texts::kTamperTitle);
     idleClipAnimator = AnimatorOf(GameObjectUtil::FindChild(idleChild, kFidgetChild));
     if (idleClipAnimator) idleClipAnimator->onCompleted = {this, &AnimatedDelayedTrap::PlayRandomIdle};
@@ -58,6 +56,7 @@ void AnimatedDelayedTrap::Fire() {
 
 void AutoArmedAnimatedTrap::Init(GameObject& object) {
     AnimatedDelayedTrap::Init(object);
+    trapStimulus = MakeStimulus(StimulusType::HugeBlast, kStrikeRadius);
     overlooksPlayer = false;
     MarkUsedUp();
     ArmAfter(kQuickArmFrames);
@@ -65,6 +64,7 @@ void AutoArmedAnimatedTrap::Init(GameObject& object) {
 
 void PlayerArmedAnimatedTrap::Init(GameObject& object) {
     AnimatedDelayedTrap::Init(object);
+    SetStimulus(StimulusType::HugeBlast, kStrikeRadius);
     AddStimulusListener(kVictimScore, object_texts::kOverloadPopup);
     SetHintClip(HintClip::Usable);
 }

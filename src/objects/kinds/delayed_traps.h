@@ -7,9 +7,12 @@ class AnimatedDelayedTrap : public ArmedTrap {
 public:
     void Init(GameObject& object) override;
 
+protected:
+    static constexpr int kStrikeRadius = 40;
+
 private:
     void Fire() override;
-    void Strike(int /*number*/) { Emit(); }
+    virtual void Strike(int /*number*/) { Emit(); }
     void PlayRandomIdle();
 
     Ref<SpriteAnimator> idleClipAnimator;
@@ -20,6 +23,12 @@ private:
 class AutoArmedAnimatedTrap final : public AnimatedDelayedTrap {
 public:
     void Init(GameObject& object) override;
+
+private:
+    /// The own stimulus is never emitted, so the prefab's settings do not reach the strike.
+    void Strike(int /*number*/) override { EmitSecond(*trapStimulus); }
+
+    std::shared_ptr<Stimulus> trapStimulus;
 };
 
 class PlayerArmedAnimatedTrap final : public AnimatedDelayedTrap {

@@ -11,7 +11,6 @@
 #include "platform/core/time.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_animator.h"
-#include "session/level_session.h"
 #include "session/objectives/scripted_actions.h"
 #include "ui/hud/speech_bubble.h"
 
@@ -155,8 +154,7 @@ void HazardController::Anger() {
 }
 
 void HazardController::Punish() {
-    // Once the level is won, nobody more is hired.
-    if (IsQuotaMet() || LevelSession::Instance().completed) return;
+    if (IsQuotaMet()) return;
     FireRandomUnit();
     ScriptedActions::Get(ScriptedActionId::SpawnStowaways)();
 }

@@ -168,7 +168,6 @@ void MarkingTrap::Init(GameObject& object) {
     UsableObject::Init(object);
     shotStimulus = MakeStimulus(StimulusType::Crush, kStampRadius);
     shotStimulus->StopAfterFirst = true;
-    shotStimulus->Listeners.emplace_back(this, &MarkingTrap::MarkVictim);
     scanLayerMask = layers::kSightMask;
     // The own stimulus only measures whether anybody is about, so a stamped victim earns nothing.
     AddStimulusListener(kVictimScore, kStampedPopup);
@@ -178,8 +177,12 @@ void MarkingTrap::Init(GameObject& object) {
 
 void MarkingTrap::Use() {
     UsableObject::Use();
-    if (!FindTargetOrRearm()) return;
+    Hide(focusChild);
+    Show(activeChild);
     ExcludePlayer(*shotStimulus);
+    if (!FindTargetOrRearm()) return;
+    // Every shot adds the mark again: marking twice changes nothing but the log.
+    shotStimulus->Listeners.emplace_back(this, &MarkingTrap::MarkVictim);
     EmitSecond(*shotStimulus);
 
     const CharacterPtr& victim = shotStimulus->LastReached;

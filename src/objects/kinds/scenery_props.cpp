@@ -79,8 +79,7 @@ int AmbientAnimatedProp::RollInterval() const {
 
 void AmbientAnimatedProp::Replay() {
     if (!propAnimator->IsPlaying()) propAnimator->Play();
-    // Left in the list, the new timer would be counted in this same frame.
-    ClearTimers();
+    // Scheduled from within a timer, it is counted in this same frame, and so comes a frame early.
     Schedule(RollInterval(), {this, &AmbientAnimatedProp::Replay}, Repeat::No);
 }
 

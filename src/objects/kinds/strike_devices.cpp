@@ -64,8 +64,6 @@ void CoolingStrikeDevice::Init(GameObject& object) {
 void CoolingStrikeDevice::Use() {
     UsableObject::Use();
     if (!FindTargetOrRearm()) return;
-    // Another machine can set it off in mid-rest, which this strike then replaces.
-    ClearTimers();
     PlaySound(sounds::kSound082, {.follows = false});
     StartStrike();
 }
@@ -73,6 +71,11 @@ void CoolingStrikeDevice::Use() {
 void CoolingStrikeDevice::Strike() {
     TiringStrikeDevice::Strike();
     AchievementManager::Instance().ReportAmount(StatEvent::DeviceReached, lastReachCount);
+}
+
+void CoolingStrikeDevice::OnStrikeDone() {
+    TiringStrikeDevice::OnStrikeDone();
+    ClearTimers();
 }
 
 void CoolingStrikeDevice::CoolDown() {

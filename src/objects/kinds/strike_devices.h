@@ -11,11 +11,12 @@ protected:
     virtual void Strike();
     virtual void StartRest() = 0;
 
+    void OnStrikeDone() override;
+
     int lastReachCount = 0;
 
 private:
     void OnStrikeEvent() final { Strike(); }
-    void OnStrikeDone() final;
 };
 
 /// Visibly cools down before its rest, and warms up after it.
@@ -26,6 +27,8 @@ public:
 
 private:
     void Strike() override;
+    /// Whatever another machine set going in mid-rest ends with the strike.
+    void OnStrikeDone() override;
     void StartRest() override { CoolDown(); }
     void CoolDown();
     void WaitRest();

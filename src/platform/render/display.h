@@ -28,6 +28,8 @@ public:
     bool cursorVisible = true;
     /// Holds off the screen saver.
     bool keepAwake = false;
+    /// Presents each picture at the monitor's refresh; frames are paced to 1/60 s either way.
+    bool verticalSync = true;
 
     // Filled in by the window.
     bool hasWindow = false;

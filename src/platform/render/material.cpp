@@ -29,7 +29,9 @@ const Shader* Shader::Find(std::string_view name) {
 }
 
 Material& Material::Named(std::string_view name) {
-    return Service<Materials>().byName[std::string(name)];
+    auto& [key, material] = *Service<Materials>().byName.try_emplace(std::string(name)).first;
+    material.name = key;
+    return material;
 }
 
 void ReadSetting(const Node& node, const Shader*& value) {

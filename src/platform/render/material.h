@@ -22,6 +22,8 @@ struct Material {
 
     Color Tint() const { return shader ? shader->tint : Color{}; }
 
+    /// The one it was made under.
+    std::string_view name;
     const Shader* shader = nullptr;
 };
 

@@ -1,12 +1,20 @@
 #include "platform/render/sheet_data.h"
 
+#include <zstd.h>
+
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 #include <type_traits>
 
 namespace {
 
-constexpr std::uint32_t kSignature = 0x32485351;
+constexpr std::uint32_t kSignature = 0x33485351;
+/// Unpacking takes about as long at any level. The slowest levels pack the sheets a sixth smaller than this one, but
+/// take most of a minute over the bake where this one takes seconds.
+constexpr int kPackingLevel = 9;
+/// No sheet comes near it, but a damaged file could claim any size.
+constexpr std::size_t kMostPixels = std::size_t{1} << 28;
 
 // A sheet is read on the machine that baked it, so values are stored as they lie in memory. Only types whose every
 // byte is set are stored whole: an empty optional leaves its value unset, and a struct may have padding.
@@ -29,6 +37,21 @@ struct Writer {
     void Block(const List& list) {
         Size(list);
         file.write(reinterpret_cast<const char*>(list.data()), list.size() * sizeof list[0]);
+    }
+    /// Pixels are packed: most of a sheet is empty space and runs of one colour.
+    void Picture(const Image& image) {
+        Value(image.width);
+        Value(image.height);
+        const std::size_t bytes = image.pixels.size() * sizeof(Pixel);
+        std::string packed(ZSTD_compressBound(bytes), '\0');
+        const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> packer(ZSTD_createCCtx(), ZSTD_freeCCtx);
+        ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_compressionLevel, kPackingLevel);
+        // A damaged file is refused rather than drawn wrong.
+        ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_checksumFlag, 1);
+        const std::size_t size = ZSTD_compress2(packer.get(), packed.data(), packed.size(), image.pixels.data(), bytes);
+        if (ZSTD_isError(size)) file.setstate(std::ios::failbit);
+        packed.resize(ZSTD_isError(size) ? 0 : size);
+        Block(packed);
     }
 
     std::ofstream file;
@@ -58,6 +81,20 @@ struct Reader {
     void Block(List& list) {
         Size(list);
         file.read(reinterpret_cast<char*>(list.data()), list.size() * sizeof list[0]);
+    }
+    void Picture(Image& image) {
+        Value(image.width);
+        Value(image.height);
+        std::string packed;
+        Block(packed);
+        if (!file || image.width < 0 || image.height < 0) return file.setstate(std::ios::failbit);
+        const std::size_t count = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
+        const std::size_t bytes = count * sizeof(Pixel);
+        if (count > kMostPixels || ZSTD_getFrameContentSize(packed.data(), packed.size()) != bytes)
+            return file.setstate(std::ios::failbit);
+        image.pixels.resize(count);
+        if (ZSTD_decompress(image.pixels.data(), bytes, packed.data(), packed.size()) != bytes)
+            file.setstate(std::ios::failbit);
     }
 
     std::ifstream file;
@@ -90,9 +127,7 @@ void Transfer(Stream& stream, Sheet& sheet, SheetData::Pixels pixels) {
         stream.Value(clip.loopStart);
     }
     if (pixels == SheetData::Pixels::Skip) return;
-    stream.Value(sheet.image.width);
-    stream.Value(sheet.image.height);
-    stream.Block(sheet.image.pixels);
+    stream.Picture(sheet.image);
 }
 
 }  // namespace

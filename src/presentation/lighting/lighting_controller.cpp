@@ -22,11 +22,11 @@ void LightingController::Init() {
 }
 
 void LightingController::PlayAnimation1() {
-    Play([](LightingController& lights) { lights.QueueBlinks(Red, 2, kLongFrames, kShortFrames); });
+    Play(1, [](LightingController& lights) { lights.QueueBlinks(Red, 2, kLongFrames, kShortFrames); });
 }
 
 void LightingController::PlayAnimation2() {
-    Play([](LightingController& lights) {
+    Play(2, [](LightingController& lights) {
         for (int cycle = 0; cycle < kCycles; ++cycle) {
             for (const Hue hue : {Salmon, PaleYellow, Pink, Cyan}) lights.QueueColor(hue, kCycleFrames);
         }
@@ -34,14 +34,14 @@ void LightingController::PlayAnimation2() {
 }
 
 void LightingController::PlayAnimation3() {
-    Play([](LightingController& lights) {
+    Play(3, [](LightingController& lights) {
         for (const Hue hue : {SirenBlue, SirenRed, SirenBlue, SirenRed})
             lights.QueueBlinks(hue, kBlinks, kShortFrames, kShortFrames);
     });
 }
 
 void LightingController::PlayAnimation4() {
-    Play([](LightingController& lights) {
+    Play(4, [](LightingController& lights) {
         for (int round = 0; round < 2; ++round) {
             for (int hue = FirstGreen; hue <= LastGreen; ++hue) lights.QueueColor(hue, kLongFrames);
             lights.QueueOff(kPauseFrames);
@@ -51,12 +51,12 @@ void LightingController::PlayAnimation4() {
 }
 
 void LightingController::PlayAnimation5() {
-    Play([](LightingController& lights) { lights.QueueBlinks(DullRed, kBlinks, kLongFrames, kLongFrames); });
+    Play(5, [](LightingController& lights) { lights.QueueBlinks(DullRed, kBlinks, kLongFrames, kLongFrames); });
 }
 
-void LightingController::Play(void (*queueSteps)(LightingController&)) {
+void LightingController::Play(int number, void (*queueSteps)(LightingController&)) {
     if (!CanPlay()) return;
-    running = true;
+    running = number;
     queueSteps(*this);
     queue.Enqueue({this, &LightingController::Reset});
     queue.EnqueueWait(1);

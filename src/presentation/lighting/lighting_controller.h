@@ -17,7 +17,7 @@ public:
 
     /// Looks for the lights. Until they are found no animation plays.
     void Init();
-    bool CanPlay() const { return !running && available; }
+    bool CanPlay() const { return running == 0 && available; }
 
     /// Two red blinks.
     void PlayAnimation1();
@@ -30,7 +30,7 @@ public:
     /// Four slow, dull red blinks.
     void PlayAnimation5();
     /// Lets the next animation be asked for; what is left of this one still plays.
-    void StopAnimation() { running = false; }
+    void StopAnimation() { running = 0; }
 
     void SetAll(std::uint32_t color);
     void AllOff() { SetAll(0); }
@@ -39,7 +39,7 @@ public:
 private:
     enum Hue { Red, Salmon, PaleYellow, Pink, Cyan, SirenBlue, SirenRed, FirstGreen, LastGreen = 12, SkyBlue, DullRed };
 
-    void Play(void (*queueSteps)(LightingController&));
+    void Play(int number, void (*queueSteps)(LightingController&));
     void QueueColor(int hue, int frames);
     void QueueOff(int frames);
     void QueueBlinks(Hue hue, int count, int onFrames, int offFrames);
@@ -47,5 +47,6 @@ private:
     bool available = false;
     ActionQueue queue;
     std::unique_ptr<ILightFxDevice> device = std::make_unique<LightFxDevice>();
-    bool running = false;
+    /// The number of the animation in progress, 0 when none is.
+    int running = 0;
 };

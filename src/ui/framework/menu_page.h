@@ -89,6 +89,8 @@ protected:
     void RefreshPromptIcons();
     /// The same for the hints along the bottom, if the page has them. A finger needs none.
     void RefreshFooter();
+    /// Only the hints' icons, for a page that sets them once.
+    void SetFooterIcons();
     /// Lets a loose item join the list, beyond the reach of navigation, or leave it again.
     void SetListed(MenuItem& item, bool listed);
 
@@ -108,8 +110,6 @@ private:
     PopupList& AddCyclingItem(std::shared_ptr<PopupList> popup, std::string_view captionKey, const ItemStyle& style);
     void MoveSelection(int direction);
     void UnhighlightOthers(const MenuItem& touched);
-    bool IsListed(const MenuItem& item) const;
-    void Tick();
 
     std::string name;
     std::vector<Ref<GameObject>> itemObjects;

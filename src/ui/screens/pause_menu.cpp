@@ -17,6 +17,10 @@ namespace {
 
 constexpr std::string_view kScore = "Score";
 
+struct OpenPauseMenu {
+    Ref<PauseMenu> menu;
+};
+
 bool ConfirmPressed() {
     return Input::GetKeyDown(Key::Return) || Input::GetKeyDown(Key::KeypadEnter) || Input::GetKeyDown(Key::Space) ||
            Input::ActivePad().WasPressed(PadControl::Action1);
@@ -29,7 +33,13 @@ bool ResumePressed() {
 
 }  // namespace
 
+bool PauseMenu::IsOpen() {
+    const Ref<PauseMenu>& menu = Service<OpenPauseMenu>().menu;
+    return menu && menu->IsLive();
+}
+
 void PauseMenu::Awake() {
+    Service<OpenPauseMenu>().menu = Ref<PauseMenu>(this);
     const auto bind = [this](PauseOption option, void (PauseMenu::*action)()) {
         const Ref<HudMenuButton> button = GameObjectUtil::FindChildComponent<HudMenuButton>(Object(), NameOf(option));
         button->SetToggleAction({this, action});
@@ -49,7 +59,6 @@ void PauseMenu::BindScore() {
 
 void PauseMenu::OnEnable() {
     Time::SetTimeScale(0);
-    openedFrame = Time::FrameCount();
     if (scoreDisplay) {
         scoreDisplay->Refresh();
     } else {
@@ -59,8 +68,6 @@ void PauseMenu::OnEnable() {
 
 void PauseMenu::Update() {
     if (std::ranges::none_of(options, [](const auto& button) { return button->IsSelected(); })) options[0]->Select();
-    // The press that opened the menu would close it again.
-    if (Time::FrameCount() == openedFrame) return;
     Navigate();
     if (ConfirmPressed()) options[selected]->PressToggle();
     if (ResumePressed()) Resume();

@@ -17,7 +17,8 @@ class PauseMenu final : public Component {
 public:
     static inline const PrefabName kPrefab{"overlays/pause_menu"};
 
-    bool IsOpen() const { return IsLive(); }
+    /// Whether the level's pause menu exists and is shown.
+    static bool IsOpen();
 
     void Resume();
     void Restart();
@@ -36,6 +37,5 @@ private:
     std::vector<Ref<HudMenuButton>> options;
     Ref<ScoreDigits> scoreDisplay;
     int selected = 0;
-    int openedFrame = 0;
     bool stickReleased = true;
 };

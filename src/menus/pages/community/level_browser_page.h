@@ -30,6 +30,7 @@ private:
     void OnEntryClicked(const EntryPtr& entry) override;
     void OnTabBuilt() override;
     bool ShowsLocalLevels() const override { return false; }
+    bool ShowsDetailsOf(const WorkshopItem* item) const override { return item && !item->description.empty(); }
     float ScrollStepSize() const override;
 
     void OnShowHook();

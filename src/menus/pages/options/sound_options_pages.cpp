@@ -3,6 +3,7 @@
 #include "menus/popups/display_popups.h"
 #include "menus/popups/switch_popups.h"
 #include "menus/popups/volume_popups.h"
+#include "platform/core/log.h"
 #include "ui/framework/menu_names.h"
 
 namespace {
@@ -22,6 +23,14 @@ void DisplaySoundOptionsPage::BuildItems() {
     AddOption<EffectsVolumePopup>(menu_texts::kEffectsVolume, style);
     AddOption<ThirdVolumePopup>(menu_texts::kThirdVolume, style);
     AddBackItem();
+    SetFooterIcons();
+}
+
+void DisplaySoundOptionsPage::OnShown() {
+    Log::Info("The display and sound options are shown");
+    Focus();
+    ShowAllItemObjects();
+    HighlightFirstUsable();
 }
 
 void MobileSoundOptionsPage::BuildItems() {
@@ -32,9 +41,12 @@ void MobileSoundOptionsPage::BuildItems() {
     AddOption<ShaderOptionPopup>(kScreenEffect, style);
     AddOption<AlternateMusicPopup>(kAlternateMusic, style);
     AddBackItem();
+    SetFooterIcons();
 }
 
 void MobileSoundOptionsPage::OnShown() {
     ReloadPopups();
-    OptionsSubPage::OnShown();
+    Focus();
+    ShowAllItemObjects();
+    CloseAllPopups();
 }

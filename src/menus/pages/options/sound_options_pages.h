@@ -9,9 +9,11 @@ public:
 
 private:
     void BuildItems() override;
+    /// The rows keep the values they were built with, or last stepped to.
+    void OnShown() override;
 };
 
-/// The touch edition's volumes, screen effect and choice of music.
+/// The touch edition's volumes, screen effect and choice of music, read again at each show.
 class MobileSoundOptionsPage final : public OptionsSubPage {
 public:
     MobileSoundOptionsPage() : OptionsSubPage("touch_sound") {}

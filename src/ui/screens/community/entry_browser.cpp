@@ -24,7 +24,6 @@ void EntryBrowser::Bind(const Ref<GameObject>& browserPanel, int previewSortingO
     grid = view->FindChild("Grid")->GetComponent<RowGrid>();
     grid->Object().SetActive(false);
     loadingNote = view->FindChild("Loading");
-    emptyNote = view->FindChild("Empty");
     for (int tab = 0; tab < kTabCount; ++tab) {
         tabButtons[tab] =
             Wire(fmt::format("Tab{}", tab), {&owner, [this, tab] { SelectTab(static_cast<WorkshopTab>(tab)); }});
@@ -72,7 +71,6 @@ void EntryBrowser::ClearEntries() {
     for (const EntryPtr& entry : std::exchange(entries, {})) entry->DestroyObject();
     HideHeaders();
     SetLoadingNoteVisible(false);
-    emptyNote->SetActive(false);
     grid->Reposition();
     DisableTabs();
 }
@@ -92,7 +90,6 @@ void EntryBrowser::SelectTab(WorkshopTab tab) {
     headers.at(ToInt(tab))->SetActive(true);
     BuildList();
     LabelEntries();
-    emptyNote->SetActive(entries.empty());
     grid->Object().SetActive(true);
     grid->Reposition();
     OnTabBuilt();
@@ -178,17 +175,27 @@ void EntryBrowser::DeselectOtherEntries(const WorkshopItemView& entry) {
 
 void EntryBrowser::ShowEntryDetails(const EntryPtr& entry) {
     selected = entry;
+    if (!ShowsDetailsOf(entry->item.get())) return;
     description.SetText(unicode::ToUpper(entry->item->description));
     OnDetailsChanged(entry->item.get());
-    // This also ends the wait for a picture that is still on its way.
-    DestroyPreview();
+    if (previewPending) {
+        queue.Clear();
+        DestroyPreview();
+    }
     Enqueue([this] { CreatePreview(); });
     queue.EnqueueUntil({&owner, [this] { return PreviewReady(); }});
     Enqueue([this] { SetUpPreview(); });
 }
 
 void EntryBrowser::CreatePreview() {
-    if (selected) preview.Create(selected->item->previewAddress);
+    if (!selected || !selected->item) return;
+    preview.Create(selected->item->previewAddress);
+    previewPending = true;
+}
+
+void EntryBrowser::SetUpPreview() {
+    preview.SetUp();
+    previewPending = false;
 }
 
 void EntryBrowser::CopyEntryToggles(const WorkshopItemView& entry) {
@@ -233,6 +240,5 @@ void EntryBrowser::PruneEntries() {
         }
     }
     if (currentTab == WorkshopTab::Subscribed) LabelEntries();
-    emptyNote->SetActive(entries.empty());
     grid->Reposition();
 }

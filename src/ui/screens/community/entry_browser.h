@@ -58,6 +58,8 @@ protected:
     virtual void OnTabBuilt() {}
     /// Null when the selection has been cleared.
     virtual void OnDetailsChanged(const WorkshopItem* /*item*/) {}
+    /// Whether a selected row shows its description and picture; the item may be null.
+    virtual bool ShowsDetailsOf(const WorkshopItem* item) const { return item != nullptr; }
     virtual bool ShowsLocalLevels() const = 0;
     /// As a share of the scroll bar's range.
     virtual float ScrollStepSize() const = 0;
@@ -83,17 +85,17 @@ private:
     void SetLoadingNoteVisible(bool visible);
     void CreatePreview();
     bool PreviewReady() const { return preview.IsSettled(); }
-    void SetUpPreview() { preview.SetUp(); }
+    void SetUpPreview();
 
     Owner owner;
     ActionQueue queue;
     std::array<Ref<Button>, kTabCount> tabButtons;
     std::array<Ref<GameObject>, kTabCount> headers;
     Ref<GameObject> loadingNote;
-    Ref<GameObject> emptyNote;
     NguiTextLabel description;
     PreviewPicture preview;
     WorkshopTab currentTab = WorkshopTab::Recent;
     std::vector<EntryPtr> entries;
     EntryPtr selected;
+    bool previewPending = false;
 };
