@@ -138,7 +138,7 @@ TEST_F(OptionPagesTest, EveryRowOfTheDeskLegendsIsNamedOnOneLineInEachScript) {
                 EXPECT_LE(text->LocalBounds().width, text->WrapWidth());
             }
         }
-        EXPECT_EQ(rows, 18) << "nine controls for each device, the hints among them";
+        EXPECT_EQ(rows, 16) << "eight controls for each device";
     }
 }
 

@@ -92,7 +92,6 @@ private:
     std::array<Ref<Button>, kTabCount> tabButtons;
     std::array<Ref<GameObject>, kTabCount> headers;
     Ref<GameObject> loadingNote;
-    Ref<GameObject> emptyNote;
     NguiTextLabel description;
     PreviewPicture preview;
     WorkshopTab currentTab = WorkshopTab::Recent;
