@@ -45,7 +45,7 @@ public:
     /// Starts the level that LevelScene has built.
     void Begin();
     /// Lets the loading screen uncover the level.
-    static void MarkLoadScreenReady();
+    static void HideLevelLoadFlag();
     /// Show and hide the stand-alone scene's pause overlay.
     static void Pause();
     static void Resume();

@@ -6,6 +6,7 @@
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "presentation/intro/modules/sound_cue_catalog.h"
+#include "support/clip_samples.h"
 #include "support/game_test.h"
 
 using namespace sounds;
@@ -184,25 +185,32 @@ TEST_F(AudioTest, EveryClipExistsIsItsOwnAndIsNeitherSilentNorClippedAndLoopsJoi
         const std::string_view path = sound.clipPath;
         if (path.empty() || !seen.insert(path).second) continue;
         SCOPED_TRACE(path);
-        const AudioClip clip = AudioClip::Open((engine->Config().bakedDir / path) += ".wav");
-        EXPECT_TRUE(contents.insert(std::hash<std::string>()(clip.ToWav())).second);
+        const std::shared_ptr<const AudioClip> clip = Audio::LoadClip(path);
+        ASSERT_TRUE(clip);
+        const std::vector<float> samples = SamplesOf(clip);
+        EXPECT_TRUE(contents
+                        .insert(std::hash<std::string_view>()(
+                            {reinterpret_cast<const char*>(samples.data()), samples.size() * sizeof(float)}))
+                        .second);
 
-        const std::int16_t* samples = clip.samples.data();
-        const std::size_t count = clip.samples.size();
-        int peak = 0;
-        int steepest = 0;
+        const std::size_t count = samples.size();
+        float peak = 0;
+        float steepest = 0;
         double energy = 0;
-        for (std::size_t i = clip.channels; i < count; ++i) {
+        for (std::size_t i = clip->channels; i < count; ++i) {
             peak = std::max(peak, std::abs(samples[i]));
-            steepest = std::max(steepest, std::abs(samples[i] - samples[i - clip.channels]));
+            steepest = std::max(steepest, std::abs(samples[i] - samples[i - clip->channels]));
             energy += samples[i] * samples[i];
         }
-        EXPECT_THAT(peak, testing::AllOf(testing::Gt(1000), testing::Lt(32767)));
+        EXPECT_THAT(peak, testing::AllOf(testing::Gt(1000 / 32768.0F), testing::Lt(1)));
         const bool music = path.starts_with("music/");
-        if (music) musicLevels.push_back(10 * std::log10(energy / static_cast<double>(count)));
+        if (music) {
+            musicLevels.push_back(10 * std::log10(energy / static_cast<double>(count)));
+            EXPECT_TRUE(clip->IsCompressed());
+        }
         if (music || path.ends_with("_loop") || path.starts_with("sounds/ambience/") ||
             path.starts_with("sounds/intros/moods/")) {
-            EXPECT_LE(std::abs(samples[0] - samples[count - clip.channels]), steepest);
+            EXPECT_LE(std::abs(samples[0] - samples[count - clip->channels]), steepest);
         }
     }
     EXPECT_LT(std::ranges::max(musicLevels) - std::ranges::min(musicLevels), 3);
@@ -228,7 +236,7 @@ TEST_F(AudioTest, DefinitionsAreDistinctAndEveryBakedClipHasOne) {
     const std::filesystem::path& baked = engine->Config().bakedDir;
     for (const auto& file : std::filesystem::recursive_directory_iterator(baked)) {
         const std::string path = file.path().lexically_relative(baked).replace_extension();
-        if (file.path().extension() == ".wav") {
+        if (file.path().extension() == ".wav" || file.path().extension() == ".ogg") {
             EXPECT_TRUE(paths.contains(path)) << path << " belongs to no sound";
         }
     }

@@ -125,7 +125,9 @@ TEST_F(CommunityScreensTest, BothListsCanBeLeftWithoutItemsAndWithoutTheService)
         AwaitScreen(ScreenType::LevelSelect);
 
         Press(Key::W);
-        EXPECT_FALSE(List().IsListOpen()) << "W is for walking over the map";
+        EXPECT_TRUE(List().IsListOpen()) << "W toggles the list as Shift does";
+        Press(Key::W);
+        EXPECT_FALSE(List().IsListOpen());
         for (const Key close : {Key::Escape, Key::W, Key::RightShift}) {
             Press(Key::LeftShift);
             Press(Key::Return);

@@ -1,5 +1,6 @@
 #include "characters/character_registry.h"
 #include "drive/script.h"
+#include "platform/audio/audio.h"
 #include "platform/core/time.h"
 #include "platform/scene/scene.h"
 #include "session/level_session.h"
@@ -75,18 +76,35 @@ TEST_F(CampaignTest, TheBeekeepersFindAPlayerWhoJustWaitsForTheClock) {
     }
 }
 
-TEST_F(CampaignTest, TheSameSeedGivesTheSameRunWhetherOrNotItIsDrawn) {
-    const auto hashAfterPlay = [this](int seed, bool drawn) {
+TEST_F(CampaignTest, TheSameSeedGivesTheSameRunAndTheSameSoundWhetherOrNotItIsDrawnOrHeard) {
+    struct Run {
+        std::optional<std::string> hash;
+        std::vector<float> heard;
+    };
+    struct Ear final : AudioSink {
+        void Write(std::span<const float> samples) override {
+            heard.insert(heard.end(), samples.begin(), samples.end());
+        }
+        std::vector<float> heard;
+    };
+    const auto play = [this](int seed, bool drawn, bool heard) {
         Relaunch(seed);
+        Ear ear;
+        if (heard) Audio::GetMixer().AddSink(ear);
         StartLevel(1);
         PlayAs(BotKind::reckless, 700);
         driver->drawEveryFrame = drawn;
         PlayAs(BotKind::reckless, 100);
-        return Report::Field("state_hash");
+        if (heard) Audio::GetMixer().RemoveSink(ear);
+        return Run{Report::Field("state_hash"), std::move(ear.heard)};
     };
-    const auto first = hashAfterPlay(7, false);
-    EXPECT_EQ(hashAfterPlay(7, true), first);
-    EXPECT_NE(hashAfterPlay(8, false), first);
+    const Run first = play(7, false, true);
+    ASSERT_GT(std::ranges::count_if(first.heard, [](float sample) { return sample != 0; }), first.heard.size() / 2);
+    const Run again = play(7, true, true);
+    EXPECT_EQ(again.hash, first.hash);
+    EXPECT_TRUE(again.heard == first.heard) << "the mix differs";
+    EXPECT_EQ(play(7, false, false).hash, first.hash);
+    EXPECT_NE(play(8, false, false).hash, first.hash);
 }
 
 TEST_F(CampaignTest, OneRunLeadsFromANewGameToTheEndOfTheLastLevel) {

@@ -6,6 +6,7 @@
 #include "platform/render/sprite.h"
 #include "platform/render/text.h"
 #include "platform/scene/scene.h"
+#include "session/scenes.h"
 #include "support/yard_test.h"
 #include "ui/hud/action_banner.h"
 #include "ui/hud/action_bar.h"
@@ -219,10 +220,22 @@ TEST_F(HudTest, AScrollRollLeavesTheLevelWhenItHasRolled) {
     EXPECT_FALSE(LevelSession::GetLayout());
 }
 
-TEST_F(HudTest, LosingTheFocusPausesTheLevel) {
-    engine->SetFocused(false);
-    Step(3);
-    EXPECT_TRUE(Session().paused);
+TEST_F(HudTest, LosingTheFocusPausesTheLevelInEitherScene) {
+    // The menu scene's level, then the stand-alone level scene, as a community level or a restart in it is played.
+    for (const bool standAlone : {false, true}) {
+        SCOPED_TRACE(standAlone);
+        if (standAlone) {
+            Relaunch();
+            Scene::Load(scenes::kLevel);
+            ASSERT_TRUE(StepUntil([this] { return Session().running; }, 600));
+            ASSERT_EQ(Scene::CurrentName(), scenes::kLevel);
+        }
+        Step(3);
+        EXPECT_FALSE(Session().paused);
+        engine->SetFocused(false);
+        Step(3);
+        EXPECT_TRUE(Session().paused);
+    }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "bake/bakery.h"
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -29,33 +31,61 @@ Bakery::Bakery(fs::path contentFolder, fs::path bakedFolder, fs::path tool)
 
 void Bakery::BakeAll(const std::string& folder, const std::string& extension, const Recipe& recipe,
                      const fs::path& maker) {
-    for (const fs::path& source : FilesBelow(contentFolder / folder, extension)) {
-        Bake(source, recipe, maker.empty() ? tool : maker);
-    }
+    BakeEach(folder, extension, recipe, maker, 1);
 }
 
-void Bakery::Bake(const fs::path& source, const Recipe& recipe, const fs::path& maker) {
+void Bakery::BakeAllAtOnce(const std::string& folder, const std::string& extension, const Recipe& recipe,
+                           const fs::path& maker) {
+    BakeEach(folder, extension, recipe, maker, std::max(1U, std::thread::hardware_concurrency()));
+}
+
+void Bakery::BakeEach(const std::string& folder, const std::string& extension, const Recipe& recipe,
+                      const fs::path& maker, unsigned threads) {
+    std::vector<std::unique_ptr<Pending>> pending;
+    for (const fs::path& source : FilesBelow(contentFolder / folder, extension)) {
+        if (auto job = Prepare(source, maker.empty() ? tool : maker)) pending.push_back(std::move(job));
+    }
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i; (i = next++) < pending.size();) {
+            try {
+                recipe(pending[i]->job);
+            } catch (const std::exception& error) {
+                pending[i]->error = error.what();
+            }
+        }
+    };
+    std::vector<std::jthread> helpers;
+    for (unsigned i = 1; i < std::min<std::size_t>(threads, pending.size()); ++i) helpers.emplace_back(work);
+    work();
+    helpers.clear();
+    for (const auto& job : pending) Finish(*job);
+}
+
+std::unique_ptr<Bakery::Pending> Bakery::Prepare(const fs::path& source, const fs::path& maker) {
     const fs::path record = bakedFolder / kRecordFolder / (source.lexically_relative(contentFolder) += ".record");
     wanted.insert(record);
-    if (IsFresh(record)) return;
+    if (IsFresh(record)) return nullptr;
 
     RemoveOutputs(record);
-    BakeJob job(source, bakedFolder);
-    job.DependOn(maker);
+    auto pending = std::make_unique<Pending>(Pending{BakeJob(source, bakedFolder), record, std::nullopt});
+    pending->job.DependOn(maker);
     // Taken first, so that an edit made while the recipe runs is not mistaken for baked.
     Fingerprint(source);
-    try {
-        recipe(job);
-    } catch (const std::exception& error) {
-        const std::string message = error.what();
-        const bool namesSource = message.find(source.filename().string()) != message.npos;
-        errors.push_back(namesSource ? message : source.string() + ": " + message);
+    return pending;
+}
+
+void Bakery::Finish(Pending& pending) {
+    const BakeJob& job = pending.job;
+    if (const std::optional<std::string>& error = pending.error) {
+        const bool namesSource = error->find(job.source.filename().string()) != std::string::npos;
+        errors.push_back(namesSource ? *error : job.source.string() + ": " + *error);
         return;
     }
     ++bakedCount;
     wanted.insert(job.outputs.begin(), job.outputs.end());
-    fs::create_directories(record.parent_path());
-    std::ofstream out(record);
+    fs::create_directories(pending.record.parent_path());
+    std::ofstream out(pending.record);
     for (const fs::path& input : job.inputs) out << Fingerprint(input) << ' ' << input.string() << '\n';
     for (const fs::path& output : job.outputs) out << kOutputMark << ' ' << output.string() << '\n';
 }

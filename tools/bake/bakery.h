@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,13 +40,26 @@ public:
     /// `maker`, when given, is the file whose change calls for baking these again, in place of the whole program.
     void BakeAll(const std::string& folder, const std::string& extension, const Recipe& recipe,
                  const std::filesystem::path& maker = {});
+    /// The same, with the recipes run side by side on every core: each must touch nothing but its own job.
+    void BakeAllAtOnce(const std::string& folder, const std::string& extension, const Recipe& recipe,
+                       const std::filesystem::path& maker);
     void RemoveLeftovers();
 
     const std::vector<std::string>& Errors() const { return errors; }
     int BakedCount() const { return bakedCount; }
 
 private:
-    void Bake(const std::filesystem::path& source, const Recipe& recipe, const std::filesystem::path& maker);
+    struct Pending {
+        BakeJob job;
+        std::filesystem::path record;
+        std::optional<std::string> error;
+    };
+
+    void BakeEach(const std::string& folder, const std::string& extension, const Recipe& recipe,
+                  const std::filesystem::path& maker, unsigned threads);
+    /// Null when the source's outputs are up to date.
+    std::unique_ptr<Pending> Prepare(const std::filesystem::path& source, const std::filesystem::path& maker);
+    void Finish(Pending& pending);
     bool IsFresh(const std::filesystem::path& record);
     void RemoveOutputs(const std::filesystem::path& record);
     const std::string& Fingerprint(const std::filesystem::path& file);

@@ -29,9 +29,13 @@ int BakeContent(const fs::path& content, const fs::path& baked) {
     bakery.BakeAll("sprites", ".yaml", [&](BakeJob& job) { BakeSpriteFile(sprites, job); });
     bakery.BakeAll("levels", ".yaml", [&](BakeJob& job) { LevelBaker::Bake(content, sprites, job); });
     bakery.BakeAll("sounds", ".yaml", [&](BakeJob& job) { BakeSoundFile(content, job); });
-    // Music takes most of a minute, and this program changes with every edit to the engine.
-    bakery.BakeAll(
-        "music", ".abc", [&](BakeJob& job) { BakeMusicFile(content, job); },
+    // Music takes minutes of work, on every core at once, and this program changes with every edit to the engine.
+    bakery.BakeAllAtOnce(
+        "music", ".abc",
+        [&](BakeJob& job) {
+            job.DependOn(content / "../tools/bake/audio/clip_encoder.cpp");
+            BakeMusicFile(content, job);
+        },
         content / "../tools/bake/audio/music_baker.cpp");
     bakery.RemoveLeftovers();
 

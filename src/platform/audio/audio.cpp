@@ -5,11 +5,18 @@
 
 namespace {
 
-std::shared_ptr<const AudioClip> ReadClip(const std::filesystem::path& file) {
-    try {
-        if (std::filesystem::exists(file)) return std::make_shared<const AudioClip>(AudioClip::Open(file));
-    } catch (const std::runtime_error& failure) {
-        Log::Warning("{}: {}", file.string(), failure.what());
+/// Music and long sounds are baked compressed, the rest as they are.
+constexpr const char* kClipExtensions[] = {".wav", ".ogg"};
+
+std::shared_ptr<const AudioClip> ReadClip(const std::filesystem::path& baked, std::string_view path) {
+    for (const char* extension : kClipExtensions) {
+        const std::filesystem::path file = baked / (std::string(path) + extension);
+        try {
+            if (std::filesystem::exists(file)) return std::make_shared<const AudioClip>(AudioClip::Open(file));
+        } catch (const std::runtime_error& failure) {
+            Log::Warning("{}: {}", file.string(), failure.what());
+            return nullptr;
+        }
     }
     return nullptr;
 }
@@ -29,7 +36,7 @@ std::shared_ptr<const AudioClip> Audio::LoadClip(std::string_view path) {
     KnownClip& known = Service<Audio>().clips[std::string(path)];
     std::shared_ptr<const AudioClip> clip = known.clip.lock();
     if (clip || known.unavailable) return clip;
-    clip = ReadClip(Engine::Current().Config().bakedDir / (std::string(path) + ".wav"));
+    clip = ReadClip(Engine::Current().Config().bakedDir, path);
     known = {clip, clip == nullptr};
     return clip;
 }

@@ -14,8 +14,8 @@ public:
     Audio();
 
     static Mixer& GetMixer();
-    /// Reads <baked>/`path`.wav, unless the clip is still in use somewhere. Null when there is no such clip; a damaged
-    /// one is also reported, once.
+    /// Reads <baked>/`path`.wav or .ogg, unless the clip is still in use somewhere. Null when there is no such clip; a
+    /// damaged one is also reported, once.
     static std::shared_ptr<const AudioClip> LoadClip(std::string_view path);
 
 private:

@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <bit>
+#include <cstring>
 #include <stdexcept>
+
+#include "platform/audio/clip_stream.h"
 
 namespace {
 
@@ -36,11 +39,13 @@ struct WavHeader {
 };
 static_assert(sizeof(WavHeader) == 44);
 
+constexpr char kOggTag[4] = {'O', 'g', 'g', 'S'};
+
 }  // namespace
 
 AudioClip AudioClip::FromSamples(int channels, std::vector<std::int16_t> samples) {
     const auto owned = std::make_shared<const std::vector<std::int16_t>>(std::move(samples));
-    return {channels, *owned, owned};
+    return {.channels = channels, .samples = *owned, .storage = owned};
 }
 
 AudioClip AudioClip::Open(const std::filesystem::path& file) {
@@ -54,18 +59,22 @@ AudioClip AudioClip::Open(const std::filesystem::path& file) {
     // Read ahead, so that the mixer does not wait for the disk.
     madvise(start, size, MADV_WILLNEED);
 
+    if (std::memcmp(start, kOggTag, sizeof kOggTag) == 0) {
+        return ClipStream::Inspect({static_cast<const std::byte*>(start), size}, mapping);
+    }
     const auto* header = static_cast<const WavHeader*>(start);
     const std::size_t dataSize = size - sizeof(WavHeader);
     if ((header->channels != 1 && header->channels != 2) || *header != WavHeader(header->channels, dataSize) ||
         dataSize % header->blockSize != 0) {
         throw std::runtime_error("the file is cut short, or is not a baked clip");
     }
-    return {header->channels,
-            {reinterpret_cast<const std::int16_t*>(header + 1), dataSize / sizeof(std::int16_t)},
-            mapping};
+    return {.channels = header->channels,
+            .samples = {reinterpret_cast<const std::int16_t*>(header + 1), dataSize / sizeof(std::int16_t)},
+            .storage = mapping};
 }
 
 std::string AudioClip::ToWav() const {
+    if (IsCompressed()) throw std::logic_error("a compressed clip has no samples to write");
     const WavHeader header(channels, samples.size() * sizeof(std::int16_t));
     std::string bytes(reinterpret_cast<const char*>(&header), sizeof header);
     bytes.append(reinterpret_cast<const char*>(samples.data()), header.dataSize);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/log.h"
+
 namespace {
 
 constexpr float kFullScale = 32768.0F;
@@ -35,7 +37,12 @@ void Mixer::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volume) {
 }
 
 void Mixer::Advance() {
-    std::erase_if(voices, [](const auto& voice) { return voice->state != Voice::State::Playing; });
+    std::erase_if(voices, [](const auto& voice) {
+        if (voice->state == Voice::State::Playing) return false;
+        // A paused voice seeks back to its place when it resumes.
+        voice->stream.reset();
+        return true;
+    });
     if (!sinks.empty()) {
         block.fill(0.0F);
         for (const auto& voice : voices) MixVoice(*voice);
@@ -46,20 +53,47 @@ void Mixer::Advance() {
     for (const auto& voice : voices) MoveOn(*voice);
 }
 
-void Mixer::MixVoice(const Voice& voice) {
+void Mixer::MixVoice(Voice& voice) {
     const AudioClip& clip = *voice.clip;
+    if (clip.IsCompressed() && (!voice.stream || voice.stream->Clip() != voice.clip)) {
+        try {
+            voice.stream = std::make_unique<ClipStream>(voice.clip);
+        } catch (const std::runtime_error& failure) {
+            Log::Warning("a compressed clip cannot be played: {}", failure.what());
+            voice.state = Voice::State::Stopped;
+            return;
+        }
+    }
     const std::size_t length = clip.GetLength();
     const float glide = (voice.volume - voice.mixedVolume) / kSamplesPerFrame;
+    const auto gainAt = [&](int i) { return voice.mixedVolume + glide * static_cast<float>(i); };
     std::size_t position = voice.position;
-    for (int i = 0; i < kSamplesPerFrame; ++i, ++position) {
+    for (int i = 0; i < kSamplesPerFrame;) {
         if (position == length) {
             if (!voice.loop) return;
             position = 0;
         }
-        const float gain = (voice.mixedVolume + glide * static_cast<float>(i)) / kFullScale;
-        const std::int16_t* sample = &clip.samples[position * clip.channels];
-        block[i * kChannels] += gain * sample[0];
-        block[i * kChannels + 1] += gain * sample[clip.channels - 1];
+        const std::size_t most = std::min<std::size_t>(kSamplesPerFrame - i, length - position);
+        if (!clip.IsCompressed()) {
+            for (std::size_t end = position + most; position < end; ++position, ++i) {
+                const float gain = gainAt(i) / kFullScale;
+                const std::int16_t* sample = &clip.samples[position * clip.channels];
+                block[i * kChannels] += gain * sample[0];
+                block[i * kChannels + 1] += gain * sample[clip.channels - 1];
+            }
+            continue;
+        }
+        const float* const* decoded = nullptr;
+        const std::size_t count = voice.stream->Read(position, most, decoded);
+        if (count == 0) {
+            voice.state = Voice::State::Stopped;
+            return;
+        }
+        for (std::size_t j = 0; j < count; ++j, ++i) {
+            block[i * kChannels] += gainAt(i) * decoded[0][j];
+            block[i * kChannels + 1] += gainAt(i) * decoded[clip.channels - 1][j];
+        }
+        position += count;
     }
 }
 

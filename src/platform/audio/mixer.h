@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/audio/audio_clip.h"
+#include "platform/audio/clip_stream.h"
 
 /// Receives the mix, one frame's worth at a time: the sound device, the recorder, a test.
 class AudioSink {
@@ -26,6 +27,8 @@ struct Voice {
     float volume = 1.0F;
     /// The volume at the end of the last frame; changes glide from here so that they do not click.
     float mixedVolume = 1.0F;
+    /// Decodes a compressed clip while the voice is heard.
+    std::unique_ptr<ClipStream> stream;
 };
 
 /// Adds up the playing voices. It advances with the game's frames and not with a device's clock, so whether a sound is
@@ -50,7 +53,7 @@ public:
     void SetMasterGain(float gain) { masterGain = gain; }
 
 private:
-    void MixVoice(const Voice& voice);
+    void MixVoice(Voice& voice);
     void Limit();
 
     std::vector<std::shared_ptr<Voice>> voices;

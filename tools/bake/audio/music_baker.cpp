@@ -10,6 +10,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "bake/audio/clip_encoder.h"
 #include "bake/audio/midi_length.h"
 #include "bake/audio/signal_processing.h"
 #include "platform/core/temp_dir.h"
@@ -97,6 +98,5 @@ void BakeMusicFile(const fs::path& content, BakeJob& job) {
     if (!(loudness > 0)) throw std::runtime_error("the tune is silent");
     Amplify(signal, DecibelsToGain(kLoudness) / loudness);
     if (PeakOf(signal) >= 1) throw std::runtime_error("the tune would clip: it is too sparse for its loudest note");
-    WriteClip(ToClip(signal, kChannels),
-              job.Output(job.Source().lexically_relative(content).replace_extension(".wav")));
+    WriteBakedClip(ToClip(signal, kChannels), job, job.Source().lexically_relative(content).replace_extension());
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <numbers>
 #include <stdexcept>
 
@@ -120,11 +119,4 @@ AudioClip ToClip(const Signal& signal, int channels) {
         samples.push_back(static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0F, 1.0F) * INT16_MAX)));
     }
     return AudioClip::FromSamples(channels, std::move(samples));
-}
-
-void WriteClip(const AudioClip& clip, const std::filesystem::path& file) {
-    // A running game may have the old file mapped.
-    std::filesystem::remove(file);
-    std::ofstream out(file, std::ios::binary);
-    if (!(out << clip.ToWav() << std::flush)) throw std::runtime_error("cannot write " + file.string());
 }

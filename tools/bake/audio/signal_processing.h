@@ -43,4 +43,3 @@ void AddReverb(Signal& signal, float size);
 void WrapIntoLoop(Signal& signal, std::size_t length);
 
 AudioClip ToClip(const Signal& signal, int channels);
-void WriteClip(const AudioClip& clip, const std::filesystem::path& file);

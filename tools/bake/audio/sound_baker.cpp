@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "bake/audio/clip_encoder.h"
 #include "bake/audio/signal_processing.h"
 #include "bake/audio/synthesiser.h"
 #include "platform/assets/node.h"
@@ -174,6 +175,6 @@ void BakeSoundFile(const std::filesystem::path& content, BakeJob& job) {
         recipe.seed = SeedOf(name.Text());
         const AudioClip clip = Synthesise(recipe);
         if (clip.samples.empty()) name.Fail("the sound is silent");
-        WriteClip(clip, job.Output(folder / (name.Text() + ".wav")));
+        WriteBakedClip(clip, job, folder / name.Text());
     }
 }
