@@ -219,8 +219,6 @@ private:
     EndState endState = EndState::None;
     bool soundMuted = false;
     bool leaving = false;
-    /// While the level's contents are taken down, whose removal must not end the level again.
-    bool clearing = false;
     int lastPausedFrame = -1;
     CharacterList discoveredBodies;
 

@@ -167,7 +167,6 @@ void LevelSession::LoseLevel() {
 }
 
 void LevelSession::SetEndState(EndState state) {
-    if (clearing) return;
     CharacterRegistry::ClearTriggers();
     if (MobileSettings::IsMobile()) {
         MobileSettings::SetTouchControlsActive(false);
