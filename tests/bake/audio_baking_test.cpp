@@ -140,7 +140,10 @@ TEST(CompressedClips, DecodeToTheirSourceSampleForSampleInLengthAndJoinUpAsWell)
         const std::vector<float> decoded = SamplesOf(clip);
         ASSERT_EQ(decoded.size(), original.size());
         double energy = 0;
+        double decodedEnergy = 0;
         for (const float sample : original) energy += sample * sample;
+        for (const float sample : decoded) decodedEnergy += sample * sample;
+        EXPECT_NEAR(10 * std::log10(decodedEnergy / energy), 0, 0.5) << "loudness, in decibels";
         const double error = ErrorAt(original, decoded, clip->channels, 0);
         // Not a measure of how it sounds: a clip that decoded to something else would come nowhere near.
         EXPECT_GT(10 * std::log10(energy / error), 15) << "signal to noise, in decibels";
