@@ -235,7 +235,9 @@ TEST(MusicBaking, TunesBakeSideBySideAndAFailureSparesTheRest) {
     const auto [baked, errors] = bake();
     EXPECT_EQ(baked, kTunes - 1);
     EXPECT_THAT(errors, testing::ElementsAre(HasSubstr("3.abc: a broken tune")));
-    if (std::thread::hardware_concurrency() > 1) EXPECT_GT(mostAtOnce, 1);
+    if (std::thread::hardware_concurrency() > 1) {
+        EXPECT_GT(mostAtOnce, 1);
+    }
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / "baked/0.abc"));
     EXPECT_EQ(bake().first, 0) << "only the broken one is tried again";
 }
