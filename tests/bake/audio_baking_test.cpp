@@ -186,6 +186,7 @@ TEST(CompressedClips, StreamAPacketAtATimeAndRejectWhatIsNotABakedStream) {
     const AudioClip source =
         Synthesise(fmt::format("{{loop: {}, layers: [{{wave: noise, lowpass: [300, 3000, 300]}}]}}", kSeconds));
     const std::string bytes = EncodeClip(source);
+    ASSERT_GT(bytes.size(), 65536) << "so long that its last page lies far from its first";
     const TempDir folder;
     const std::filesystem::path file = folder.Path() / "long.ogg";
     DiskFileLayer().Write(file, bytes);
