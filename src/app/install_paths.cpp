@@ -14,6 +14,8 @@ fs::path PathFromEnvironment(const char* variable) {
 
 }  // namespace
 
+const SpriteName kWindowIcon{"icon/64"};
+
 std::string_view GameVersion() {
     return VERSION;
 }

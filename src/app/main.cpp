@@ -40,7 +40,7 @@ void Play(CommandLine arguments) {
     config.seed = SystemTimeMs();
     config.wallClockMs = &SystemTimeMs;
     Engine engine(std::move(config));
-    Window window(engine, "Quiet Recall");
+    Window window(engine, "Quiet Recall", SpriteSheets::GetInstance().FindSprite(kWindowIcon));
     const AudioDevice speakers(Audio::GetMixer());
     RegisterGame(options);
     StartGame();

@@ -54,11 +54,9 @@ void NpcPathWalker::Stop() {
 }
 
 void NpcPathWalker::Arrive() {
-    // Stopping first leaves alone any new walk that the callback starts.
-    const Callback arrived = std::exchange(onArrive, nullptr);
+    if (onArrive) onArrive();
+    onArrive = nullptr;
     Stop();
-    character->Trace("arrives");
-    arrived();
 }
 
 void NpcPathWalker::Walk() {
@@ -68,7 +66,10 @@ void NpcPathWalker::Walk() {
     if (waitingForPath) AdoptPath();
     if (path.empty()) return;
     if (waypointIndex < std::ssize(path)) ApproachWaypoint();
-    if (follow && !path.empty() && character->params.IsWalkDone()) Arrive();
+    if (follow && !path.empty() && character->params.IsWalkDone()) {
+        character->Trace("arrives");
+        Arrive();
+    }
 }
 
 void NpcPathWalker::AdoptPath() {
@@ -103,6 +104,7 @@ void NpcPathWalker::PassWaypoint() {
         passage = nullptr;
         RequestPath(target);
     } else if (!follow) {
+        character->Trace("arrives");
         Arrive();
     }
 }
@@ -122,11 +124,12 @@ void NpcPathWalker::CheckRepath() {
 void NpcPathWalker::UpdateRepathInterval() {
     const auto count = std::ssize(path);
     if (waypointIndex >= count) return;
-    const bool nearTheEnd = waypointIndex >= count - 2;
-    // A walker that has been stopped would otherwise wait for ever, and never follow again once it moves on.
-    repathInterval = nearTheEnd || currentSpeed <= 0
-                         ? kFinalRepathFrames
-                         : FlatDistance(Object().Position(), path[waypointIndex]) / currentSpeed;
+    if (waypointIndex >= count - 2) {
+        repathInterval = kFinalRepathFrames;
+        return;
+    }
+    frameCount = 0;
+    repathInterval = FlatDistance(Object().Position(), path[waypointIndex]) / currentSpeed;
 }
 
 void NpcPathWalker::CheckProgress(float distance) {

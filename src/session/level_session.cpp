@@ -93,7 +93,7 @@ void LevelSession::Begin() {
     Scheduler::AddSecondaryTick({this, &LevelSession::DrainBonus});
     ItemRegistry::MarkChanged();
     ObjectiveManager::Instance().SetupLevel();
-    if (ScreenManager::Get<LevelLoadScreen>()) queue.Enqueue(&MarkLoadScreenReady);
+    if (ScreenManager::Get<LevelLoadScreen>()) queue.Enqueue(&HideLevelLoadFlag);
     if (!MobileSettings::IsMobile()) StartChat();
     GameSettings::GetInstance().ApplyFullscreen();
 
@@ -134,7 +134,7 @@ void LevelSession::StartChat() {
     if (!IsLevelOfKind(levelId, LevelKind::Voting)) ChatVoting::Instance().SetupSpecialLevel();
 }
 
-void LevelSession::MarkLoadScreenReady() {
+void LevelSession::HideLevelLoadFlag() {
     if (const Ref<LevelLoadScreen> screen = ScreenManager::Get<LevelLoadScreen>()) screen->SetShowFlag();
 }
 

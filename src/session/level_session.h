@@ -45,7 +45,7 @@ public:
     /// Starts the level that LevelScene has built.
     void Begin();
     /// Lets the loading screen uncover the level.
-    static void MarkLoadScreenReady();
+    static void HideLevelLoadFlag();
     /// Show and hide the stand-alone scene's pause overlay.
     static void Pause();
     static void Resume();
@@ -219,8 +219,6 @@ private:
     EndState endState = EndState::None;
     bool soundMuted = false;
     bool leaving = false;
-    /// While the level's contents are taken down, whose removal must not end the level again.
-    bool clearing = false;
     int lastPausedFrame = -1;
     CharacterList discoveredBodies;
 

@@ -104,10 +104,11 @@ void LevelSession::CompleteLevel() {
     ShowVictoryObject(true);
     ChatVoting::Instance().Stop();
     if (Profile().GetSelectedLevel() == level_ids::kEpilogue) {
-        // The epilogue leaves at once, before the victory tree could declare the win.
+        // The epilogue is won at once, before the victory tree could declare it and open the result screen; the
+        // credits roll over the level and leave it for the level choice.
         endState = EndState::Won;
         MoveProfileTo(level_ids::kFirst);
-        LeaveToMenu();
+        stage->RollCredits();
     }
     StartVictory();
     running = false;
@@ -166,7 +167,6 @@ void LevelSession::LoseLevel() {
 }
 
 void LevelSession::SetEndState(EndState state) {
-    if (clearing) return;
     CharacterRegistry::ClearTriggers();
     if (MobileSettings::IsMobile()) {
         MobileSettings::SetTouchControlsActive(false);

@@ -59,14 +59,13 @@ void MenuSceneStarter::Start() {
     }
     const bool isMobile = static_cast<bool>(MobileConfig());
     ControlSchemePrefs::Load();
+    // The services' start-up is a queue, which the scheduler would ignore before its first Init.
+    Scheduler::Init();
+    Provide<PlatformServices>(std::make_shared<GameCenterServices>()).Start();
     MobileSettings::SetMobile(isMobile);
     DebugTextPanel::Reset();
     Time::SetTimeScale(1);
     LocalizedTextStore::SetLanguage(language);
-
-    // The services' start-up is a queue, which the scheduler would ignore before its first Init.
-    Scheduler::Init();
-    Provide<PlatformServices>(std::make_shared<GameCenterServices>()).Start();
     AchievementManager::Instance().SetReady(true);
     GameBootstrap::StartMenu();
 }

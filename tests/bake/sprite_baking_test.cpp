@@ -7,6 +7,7 @@
 #include "bake/sprites/sprite_baker.h"
 #include "bake/sprites/sprite_library.h"
 #include "platform/core/temp_dir.h"
+#include "platform/sdl/image_file.h"
 
 namespace {
 
@@ -169,6 +170,28 @@ TEST_F(SpriteBakingTest, ASheetIsPackedAndADamagedOneIsRefused) {
         // What is drawn later is still known.
         EXPECT_EQ(SheetData::Load(copy, SheetData::Pixels::Skip).frames.size(), 1u) << damage;
     }
+}
+
+TEST_F(SpriteBakingTest, TheIconSheetIsAlsoBakedAsTheDesktopsIcons) {
+    Write("icon", "sprites:\n  2: rr; gg\n  3: size 3 3; dot 1 1 b");
+    Bake();
+    ASSERT_THAT(errors, testing::IsEmpty());
+    const fs::path theme = Baked() / "icons/hicolor";
+    std::ostringstream bytes;
+    bytes << std::ifstream(theme / "3x3/apps/org.quietrecall.QuietRecall.png", std::ios::binary).rdbuf();
+    const std::optional<Image> icon = DecodeImage(bytes.str());
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->width, 3);
+    EXPECT_EQ(icon->At(1, 1), Palette::Load(Sprites() / "palette.yaml").Key('b'));
+    EXPECT_EQ(icon->At(0, 0).a, 0);
+    EXPECT_TRUE(fs::exists(theme / "2x2/apps/org.quietrecall.QuietRecall.png"));
+
+    for (const char* text : {"sprites: {large: rr}", "sprites: {2: rrr}", "sprites: {'3': size 3 3; dot 3 1 b}"}) {
+        Write("icon", text);
+        Bake();
+        EXPECT_THAT(errors, ElementsAre(HasSubstr("name each by its side"))) << text;
+    }
+    EXPECT_FALSE(fs::exists(theme / "3x3/apps/org.quietrecall.QuietRecall.png"));
 }
 
 TEST_F(SpriteBakingTest, FamiliesLookUpNamesAndVariablesInTheSheetBeingBaked) {

@@ -6,6 +6,10 @@ namespace {
 
 class PathWalkerTest : public CharacterTest {
 protected:
+    /// The spot whose waypoint lies in the vault, and that waypoint.
+    static constexpr Vec2 kSpotWithWayIn{164, 164};
+    static constexpr Vec2 kWayIn{548, 164};
+
     void Send(const CharacterPtr& walker, Vec2 to) {
         const Ref<GameObject> place = GameObject::Create("Place");
         place->SetPosition(Vec3(to, 0));
@@ -47,6 +51,23 @@ TEST_F(PathWalkerTest, EntersAndLeavesASealedRoomThroughWaypoints) {
         ASSERT_TRUE(Arrives(900));
         EXPECT_LT(FlatDistance(unit->GetPosition(), goal), 8);
     }
+}
+
+TEST_F(PathWalkerTest, AWalkerThatGetsStuckStillGoesInByItsPassage) {
+    const CharacterPtr unit = AddUnit(kHall);
+    Send(unit, kVault);
+    Step(5);
+    // Pushed into the pool, it runs into the wall between it and the spot it was making for.
+    Place(unit, {400, 160});
+    Vec2 before = unit->GetPosition();
+    for (int frame = 0; frame < 3000 && arrivals == 0; ++frame) {
+        Step();
+        const Vec2 now = unit->GetPosition();
+        if (FlatDistance(now, before) > 20) break;
+        before = now;
+    }
+    EXPECT_LT(FlatDistance(before, kSpotWithWayIn), 4) << "it got in from elsewhere";
+    EXPECT_LT(FlatDistance(unit->GetPosition(), kWayIn), 1);
 }
 
 TEST_F(PathWalkerTest, AFollowerStopsAtEitherLimit) {

@@ -77,10 +77,17 @@ TEST_F(StatusEffectsTest, ABystanderCanBeBlamedAndAMarkedSleeperConverted) {
 
     unit->brain->KnockOutFor(36000);
     unit->state.SetStimulusMark(true);
+    // A marked wreck beside it stays a wreck.
+    const CharacterPtr wreck = AddUnit(Vec2(player->GetPosition()) + Vec2(10, 16));
+    wreck->state.SetStimulusMark(true);
+    CharacterRegistry::KillCharacter(wreck);
+    Step(60);
+    const std::string wreckLooks = wreck->body.animator->Library()->Name();
     StatusEffects::Add(player, Id::Convert);
     Step();
     EXPECT_FALSE(unit->state.IsKnockedOut());
     EXPECT_EQ(unit->body.animator->Library()->Name(), "cast/visitors/deputy_low");
+    EXPECT_EQ(wreck->body.animator->Library()->Name(), wreckLooks);
 }
 
 class WreckerTest : public CharacterTest {

@@ -12,6 +12,7 @@
 #include "session/profile/save_manager.h"
 #include "ui/screens/community/workshop_browser_screen.h"
 #include "ui/screens/community/workshop_item_screen.h"
+#include "ui/screens/community/workshop_screen.h"
 #include "ui/screens/level_select_screen.h"
 #include "ui/widgets/ngui_text_label.h"
 
@@ -124,7 +125,9 @@ TEST_F(CommunityScreensTest, BothListsCanBeLeftWithoutItemsAndWithoutTheService)
         AwaitScreen(ScreenType::LevelSelect);
 
         Press(Key::W);
-        EXPECT_FALSE(List().IsListOpen()) << "W is for walking over the map";
+        EXPECT_TRUE(List().IsListOpen()) << "W toggles the list as Shift does";
+        Press(Key::W);
+        EXPECT_FALSE(List().IsListOpen());
         for (const Key close : {Key::Escape, Key::W, Key::RightShift}) {
             Press(Key::LeftShift);
             Press(Key::Return);
@@ -221,6 +224,56 @@ TEST_F(CommunityScreensTest, AFailedSubscriptionCanBeLeftFromUnderTheOverlay) {
     AwaitScreen(ScreenType::MainMenu);
     MainMenuPage::ShowWorkshopBrowser();
     EXPECT_TRUE(StepUntil([] { return Browser().IsBackAllowed(); }, 300));
+}
+
+TEST_F(CommunityScreensTest, AMessageThatKeepsTheBrowserLeadsOnToTheMenuByClickOrKey) {
+    Stock(1);
+    OpenBrowser();
+    for (const bool click : {true, false}) {
+        SCOPED_TRACE(click ? "click" : "key");
+        // As when a vote is refused.
+        WorkshopScreen::ShowStatus("Refused", AfterMessage::Stay);
+        Step(30);
+        ASSERT_EQ(Message(), "Refused");
+        click ? Click(Vec2(320, 149)) : Press(Key::Return);
+        AwaitScreen(ScreenType::MainMenu);
+        EXPECT_EQ(Message(), "");
+        MainMenuPage::ShowWorkshopBrowser();
+        ASSERT_TRUE(StepUntil([] { return Browser().IsBackAllowed(); }, 300));
+    }
+}
+
+TEST_F(CommunityScreensTest, ALevelThatCannotBePlayedUncoversTheBrowserAgain) {
+    Stock(0);
+    catalog->items.push_back(std::make_shared<WorkshopItem>(ItemDetails{.id = 800, .title = "Lost"}, ""));
+    OpenBrowser();
+    const EntryPtr row = Browser().GetEntries()[0];
+    ClickOn(row->selection);
+    // Installed, but its files are not there.
+    row->item->UpdateState(item_state::kInstalled, (DataDir() / "nowhere").string());
+    ASSERT_EQ(row->item->GetState(), WorkshopItemState::Broken);
+    row->QueuePlay();
+    EXPECT_TRUE(StepUntil([] { return ScreenManager::IsOverlayVisible(); }, 30));
+    EXPECT_TRUE(StepUntil([] { return !ScreenManager::IsOverlayVisible(); }, 600));
+    EXPECT_TRUE(StepUntil([] { return Browser().IsBackAllowed(); }, 300));
+}
+
+TEST_F(CommunityScreensTest, APlayWhoseEntryIsNoLongerSelectedUncoversTheBrowserAgain) {
+    Stock(1);
+    Workshop().Subscribe(700);
+    OpenBrowser();
+    ClickOn(Browser().GetEntries()[0]->selection);
+    ASSERT_TRUE(Browser().GetEntries()[0]->IsSubscribed());
+    ASSERT_TRUE(Browser().GetSelectedEntry());
+    Browser().OnPlayButton();
+    // As when the list is refreshed under the cover.
+    Browser().ClearSelection();
+    EXPECT_TRUE(StepUntil([] { return ScreenManager::IsOverlayVisible(); }, 30));
+    EXPECT_TRUE(StepUntil([] { return !ScreenManager::IsOverlayVisible(); }, 600));
+    EXPECT_FALSE(LevelSession::Instance().running);
+    EXPECT_TRUE(StepUntil([] { return Browser().IsBackAllowed(); }, 300));
+    Click(Vec2(590, 11));
+    AwaitScreen(ScreenType::MainMenu);
 }
 
 TEST_F(CommunityScreensTest, TheMapsListWrapsAndLeadsThroughTheModesToTheLevel) {

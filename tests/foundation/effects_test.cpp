@@ -6,6 +6,7 @@
 #include "foundation/scenery/motion_path.h"
 #include "foundation/scenery/staggered_reveal.h"
 #include "foundation/screen_metrics.h"
+#include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_animator.h"
@@ -69,6 +70,37 @@ TEST_F(EffectsTest, AnEmitterTreeFinishesWithItsLongestChild) {
     emitter->ToggleTree();
     EXPECT_TRUE(emitter->config.mirrored);
     EXPECT_FALSE(emitter->Object().FindPath("Long/Deep")->GetComponent<SpriteEmitter>()->config.mirrored);
+}
+
+TEST_F(EffectsTest, AnEmitterDrawsItsFirstIntervalBeforeItsFirstDuration) {
+    constexpr int kSeed = 7;
+    Random::Seed(kSeed);
+    const Ref<SpriteEmitter> emitter = Emitter("intervalRange: [1, 2], durationRange: [10, 90]");
+    Step();
+    // Both start-up messages draw, as neither finds the emitter running.
+    RandomGenerator expected(kSeed);
+    float interval = 0;
+    int duration = 0;
+    for (int draw = 0; draw < 2; ++draw) {
+        interval = expected.Range(1.0F, 2.0F);
+        duration = static_cast<int>(expected.Range(10.0F, 90.0F));
+    }
+    EXPECT_EQ(emitter->settings.interval, interval);
+    EXPECT_EQ(emitter->settings.duration, duration);
+}
+
+TEST_F(EffectsTest, AWarmedUpEmitterStillHearsOfItsLastParticle) {
+    // It starts itself and warms up when it wakes, and, its short cycle over, once more when it starts.
+    const Ref<SpriteEmitter> emitter = Emitter("duration: 3, autoStart: true, prewarmTicks: 3, baseLifetime: 5");
+    bool gone = false;
+    emitter->onParticlesGone = [&] { gone = true; };
+    EXPECT_EQ(emitter->GetLiveParticles(), 3);
+    Step();
+    EXPECT_EQ(emitter->GetLiveParticles(), 6);
+    EXPECT_EQ(emitter->Object().GetComponentsInChildren<SpriteParticle>().size(), 6);
+    Step(10);
+    EXPECT_EQ(emitter->GetLiveParticles(), 0);
+    EXPECT_TRUE(gone);
 }
 
 TEST_F(EffectsTest, AnEmitterMayDestroyItselfWhileItsParticlesLiveOn) {
@@ -135,13 +167,38 @@ TEST_F(EffectsTest, ParticlesMoveAsConfigured) {
 }
 
 TEST_F(EffectsTest, AParticleWalksItsGradientAndDiesOnTime) {
-    const Ref<SpriteParticle> particle = Particle(R"(baseLifetime: 20, colors: ["#ffffff", "#ff0000", "#000000"])");
+    const Ref<SpriteParticle> particle =
+        Particle(R"(baseLifetime: 20, colorKeyCount: 3, colors: ["#ffffff", "#ff0000", "#000000"])");
     Step(6);
     EXPECT_NEAR(particle->sprite->GetColor().g, 0.5, 1e-4);
     Step(13);
     EXPECT_NEAR(particle->sprite->GetColor().r, 0.2, 1e-4);
     Step();
     EXPECT_FALSE(particle);
+}
+
+TEST_F(EffectsTest, OnlyTheCountedPrefabsAndColoursAreUsed) {
+    const Ref<SpriteEmitter> emitter = Spawn(R"(
+SpriteEmitter: {duration: 4, baseLifetime: 30, prefabCount: 2,
+                prefabs: [scenery_effects/puff, scenery_effects/spark, objects/steam_puff]})")
+                                           ->GetComponent<SpriteEmitter>();
+    emitter->RestartTree();
+    std::vector<std::string> spawned;
+    for (int frame = 0; frame < 4; ++frame) {
+        Step();
+        const auto particles = emitter->Object().GetComponentsInChildren<SpriteParticle>();
+        for (auto next = particles.begin() + std::ssize(spawned); next != particles.end(); ++next) {
+            spawned.push_back((*next)->Object().Name());
+        }
+    }
+    // The third is listed but not counted; the cycle starts with the second.
+    EXPECT_THAT(spawned, ElementsAre("spark", "puff", "spark", "puff"));
+
+    // Two keys of three: the particle goes from white to red and never on to black.
+    const Ref<SpriteParticle> particle = Particle(R"(baseLifetime: 20, colors: ["#ffffff", "#ff0000", "#000000"])");
+    Step(19);
+    EXPECT_EQ(particle->sprite->GetColor().r, 1);
+    EXPECT_LT(particle->sprite->GetColor().g, 0.2F);
 }
 
 TEST_F(EffectsTest, ATimedEffectShakesAndItsSoundOutlastsIt) {

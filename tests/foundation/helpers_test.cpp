@@ -140,10 +140,22 @@ children:
 TEST_F(HelpersTest, AMovedAnchorShowsEverywhereUntilItIsPutBack) {
     const Ref<Sprite> other = Spawn("Sprite: effects/ambient/puff")->GetComponent<Sprite>();
     const Rect before = other->LocalBounds();
-    const Ref<GameObject> tool = Spawn("{Sprite: effects/ambient/puff, SpriteAnchorTool: {anchorKind: BottomLeft}}");
+    // The source entry says where the picture's anchor lies now.
+    const FrameData& frame = other->Frame().Data();
+    const Ref<GameObject> tool = Spawn(fmt::format(
+        "{{Sprite: effects/ambient/puff, SpriteAnchorTool: {{anchorKind: BottomLeft, sourceCollection: [{{name: {}, "
+        "anchorKind: Custom, customAnchor: [{}, {}]}}]}}}}",
+        other->FrameName(), frame.originX, frame.originY));
     tool->SendMessage("SetCustomAnchor");
     EXPECT_EQ(other->LocalBounds().Min(), Vec2());
     tool->SendMessage("Commit");
+    EXPECT_EQ(other->LocalBounds(), before);
+
+    // Without a source entry nothing is remembered, and the anchor is taken to be the top left corner.
+    const Ref<GameObject> bare = Spawn("{Sprite: effects/ambient/puff, SpriteAnchorTool: {anchorKind: TopLeft}}");
+    bare->SendMessage("SetCustomAnchor");
+    EXPECT_EQ(other->LocalBounds(), before);
+    bare->SendMessage("Commit");
     EXPECT_EQ(other->LocalBounds(), before);
 }
 

@@ -208,7 +208,12 @@ TEST_F(ChatVotingTest, TheTutorialHasNoVotesAndTheOverlayKeepsItsLastLines) {
     EXPECT_EQ(Random::Generator().State(), randomState);
     Step();
     ASSERT_EQ(OverlayLines().size(), 101);
-    EXPECT_EQ(OverlayLines().front(), "<> ^#ff0000ff49");
+    EXPECT_EQ(OverlayLines().front(), "<> \2^#ff0000ff49") << "shown as it came";
+
+    // A server that breaks the protocol's length gets its line cut to what the protocol allows.
+    overlay->AddLine("flood", std::string(8000, 'x'));
+    Step();
+    EXPECT_EQ(OverlayLines().back().size(), 512U);
 }
 
 TEST_F(ChatVotingTest, TheDialogSavesItsFormOnlyWhenConfirmedAndItsTimesAtOnce) {
@@ -231,6 +236,7 @@ TEST_F(ChatVotingTest, TheDialogSavesItsFormOnlyWhenConfirmedAndItsTimesAtOnce) 
     EXPECT_EQ(TextLabel(GameObject::Find("Password/Value")).GetText().substr(0, 7), "*******");
     Press(Key::Escape);
     ASSERT_EQ(PageName(), "two_answers") << "both keys were the field's";
+    Press(Key::Right);
     Press(Key::Return);
     EXPECT_EQ(PageName(), "options");
 

@@ -19,7 +19,13 @@ protected:
         if (GetParam() == Device::Pad) Press(PadControl::Action1);
         if (GetParam() == Device::Mouse) Click(where);
     }
-    void Accept() { Confirm(CentreOf(Page().GetDefaultItem())); }
+    /// A question opens on its first answer, no, so keys and pad move to the one that confirm gives.
+    void Accept() {
+        const std::vector<MenuItem*>& items = Page().GetItems();
+        const auto found = std::ranges::find(items, Page().GetDefaultItem().Get());
+        if (found == items.end()) return Confirm(CentreOf(Page().GetDefaultItem()));
+        Choose(static_cast<int>(found - items.begin()));
+    }
     void Choose(int index) {
         for (int tries = 0; GetParam() != Device::Mouse && Highlighted() != index && tries < 20; ++tries) {
             const bool onwards = Highlighted() < index;

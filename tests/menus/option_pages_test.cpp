@@ -3,6 +3,7 @@
 #include "foundation/localized_text.h"
 #include "foundation/settings_store.h"
 #include "input/touch/control_scheme_prefs.h"
+#include "menus/pages/options/controls_pages.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/render/display.h"
@@ -12,6 +13,7 @@
 #include "presentation/intro/intro_scene_boot.h"
 #include "session/scene_starters.h"
 #include "support/menu_test.h"
+#include "ui/screens/main_menu_screen.h"
 #include "ui/screens/pause_screen.h"
 #include "ui/widgets/text_label.h"
 
@@ -62,14 +64,19 @@ TEST_F(OptionPagesTest, DisplayAndSoundAreStoredAtOnceAndTheWindowFollowsAtTheNe
 TEST_F(OptionPagesTest, ALanguageChangesOnlyWhenConfirmed) {
     OpenFromHub(Languages);
     const std::string before = Stored().GetLanguage();
-    Press(Key::Down, 6);
-    Press(Key::Return);
-    Press(Key::Escape);
-    ASSERT_EQ(PageName(), "language");
-    EXPECT_EQ(Stored().GetLanguage(), before);
+    for (const Key no : {Key::Escape, Key::Return}) {
+        Press(Key::Down, 6);
+        Press(Key::Return);
+        Press(no);
+        ASSERT_EQ(PageName(), "language") << "the question opens on no";
+        EXPECT_EQ(Stored().GetLanguage(), before);
+        Press(Key::Up, 6);
+    }
 
     Press(Key::Down, 2);
-    Press(Key::Return, 2);
+    Press(Key::Return);
+    Press(Key::Right);
+    Press(Key::Return);
     AwaitScreen(ScreenType::LevelSelect);
     EXPECT_EQ(LocalizedTextStore::GetLanguage(), Language::German);
     Restart();
@@ -105,6 +112,8 @@ TEST_F(OptionPagesTest, ThePauseScreenExplainsTheDeviceInUse) {
     EXPECT_EQ(TextLabel(GameObject::Find("Keyboard/Strike")).GetText(), "STRIKE");
     EXPECT_FALSE(GameObject::Find("controls/List")) << "its back item would cover the pause menu";
     Press(Key::Escape);
+    // The legend follows the stored scheme, which the player's input keeps up with the pad.
+    Press(PadControl::DPadLeft);
     Press(PadControl::Start);
     EXPECT_THAT(partsShown(), testing::ElementsAre("Gamepad"));
 }
@@ -129,7 +138,7 @@ TEST_F(OptionPagesTest, EveryRowOfTheDeskLegendsIsNamedOnOneLineInEachScript) {
                 EXPECT_LE(text->LocalBounds().width, text->WrapWidth());
             }
         }
-        EXPECT_EQ(rows, 18) << "nine controls for each device, the hints among them";
+        EXPECT_EQ(rows, 16) << "eight controls for each device";
     }
 }
 
@@ -243,6 +252,23 @@ TEST_F(TouchOptionPagesTest, TheMicrophoneRowIsOutOfReachWithoutARecordButton) {
     Press(Key::Return);
     EXPECT_EQ(PageName(), "touch_options");
     EXPECT_FALSE(OptionPrefs::GetRecordingEnabled());
+}
+
+TEST_F(TouchOptionPagesTest, TheControlsLegendIsTheStoredSchemes) {
+    StartAtMap(2);
+    ControlsPage& page = ScreenManager::Get<MainMenuScreen>()->GetControlsPage();
+    for (const ControlScheme scheme : {ControlScheme::VirtualStick, ControlScheme::TapToMove}) {
+        ControlSchemePrefs::SetSchemeByName(NameOf(scheme));
+        page.ShowAnimated();
+        Step(2);
+        std::vector<std::string> shown;
+        for (const Ref<GameObject>& part : page.GetRoot()->FindChild("Legend")->Children()) {
+            if (part->ActiveInHierarchy()) shown.push_back(part->Name());
+        }
+        EXPECT_THAT(shown, testing::ElementsAre(NameOf(scheme)));
+        page.HideAnimated();
+        Step(2);
+    }
 }
 
 TEST_F(TouchOptionPagesTest, ThereAreTwoMoreLanguages) {

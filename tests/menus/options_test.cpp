@@ -32,6 +32,19 @@ TEST_F(PauseOptionsTest, VolumesStepByKeyAndArrowAndSurviveARelaunch) {
     EXPECT_EQ(GameSettings::GetInstance().GetEffectsVolume(), 90);
 }
 
+TEST_F(PauseOptionsTest, TheVolumesStepFromWhatIsStoredNowAndNotFromWhatTheRowsWereBuiltWith) {
+    StartLevel(1);
+    GameSettings::GetInstance().SetEffectsVolume("30");
+    Press(Key::Escape);
+    Press(Key::Down);
+    Press(Key::Return);
+    Press(Key::Down);
+    ASSERT_EQ(Highlighted(), 1);
+    EXPECT_EQ(LabelPair(Item(1)->GetRoot()->FindChild("Panel")).text.GetText(), "30");
+    Press(Key::Right);
+    EXPECT_EQ(GameSettings::GetInstance().GetEffectsVolume(), 40);
+}
+
 class PauseRowsTest : public MenuTest, public testing::WithParamInterface<Edition> {
 protected:
     PauseRowsTest() { options.edition = GetParam(); }

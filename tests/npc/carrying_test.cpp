@@ -43,8 +43,11 @@ TEST_F(CarryingTest, AUnitThatComesRoundInThePlayersArmsGetsDown) {
     const CharacterPtr unit = Add({200, 200}, "Base");
     unit->brain->KnockOutFor(200);
     PickUp(unit);
+    // Carried along the back wall, with the unit on the shoulder above it.
+    Place(Player(), {250, 277});
     ASSERT_TRUE(StepUntil([&] { return !unit->state.GetHolder(); }, 200));
     Step(2);
+    EXPECT_EQ(unit->GetRoom(), Player()->GetRoom()) << "it came down inside the wall";
     EXPECT_EQ(TreeOf(unit), "WakeUp");
     EXPECT_EQ(unit->state.GetMeter(), 15);
     EXPECT_FALSE(Player()->state.GetLinkedCharacter() || IsBurdened());

@@ -7,6 +7,8 @@
 #include "characters/items/item_registry.h"
 #include "characters/items/level_item.h"
 #include "characters/rooms/level_map.h"
+#include "characters/spawners/spawn_spec.h"
+#include "foundation/effects/sprite_particle.h"
 #include "foundation/localized_text.h"
 #include "input/touch/control_scheme_prefs.h"
 #include "platform/assets/resources.h"
@@ -14,6 +16,7 @@
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_animator.h"
 #include "platform/render/text.h"
+#include "platform/scene/scene.h"
 #include "session/level_session.h"
 #include "session/objectives/objective_keys.h"
 #include "session/objectives/objective_manager.h"
@@ -168,6 +171,44 @@ TEST_F(ContraptionTest, ARollerUsesWhatItTouchesOnceEach) {
     EXPECT_TRUE(Shows(gramophone, "Sequence"));
 }
 
+TEST_F(ContraptionTest, ASnapdragonThatFacesTheOtherWayKeepsItsHintInFrontAndReadable) {
+    StartArena();
+    int turned = 0;
+    for (int i = 0; i < 10; ++i) {
+        const Ref<UsableObject> plant = AddObject("snapdragon", PopUpAmbush, {60 + 50 * i, 200});
+        if (std::abs(plant->levelObject->EulerAngles().y) < 90) continue;
+        ++turned;
+        const Ref<GameObject> anchor = plant->levelObject->FindChild("HudAnchor");
+        EXPECT_LT(anchor->Position().z, plant->levelObject->Position().z);
+        EXPECT_GT(anchor->TransformPoint({1, 0, 0}).x, anchor->Position().x) << "not mirrored";
+    }
+    EXPECT_GT(turned, 0);
+}
+
+TEST_F(ContraptionTest, AMirroredTankLeaksOnItsOwnSide) {
+    StartArena();
+    for (const bool mirrored : {false, true}) {
+        const Ref<UsableObject> tank = AddObject("coolant_tank", LeakEmitter, kMiddle + Vec2(0, 8));
+        if (mirrored) {
+            tank->MirrorHorizontally();
+            SpawnSpec spec;
+            spec.mirrored = true;
+            tank->SetSpawnSpec(spec);
+        }
+        const Ref<GameObject> cloud = tank->levelObject->FindPath("Idle/Cloud");
+        UseNearest();
+        Step(90);
+        float drift = 0;
+        ASSERT_TRUE(tank->IsUsedUp());
+        const auto puffs = Scene::FindComponents<SpriteParticle>();
+        ASSERT_FALSE(puffs.empty());
+        for (const Ref<SpriteParticle>& puff : puffs) drift += puff->Object().Position().x - cloud->Position().x;
+        EXPECT_EQ(drift < 0, mirrored) << "the steam goes out on the side of the valve";
+        UsableObjectFactory::GetInstance().Remove(tank);
+        Step(200);
+    }
+}
+
 TEST_F(ContraptionTest, TheDroneSowsOnlyWhileItIsOverTheLevel) {
     StartArena();
     const Ref<UsableObject> drone = AddObject("seed_drone", DropOffVehicle, {-40, 70});
@@ -182,6 +223,18 @@ TEST_F(ContraptionTest, TheDroneSowsOnlyWhileItIsOverTheLevel) {
         EXPECT_GE(object->GetPosition().x, 0);
         EXPECT_NEAR(object->GetPosition().y, 70, 60);
     }
+}
+
+TEST_F(ContraptionTest, ARiveterThatShootsOnTheMoveKeepsItsMuzzleInPlace) {
+    StartArena();
+    const Ref<UsableObject> riveter = AddObject("riveter", SentryGun, {500, 80});
+    const Ref<GameObject> muzzle = riveter->levelObject->FindPath("Idle/Muzzle");
+    const Vec3 rest = muzzle->LocalPosition();
+    CharacterList hands;
+    for (const float x : {400.0F, 300.0F, 200.0F}) hands.push_back(AddFoundryHand({x, 80}));
+    Step(480);
+    EXPECT_TRUE(std::ranges::any_of(hands, [](const CharacterPtr& hand) { return hand->state.IsDead(); }));
+    EXPECT_LT(glm::distance(muzzle->LocalPosition(), rest), 0.01F);
 }
 
 TEST_F(ContraptionTest, TheRiveterShootsItsOwnSortAndBystandersUntilThreeGather) {

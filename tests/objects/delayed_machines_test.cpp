@@ -3,6 +3,7 @@
 #include "characters/actions/character_actions.h"
 #include "characters/character_registry.h"
 #include "characters/effects/status_effects.h"
+#include "characters/spawners/spawn_spec.h"
 #include "objects/kinds/hazard_controller.h"
 #include "objects/kinds/runaways.h"
 #include "objects/kinds/timed_emitters.h"
@@ -155,6 +156,28 @@ TEST_F(DelayedMachineTest, AMiteTakesOneHostAndAHiveAllWhoAreNearAtEachSwarm) {
     EXPECT_FALSE(Shows(field, "Used"));
     Step();
     EXPECT_TRUE(Shows(field, "Used"));
+}
+
+TEST_F(DelayedMachineTest, AHiveSpreadsTheEffectThatItsSpawnerNames) {
+    struct Case {
+        int spawnParam;
+        StatusEffectId spread;
+        bool reported;
+    };
+    StartArena();
+    Vec2 hive{80, 100};
+    for (const Case& c : {Case{0, StatusEffectId::DelayedDeath, false}, Case{20, StatusEffectId::Sickness, false},
+                          Case{25, StatusEffectId::Agitated, false}, Case{99, StatusEffectId::DelayedDeath, true}}) {
+        SCOPED_TRACE(c.spawnParam);
+        hive.x += 120;
+        const CharacterPtr host = AddUnit(hive + Vec2(30, 0));
+        const Ref<UsableObject> field = AddObject("mite_hive", Type::TimedStatusField, hive);
+        field->SetSpawnSpec({.spawnParam = c.spawnParam, .label = "Hive"});
+        field->Use();
+        Step(309);
+        EXPECT_NE(StatusEffects::Find(host, c.spread), nullptr);
+        EXPECT_EQ(TakeErrors().size(), c.reported ? 1U : 0U);
+    }
 }
 
 TEST_F(DelayedMachineTest, TheJoyriderKillsBothWaysAndIsThrownInSomeRuns) {

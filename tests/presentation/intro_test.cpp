@@ -10,6 +10,8 @@
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/render/display.h"
+#include "platform/render/material.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_animator.h"
 #include "platform/render/text.h"
@@ -22,6 +24,7 @@
 #include "presentation/intro/script/intro_script.h"
 #include "session/scenes.h"
 #include "support/game_test.h"
+#include "ui/widgets/text_label.h"
 
 namespace {
 
@@ -99,14 +102,18 @@ TEST_F(IntroTest, AnySkipChangesTheSceneOnceWheneverItComes) {
     }
 }
 
-TEST_F(IntroTest, TheSkipButtonShowsWhatSkipsOnTheDeviceInUse) {
-    const auto glyph = [] { return GameObject::Find("Skip/Key")->GetComponent<SpriteAnimator>()->CurrentClipName(); };
+TEST_F(IntroTest, TheSkipButtonHoldsOnlyItsLabelAndThePointerStaysHidden) {
     StartTasks();
     Step(40);
-    EXPECT_EQ(glyph(), "KeyBack");
+    const Ref<GameObject> skip = GameObject::Find("Skip");
+    ASSERT_TRUE(skip->ActiveInHierarchy());
+    EXPECT_EQ(skip->ChildCount(), 1);
+    EXPECT_EQ(TextLabel(skip->FindChild("Label")).GetText(), LocalizedText::GetUpper(TextKey{"intro.skip"}));
+    Input::Push(MouseMoveEvent{{200, 100}});
     Input::PushPadPress(PadControl::Action2);
     Step(20);
-    EXPECT_EQ(glyph(), "PadConfirm");
+    EXPECT_FALSE(Display::GetInstance().cursorVisible);
+    EXPECT_NE(Scene::CurrentName(), scenes::kMenu);
     Input::PushPadPress(PadControl::Action1);
     Step(25);
     EXPECT_EQ(Scene::CurrentName(), scenes::kMenu);
@@ -243,7 +250,11 @@ TEST_F(IntroTest, TweensPreferGroupsAndTheCameraIsDoneOnArrival) {
 TEST_F(IntroTest, ASkeletonsCameraPointKeepsItsViewInBounds) {
     const Ref<GameObject> root = Spawn("IntroTreeRunner: {}");
     root->GetComponent<IntroTreeRunner>()->BuildSkeleton();
-    EXPECT_TRUE(root->FindPath("Dialogue/LinePanel"));
+    for (const std::string_view panel : {"Dialogue/BackPanel", "Dialogue/LinePanel"}) {
+        const Ref<Sprite> sprite = root->FindPath(panel)->GetComponent<Sprite>();
+        EXPECT_EQ(sprite->FrameName(), "clip_0") << panel;
+        EXPECT_EQ(sprite->GetMaterial()->shader, Shader::Find("Tint/Plain")) << panel;
+    }
     IntroCameraPoint& point = *root->FindPath("CameraPoints/Start")->GetComponent<IntroCameraPoint>();
     point.zoom = 3;
     EXPECT_EQ(point.GetViewSize(), Vec2(213, 120));

@@ -1,10 +1,12 @@
 #include "characters/actions/character_actions.h"
 #include "characters/character_registry.h"
 #include "foundation/game_object_util.h"
+#include "input/touch/mobile_settings.h"
 #include "input/touch/touch_camera.h"
 #include "platform/render/sprite.h"
 #include "platform/render/text.h"
 #include "platform/scene/scene.h"
+#include "session/scenes.h"
 #include "support/yard_test.h"
 #include "ui/hud/action_banner.h"
 #include "ui/hud/action_bar.h"
@@ -92,6 +94,18 @@ TEST_F(HudTest, ScorePopupsFollowEachOtherAndGo) {
     EXPECT_EQ(showing(), 0U);
 }
 
+TEST_F(HudTest, APopupStaysUprightOverABodyThatTurnsAndMirrors) {
+    const Ref<GameObject> body = Player()->body.bodyObject;
+    body->SetRotation(glm::angleAxis(glm::half_pi<float>(), Vec3(0, 0, 1)));
+    body->SetLocalScale({-1, 1, 1});
+    Player()->ShowScorePopup(5, "turned");
+    Step(10);
+    const Ref<ScorePopup> popup = Scene::FindComponent<ScorePopup>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->Object().Rotation(), Quat());
+    EXPECT_GT(popup->Object().WorldPlacement().axes[0].x, 0) << "mirrored";
+}
+
 TEST_F(HudTest, ABubbleTypesWholeCharactersAndDropsLinesWhileItIsUp) {
     const Ref<SpeechBubble> bubble = Player()->GetSpeechBubble();
     bubble->Show("öl für mich", 50);
@@ -106,7 +120,9 @@ TEST_F(HudTest, ABubbleTypesWholeCharactersAndDropsLinesWhileItIsUp) {
     Player()->SetPosition(4, 100, Player()->GetPosition().z);
     bubble->Show("a long line from the very edge", 50);
     Step(30);
-    EXPECT_GE(bubble->Object().GetComponentInChildren<Text>()->WorldBounds().x, 0);
+    // It stays over the speaker, even where that takes part of it out of view.
+    EXPECT_NEAR(bubble->Object().GetComponentInChildren<Text>()->WorldBounds().Centre().x,
+                bubble->Object().Position().x, 1);
 }
 
 TEST(SpeechBubbleLayout, BreaksBetweenWordsAt45Characters) {
@@ -124,6 +140,11 @@ TEST_F(HudTest, EveryNoticeHasATextThatFitsAndAnIcon) {
         EXPECT_THAT(TextOf(Hud("Message/Label")), testing::Not(testing::StartsWith("NOTICE.")));
         EXPECT_LE(Hud("Message/Label")->GetComponent<Text>()->LineCount(), 3);
     }
+    // A scheme stored by the touch edition, which the desktop loads as well: keys are no taps.
+    MobileSettings::SetControlScheme(ControlScheme::TapToMove);
+    Session().ShowStatusMessage(HudMessageId::Striking);
+    EXPECT_THAT(TextOf(Hud("Message/Label")), testing::HasSubstr("STRIKE."));
+
     const HudMessagePanel& panel = LevelSession::GetMessagePanel();
     EXPECT_FALSE(panel.IsShown());
     Session().ShowMessagePanel();
@@ -169,6 +190,10 @@ TEST_F(HudTest, TheActionBannerTypesTheNameAndTidiesUp) {
     Step(170);
     EXPECT_FALSE(banner->ActiveSelf());
     EXPECT_EQ(banner->FindChild("IconHolder")->ChildCount(), 0);
+
+    LevelSession::GetActionBanner().ShowAction(ActionKind::Mallet);
+    Step(15);
+    EXPECT_FALSE(banner->FindChild("IconHolder")->ActiveSelf()) << "the next icon shows before it drops in";
 }
 
 TEST_F(HudTest, TheHintTypesPulsesAndFades) {
@@ -195,10 +220,22 @@ TEST_F(HudTest, AScrollRollLeavesTheLevelWhenItHasRolled) {
     EXPECT_FALSE(LevelSession::GetLayout());
 }
 
-TEST_F(HudTest, LosingTheFocusPausesTheLevel) {
-    engine->SetFocused(false);
-    Step(3);
-    EXPECT_TRUE(Session().paused);
+TEST_F(HudTest, LosingTheFocusPausesTheLevelInEitherScene) {
+    // The menu scene's level, then the stand-alone level scene, as a community level or a restart in it is played.
+    for (const bool standAlone : {false, true}) {
+        SCOPED_TRACE(standAlone);
+        if (standAlone) {
+            Relaunch();
+            Scene::Load(scenes::kLevel);
+            ASSERT_TRUE(StepUntil([this] { return Session().running; }, 600));
+            ASSERT_EQ(Scene::CurrentName(), scenes::kLevel);
+        }
+        Step(3);
+        EXPECT_FALSE(Session().paused);
+        engine->SetFocused(false);
+        Step(3);
+        EXPECT_TRUE(Session().paused);
+    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "foundation/game_settings.h"
 #include "platform/core/time.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
@@ -5,6 +6,7 @@
 #include "session/level_session.h"
 #include "session/scenes.h"
 #include "support/menu_test.h"
+#include "ui/hud/countdown_clock.h"
 #include "ui/screens/letter_banner.h"
 #include "ui/screens/lost_words.h"
 
@@ -42,6 +44,19 @@ TEST_F(LevelOverlaysTest, EveryLostBannerSpellsItsWordLeftToRight) {
         EXPECT_EQ(Camera::Main()->Object().Position(), Vec3(320, 180, -10));
         banner->DestroyParts();
     }
+}
+
+TEST_F(LevelOverlaysTest, TheClockIsCaptionedInThePlayersLanguage) {
+    // The canteen at rush hour, which is timed.
+    constexpr int kTimedLevel = 19;
+    StartWithProgress(kTimedLevel);
+    GameSettings::GetInstance().SetLanguage("German");
+    GameSettings::GetInstance().Save();
+    Relaunch();
+    StartLevel(kTimedLevel);
+    const auto ticking = [] { return CountdownClock::GetInstance() && CountdownClock::GetInstance()->IsLive(); };
+    ASSERT_TRUE(StepUntil(ticking, 600));
+    EXPECT_EQ(LabelPair(CountdownClock::GetInstance()->Object().FindChild("Title")).text.GetText(), "ZEIT:");
 }
 
 TEST_F(LevelOverlaysTest, AStandAloneLevelHasAPauseMenuOfItsOwn) {

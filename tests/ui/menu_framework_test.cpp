@@ -96,6 +96,24 @@ TEST_F(MenuFrameworkTest, ATapCountsWhileAnotherItemIsHighlightedButNotWhenItSli
     EXPECT_THAT(page.pressed, testing::ElementsAre(2));
 }
 
+TEST_F(MenuFrameworkTest, AnItemThatAFingerLeavesAndComesBackToKeepsALook) {
+    GappedPage page;
+    Open(page);
+    Input::Push(TouchEvent{0, TouchPhase::Began, CentreOf(Item(1))});
+    Step(3);
+    Input::Push(TouchEvent{0, TouchPhase::Moved, CentreOf(Item(2))});
+    Step(3);
+    Input::Push(TouchEvent{0, TouchPhase::Ended, CentreOf(Item(1))});
+    Step(3);
+    Tap(Item(3));
+    EXPECT_THAT(page.pressed, testing::ElementsAre(3));
+    std::vector<std::string> looks;
+    for (const Ref<GameObject>& look : Item(1)->GetRoot()->FindChild("Looks")->Children()) {
+        if (look->ActiveSelf()) looks.push_back(look->Name());
+    }
+    EXPECT_THAT(looks, testing::ElementsAre("Normal"));
+}
+
 TEST_F(MenuFrameworkTest, TheSwitchHappensBehindTheOverlayAndRequestsMeanwhileAreDropped) {
     ScreenManager::Show(ScreenType::MainMenu, Transition::Animated);
     Step(12);

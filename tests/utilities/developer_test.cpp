@@ -117,7 +117,8 @@ TEST_F(DeveloperTest, TheViewersShowTextsDepthsAndTheirGrid) {
     EXPECT_THAT(TextOf("Depths"), HasSubstr(CharacterRegistry::GetPlayer()->body.bodyObject->Name() + ": 90"));
     OffscreenRenderer renderer;
     renderer.Draw();
-    EXPECT_EQ(renderer.Pixels().At(200, 720 - 100), (Pixel{0, 255, 0, 255}));
+    // A corner of the grid to the right of the workshop panel's column of buttons.
+    EXPECT_EQ(renderer.Pixels().At(1000, 720 - 100), (Pixel{0, 255, 0, 255}));
 }
 
 class Ear final : public Component {

@@ -11,6 +11,7 @@ void LevelEventSpawner::Declare(Settings& settings) {
     settings.Add("records", records);
     settings.Add("depth", depth);
     settings.Add("eventValue", eventValue);
+    settings.Add("eventFlag", eventFlag);
 }
 
 void LevelEventSpawner::Validate(const Node& where) {
@@ -23,6 +24,7 @@ void LevelEventSpawner::SpawnEvent() {
         .type = eventType,
         .categories = categories,
         .routes = records,
+        .spare = eventFlag,
         .depth = static_cast<float>(depth),
         .rotation = eventValue,
         .spawnPoint = Object(),

@@ -21,6 +21,8 @@ public:
     int depth = 0;
     /// Degrees that the event is turned by.
     int eventValue = 0;
+    /// Carried along with the event, which does not read it.
+    bool eventFlag = false;
     std::vector<Ref<SpawnRecordBehaviour>> records;
     LevelEventType eventType{};
     std::vector<int> categories;

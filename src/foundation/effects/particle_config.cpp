@@ -3,8 +3,10 @@
 #include "platform/assets/settings.h"
 
 void ParticleConfig::Declare(Settings& settings) {
+    settings.Add("prefabCount", prefabCount);
     settings.Add("prefabs", prefabs);
     settings.Add("material", material);
+    settings.Add("colorKeyCount", colorKeyCount);
     settings.Add("colors", colors);
     settings.Add("baseLifetime", baseLifetime);
     settings.Add("maxLifetime", maxLifetime);

@@ -23,11 +23,14 @@ struct ParticleConfig {
     /// Lets go of the assets.
     void Clear();
 
-    /// Taken in turn, starting with the second. Each has a sprite, a MeshHelper or an emitter of its own.
+    /// The first `prefabCount` are taken in turn, starting with the second. Each has a sprite, a MeshHelper or an
+    /// emitter of its own.
+    int prefabCount = 1;
     std::vector<PrefabName> prefabs;
     Material* material = nullptr;
-    /// Evenly spaced over the life.
-    std::vector<Color> colors{Color{}};
+    /// The first `colorKeyCount` are evenly spaced over the life.
+    int colorKeyCount = 2;
+    std::vector<Color> colors = std::vector<Color>(4);
 
     /// Curves are timed for this life; with `maxLifetime` each particle draws its own between the two.
     float baseLifetime = 100;

@@ -20,7 +20,13 @@ void SpriteEmitter::Declare(Settings& fields) {
 }
 
 void SpriteEmitter::Validate(const Node& where) {
-    if (config.colors.empty()) where.Fail("an emitter needs at least one colour");
+    // The gradient and the cycle read that many entries.
+    if (config.colorKeyCount < 1 || config.colorKeyCount > std::ssize(config.colors)) {
+        where.Fail(fmt::format("colorKeyCount {} of {} colours", config.colorKeyCount, config.colors.size()));
+    }
+    if (config.prefabCount < 1 || (!config.prefabs.empty() && config.prefabCount > std::ssize(config.prefabs))) {
+        where.Fail(fmt::format("prefabCount {} of {} prefabs", config.prefabCount, config.prefabs.size()));
+    }
     if (config.baseLifetime <= 0) where.Fail("baseLifetime must be above 0");
 }
 
@@ -35,13 +41,15 @@ void SpriteEmitter::Init() {
 }
 
 void SpriteEmitter::InitRandomValues() {
-    DrawRandomValues();
+    DrawRandomValues(Draws::IntervalFirst);
     if (settings.applyDelayCounterStart) delayCounter = static_cast<float>(settings.delayCounterStart);
 }
 
-void SpriteEmitter::DrawRandomValues() {
+void SpriteEmitter::DrawRandomValues(Draws order) {
+    // The first values are drawn interval first, those of every later cycle duration first.
+    if (order == Draws::IntervalFirst && settings.intervalRange) settings.interval = Draw(*settings.intervalRange);
     if (settings.durationRange) settings.duration = static_cast<int>(Draw(*settings.durationRange));
-    if (settings.intervalRange) settings.interval = Draw(*settings.intervalRange);
+    if (order == Draws::DurationFirst && settings.intervalRange) settings.interval = Draw(*settings.intervalRange);
     if (settings.startDelayRange) settings.startDelay = static_cast<int>(Draw(*settings.startDelayRange));
     spawnTimer = 0;
     remaining = static_cast<float>(settings.duration);
@@ -142,7 +150,7 @@ void SpriteEmitter::CycleStep() {
         onLoop();
         TurnAtRandom();
     }
-    DrawRandomValues();
+    DrawRandomValues(Draws::DurationFirst);
     delayCounter = 0;
 }
 

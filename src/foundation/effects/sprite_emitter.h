@@ -71,7 +71,8 @@ private:
 
     std::vector<Ref<SpriteEmitter>> FindChildEmitters() const;
     void InitRandomValues();
-    void DrawRandomValues();
+    enum class Draws { IntervalFirst, DurationFirst };
+    void DrawRandomValues(Draws order);
     void Prewarm();
     void CycleStep();
     void TurnAtRandom();

@@ -24,7 +24,8 @@ void SpriteEmitter::PrewarmPools(const GameObject& root) {
 
 void SpriteEmitter::FillPools(EmitterSettings& from, const ParticleConfig& particles) {
     if (from.poolSize <= 0) from.poolSize = kDefaultPoolSize;
-    for (const PrefabName& prefab : particles.prefabs) {
+    for (int i = 0; i < particles.prefabCount && i < std::ssize(particles.prefabs); ++i) {
+        const PrefabName& prefab = particles.prefabs[i];
         Log::Info("Filling the particle pool of {}", std::string_view(prefab));
         for (int i = 0; i < from.poolSize; ++i) CreatePooled(prefab);
     }

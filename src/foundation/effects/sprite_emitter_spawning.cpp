@@ -33,8 +33,8 @@ Vec2 DrawBetween(Vec2 low, Vec2 high) {
 }  // namespace
 
 void SpriteEmitter::Spawn() {
-    if (config.prefabs.empty()) return;
-    prefabIndex = (prefabIndex + 1) % config.prefabs.size();
+    prefabIndex = (prefabIndex + 1) % static_cast<std::size_t>(config.prefabCount);
+    if (prefabIndex >= config.prefabs.size()) return;
     const Ref<GameObject> prefab = GameObjectUtil::LoadPrefab(config.prefabs[prefabIndex]);
     const Ref<GameObject> copy = prefab ? GameObject::Instantiate(*prefab) : nullptr;
     if (!copy) return;

@@ -38,7 +38,7 @@ void SpriteParticle::Start() {
         look->SetColor(GetLook()->GetColor());
         childLooks.push_back(look);
     }
-    colorSegments = static_cast<int>(config.colors.size()) - 1;
+    colorSegments = config.colorKeyCount - 1;
     if (colorSegments > 0) segmentTicks = config.lifetime / static_cast<float>(colorSegments);
     for (int i = 0; i < prewarmTicks; ++i) Tick();
 }
@@ -116,7 +116,7 @@ void SpriteParticle::Tint() {
 
     Color color = look->GetColor();
     const int nextKey = std::abs(colorSegments - FloorToInt(config.lifetime / segmentTicks));
-    if (nextKey > 0 && nextKey < std::ssize(config.colors) && colorSegment != nextKey - 1) {
+    if (nextKey > 0 && nextKey <= colorSegments && colorSegment != nextKey - 1) {
         colorSegment = nextKey - 1;
         color = config.colors[colorSegment];
         const Color next = config.colors[nextKey];

@@ -7,10 +7,19 @@
 
 namespace {
 
+bool IsKnown(AnchorKind kind) {
+    return ToInt(kind) >= 0 && ToInt(kind) <= ToInt(AnchorKind::Custom);
+}
+
+/// Whole pixels, as the picture's origin has them.
 Vec2 PointOf(AnchorKind kind, Vec2 custom, Vec2 size) {
     if (kind == AnchorKind::Custom) return custom;
     const Vec2 pivot = PivotOf(static_cast<Anchor>(kind));
     return {RoundToInt(pivot.x * size.x), RoundToInt((1 - pivot.y) * size.y)};
+}
+
+Vec2 OriginOf(const Sprite& subject) {
+    return {subject.Frame().Data().originX, subject.Frame().Data().originY};
 }
 
 void MoveOrigin(const SheetRef& sheet, std::string_view frame, Vec2 point) {
@@ -49,9 +58,12 @@ void SpriteAnchorTool::Refresh() {
 
 void SpriteAnchorTool::ReadSprite(const Sprite& subject) {
     if (!subject.Frame() || subject.FrameName() == entry.name) return;
-    if (const LayoutEntry* source = FindSourceEntry(subject.FrameName())) entry = *source;
     entry.name = subject.FrameName();
-    entry.origin = {subject.Frame().Data().originX, subject.Frame().Data().originY};
+    const LayoutEntry* source = FindSourceEntry(entry.name);
+    if (!source) return;
+    entry.anchorKind = source->anchorKind;
+    entry.customAnchor = source->customAnchor;
+    entry.origin = OriginOf(subject);
 }
 
 LayoutEntry* SpriteAnchorTool::FindSourceEntry(std::string_view name) {
@@ -63,12 +75,22 @@ LayoutEntry* SpriteAnchorTool::FindSourceEntry(std::string_view name) {
 
 Vec2 SpriteAnchorTool::ComputeAnchorOffset(const Sprite& subject) {
     const LayoutEntry* source = FindSourceEntry(subject.FrameName());
-    return source ? PointOf(source->anchorKind, source->customAnchor, subject.PixelSize()) : Vec2();
+    if (!source || !IsKnown(source->anchorKind)) return {};
+    // Unlike the others, the full width is taken as it is.
+    if (source->anchorKind == AnchorKind::TopRight) return {subject.PixelSize().x, 0};
+    return PointOf(source->anchorKind, source->customAnchor, subject.PixelSize());
 }
 
 void SpriteAnchorTool::ApplyAnchor(const Sprite& subject, Vec2& point, AnchorKind kind) {
-    point = PointOf(kind, point, subject.PixelSize());
-    if (subject.Frame()) MoveOrigin(subject.Sheet(), subject.FrameName(), point);
+    if (IsKnown(kind)) {
+        point = PointOf(kind, point, subject.PixelSize());
+    } else {
+        point = {};
+        Log::Info("{} is no kind of anchor", ToInt(kind));
+    }
+    if (!subject.Frame()) return;
+    // The origin is taken to lie where the source entry says, and moves by as much as the anchor does.
+    MoveOrigin(subject.Sheet(), subject.FrameName(), OriginOf(subject) + point - ComputeAnchorOffset(subject));
 }
 
 void SpriteAnchorTool::SetCustomAnchor() {
@@ -85,7 +107,7 @@ void SpriteAnchorTool::WriteSourceAnchor() {
 }
 
 void SpriteAnchorTool::WriteDefinitions() const {
-    if (sprite && sprite->HasFrame(entry.name)) MoveOrigin(sprite->Sheet(), entry.name, entry.origin);
+    if (sprite && entry.origin && sprite->HasFrame(entry.name)) MoveOrigin(sprite->Sheet(), entry.name, *entry.origin);
 }
 
 void SpriteAnchorTool::Commit() {

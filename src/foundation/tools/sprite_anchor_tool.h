@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,9 @@ struct LayoutEntry {
     std::string name;
     AnchorKind anchorKind = AnchorKind::TopLeft;
     Vec2 customAnchor;
-    /// The picture's origin when the entry was read.
-    Vec2 origin;
+    /// The picture's origin when the entry was read; only pictures with a source entry are read. The platform's
+    /// pictures keep an origin and a size, from which their corners and bounds follow.
+    std::optional<Vec2> origin;
 };
 
 /// For developers: tries another origin for its sprite's picture in the running game, wherever that picture shows.
@@ -35,8 +37,8 @@ public:
     LayoutEntry* FindSourceEntry(std::string_view name);
     /// The point that the picture's source entry names.
     Vec2 ComputeAnchorOffset(const Sprite& subject);
-    /// Moves the picture's origin to the point of that kind, which it also writes to `point`.
-    static void ApplyAnchor(const Sprite& subject, Vec2& point, AnchorKind kind);
+    /// Moves the picture's anchor to the point of that kind, which it also writes to `point`.
+    void ApplyAnchor(const Sprite& subject, Vec2& point, AnchorKind kind);
 
     void SetCustomAnchor();
     void WriteSourceAnchor();

@@ -16,14 +16,12 @@ namespace {
 constexpr float kFontSize = 8;
 constexpr float kMinLineHeight = 10;
 constexpr float kScrollSpeed = 1000;
-/// No server that keeps to the protocol sends more.
+/// No server that keeps to the protocol sends more. A line from one that does not is cut, so that a hundred of them
+/// cannot cost the drawing a hundred times a protocol line's worth of letters in every frame.
 constexpr std::size_t kMaxShownCharacters = 512;
 
-/// IRC's own formatting is made of control characters, which would show as boxes.
-std::string Printable(std::string_view text) {
-    std::string kept(unicode::Prefix(text, kMaxShownCharacters));
-    std::erase_if(kept, [](unsigned char byte) { return byte < ' '; });
-    return kept;
+std::string Shown(std::string_view text) {
+    return std::string(unicode::Prefix(text, kMaxShownCharacters));
 }
 
 }  // namespace
@@ -62,7 +60,7 @@ void ChatOverlay::AddLine(std::string_view user, std::string_view message) {
     label->SetFontSize(kFontSize);
     label->SetAnchor(Anchor::TopLeft);
     label->SetWrapWidth(lineWidth);
-    label->SetText(Printable(fmt::format("<{}> {}", user, message)));
+    label->SetText(Shown(fmt::format("<{}> {}", user, message)));
     label->SetColor(NameColour(user));
     lines.push_back({object, std::max(kMinLineHeight, label->LocalBounds().height + kMinLineHeight - kFontSize)});
     linesChanged = true;

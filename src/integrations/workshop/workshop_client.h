@@ -47,6 +47,11 @@ public:
     static void VoteDown(ItemId id) { Catalog().RecordVote(id, Vote::Down); }
     /// Told when the player has finished a community level; with no community levels there is nothing to refresh.
     static void RefreshC(ItemId /*id*/) {}
+    /// The client's other tests and refreshes, which nothing asks for while it has no community levels.
+    static bool SkipTestA() { return false; }
+    static bool SkipTestB() { return false; }
+    static void RefreshA(ItemId /*id*/, bool /*first*/, bool /*second*/) {}
+    static void RefreshB(ItemId /*id*/, bool /*first*/, bool /*second*/) {}
 
     /// A failure of these three is shown on the WorkshopScreen.
     static void Subscribe(ItemId id);

@@ -2,21 +2,16 @@
 
 #include "integrations/workshop/sample_level.h"
 #include "integrations/workshop/workshop_publisher.h"
-#include "platform/assets/settings.h"
 #include "platform/core/log.h"
+#include "platform/core/service.h"
 #include "platform/core/unicode.h"
-#include "platform/input/input.h"
 #include "platform/services/files.h"
 
 namespace {
 
-constexpr Key kToggleKey = Key::F9;
 // The top row is left to the notice of the statistics.
 constexpr Rect kButtonArea{0, 24, 300, 696};
-constexpr Rect kLogArea{606, 34, 550, 686};
 constexpr Rect kHandleArea{1160, 0, 120, 720};
-constexpr std::size_t kLogRows = 28;
-constexpr std::size_t kLogColumns = 68;
 // As many letters as a row of the button area holds at full size.
 constexpr std::size_t kRowColumns = 37;
 
@@ -67,25 +62,14 @@ void SeedTestItem() {
 
 }  // namespace
 
-void WorkshopDebugPanel::Declare(Settings& settings) {
-    settings.Add("shade", shade);
-}
-
 void WorkshopDebugPanel::OnEnable() {
     Workshop().replied.Remove({this, &WorkshopDebugPanel::OnReply});
     Workshop().replied.Add({this, &WorkshopDebugPanel::OnReply});
-}
-
-void WorkshopDebugPanel::SetOpen(bool show) {
-    open = show;
-    if (shade) shade->SetActive(open);
-    if (open && Workshop().IsAvailable()) SeedTestItem();
+    // The local store stands in for one in which the test item has long been published.
+    if (Workshop().IsAvailable()) SeedTestItem();
 }
 
 void WorkshopDebugPanel::OnGui() {
-    if (Input::GetKeyDown(kToggleKey)) SetOpen(!open);
-    if (!open) return;
-
     BeginArea(kHandleArea);
     Label("Workshop");
     Label(fmt::format("Query {}", queryHandle));
@@ -98,9 +82,6 @@ void WorkshopDebugPanel::OnGui() {
     DrawQueryOptions();
     DrawUpdateCalls();
     DrawItemCalls();
-
-    BeginArea(kLogArea);
-    for (const std::string& line : lines) Label(line);
 }
 
 void WorkshopDebugPanel::DrawQueryCalls() {
@@ -152,7 +133,7 @@ void WorkshopDebugPanel::DrawQueryOptions() {
     EditQuery("Search text", [](ItemQuery& query) { query.searchText = "door"; });
     EditQuery("Trend of a week", [](ItemQuery& query) { query.trendDays = kTrendDays; });
     EditQuery("Require key-value", [](ItemQuery& query) { query.requiredKeyValueTags.emplace(kKey, kValue); });
-    Request("Request item details", [this] { return Workshop().RequestDetails(itemId); });
+    Request("Request item details", [this] { return Workshop().RequestDetails(itemId, kCacheSeconds); });
 }
 
 void WorkshopDebugPanel::DrawUpdateCalls() {
@@ -245,8 +226,4 @@ void WorkshopDebugPanel::OnReply(CallHandle call, const WorkshopReply& reply) {
 
 void WorkshopDebugPanel::Print(const std::string& line) {
     Log::Info("{}", line);
-    for (std::string_view rest = line; !rest.empty();) {
-        rest.remove_prefix(lines.emplace_back(unicode::Prefix(rest, kLogColumns)).size());
-        if (lines.size() > kLogRows) lines.pop_front();
-    }
 }

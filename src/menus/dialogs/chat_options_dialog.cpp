@@ -2,16 +2,23 @@
 
 #include "foundation/game_settings.h"
 #include "menus/dialogs/chat_settings_form.h"
+#include "platform/assets/content_name.h"
 #include "platform/scene/game_object.h"
 #include "platform/widgets/text_input.h"
 #include "platform/widgets/toggle.h"
 #include "ui/framework/menu_input_focus.h"
 #include "ui/framework/screen_manager.h"
 #include "ui/screens/main_menu_screen.h"
+#include "ui/widgets/label_pair.h"
+#include "ui/widgets/text_label.h"
 
 namespace {
 
 constexpr int kDepth = 50;
+constexpr float kPagesDrop = 10;
+const TextKey kTitle{"options.chat"};
+const TextKey kSubtitle{"chat.subtitle"};
+const TextKey kFooter{"chat.footer"};
 
 /// From here on the staged value is whatever the widget says.
 template <class Widget, class Setter>
@@ -30,7 +37,27 @@ void ChatOptionsDialog::OnBuilt() {
     answers.SetParent(Part("Answers"));
     timing.Build(0);
     timing.SetParent(Part("Timing"));
+    // The pages lie apart, so each has a holder of its own; both come down a little from where they are drawn.
+    for (const std::string_view holderName : {"Answers", "Timing"}) {
+        const Ref<GameObject> holder = Part(holderName);
+        const Vec3 local = holder->LocalPosition();
+        holder->SetLocalPosition({local.x, holder->Position().y - kPagesDrop, local.z});
+    }
+    SetTitles();
+    SetFooter();
     BindForm();
+}
+
+void ChatOptionsDialog::SetTitles() {
+    LabelPair(Part("Title")).SetCaption(kTitle);
+}
+
+void ChatOptionsDialog::SetFooter() {
+    TextLabel(Part("Footer")).SetText(Caption(kFooter));
+}
+
+void ChatOptionsDialog::ShowSubtitle() {
+    TextLabel(Part("Subtitle")).SetText(Caption(kSubtitle));
 }
 
 void ChatOptionsDialog::BindForm() {
@@ -45,6 +72,7 @@ void ChatOptionsDialog::BindForm() {
 
 void ChatOptionsDialog::OnShown() {
     answers.ShowAnimated();
+    answers.HighlightFirstUsable();
     timing.ShowAnimated();
     LoadValues();
     MenuInputFocus::Instance().SetMouseMode();

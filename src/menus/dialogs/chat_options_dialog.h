@@ -13,6 +13,8 @@ public:
     ChatOptionsDialog();
 
     void Close() { HideAnimated(); }
+    /// Writes the subtitle under the title again.
+    void ShowSubtitle();
 
 private:
     void Configure() override { Setup(PrefabKind::Dialog, "chat_options"); }
@@ -20,6 +22,8 @@ private:
     void OnShown() override;
     void OnHidden() override;
 
+    void SetTitles();
+    void SetFooter();
     void BindForm();
     void LoadValues();
 

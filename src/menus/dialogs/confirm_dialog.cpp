@@ -11,8 +11,8 @@ constexpr float kAnswersDrop = 10;
 }  // namespace
 
 void ConfirmPage::BuildItems() {
-    SetBackItem(AddLooseItem(menu_texts::kCancel, item_styles::kPrompt, {this, &ConfirmPage::AnswerNo}));
-    SetDefaultItem(AddLooseItem(yesKey, item_styles::kPrompt, {this, &ConfirmPage::AnswerYes}));
+    SetBackItem(AddItem(menu_texts::kCancel, item_styles::kPrompt, {this, &ConfirmPage::AnswerNo}));
+    SetDefaultItem(AddItem(yesKey, item_styles::kPrompt, {this, &ConfirmPage::AnswerYes}));
 }
 
 void ConfirmPage::OnShown() {

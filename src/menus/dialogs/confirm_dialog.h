@@ -2,8 +2,8 @@
 
 #include "ui/framework/menu_page.h"
 
-/// The answers to a question. They are not navigated: cancel gives the first and confirm the second, as their icons
-/// say.
+/// The answers to a question: cancel gives the first and confirm, while no answer is highlighted, the second, as their
+/// icons say. The dialog opens with the first one highlighted, so that a stray confirm answers no.
 class ConfirmPage : public MenuPage {
 public:
     ConfirmPage(std::string name, std::string_view yesKey) : MenuPage(std::move(name)), yesKey(yesKey) {}

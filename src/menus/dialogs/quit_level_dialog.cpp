@@ -25,7 +25,7 @@ QuitConfirmPage::QuitConfirmPage() : ConfirmPage("three_answers", kLeave) {}
 
 void QuitConfirmPage::BuildItems() {
     ConfirmPage::BuildItems();
-    SetActionItem(AddLooseItem(kQuitGame, item_styles::kPrompt, &QuitLevelDialog::QuitApplication));
+    SetActionItem(AddItem(kQuitGame, item_styles::kPrompt, &QuitLevelDialog::QuitApplication));
 }
 
 void QuitConfirmPage::AnswerNo() {

@@ -6,7 +6,6 @@
 #include "menus/popups/control_scheme_popup.h"
 #include "menus/popups/volume_popups.h"
 #include "session/level_session.h"
-#include "ui/framework/menu_input_focus.h"
 #include "ui/framework/menu_names.h"
 #include "ui/framework/screen_manager.h"
 #include "ui/screens/pause_screen.h"
@@ -32,8 +31,6 @@ void PauseMainPage::BuildItems() {
 
 void PauseMainPage::OnShown() {
     UnhighlightAll();
-    // Keys and pad need to see where they are; a finger does not.
-    if (!MobileSettings::IsMobile() || MenuInputFocus::IsPadActive()) HighlightFirstUsable();
 }
 
 void PauseMainPage::ResumeFromMenu() {

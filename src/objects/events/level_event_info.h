@@ -19,6 +19,8 @@ struct LevelEventInfo {
     std::vector<Ref<SpawnRecordBehaviour>> routes{};
     /// The one of `routes` that the present run follows.
     Ref<SpawnRecordBehaviour> route{};
+    /// Copied from the spawn point; nothing reads it.
+    int spare = 0;
     /// How far in front of the level it is drawn, unless its prefab sorts it by height.
     float depth = 0;
     /// In degrees.

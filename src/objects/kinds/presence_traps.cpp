@@ -93,7 +93,6 @@ void HiddenTargetTrap::Init(GameObject& object) {
 
 void HiddenTargetTrap::Detonate() {
     if (!Spring(*ownStimulus)) return;
-    SetHintClip(HintClip::Usable);
     Schedule(kScreenRearmFrames, {this, &HiddenTargetTrap::Rearm}, Repeat::No);
 }
 

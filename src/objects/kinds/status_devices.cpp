@@ -1,7 +1,9 @@
 #include "objects/kinds/status_devices.h"
 
 #include "audio/sounds.h"
+#include "characters/spawners/spawn_spec.h"
 #include "objects/kinds/object_texts.h"
+#include "platform/core/log.h"
 
 namespace {
 
@@ -12,6 +14,15 @@ constexpr int kApplyFrames = 300;
 constexpr int kFieldFrames = 4000;
 constexpr float kFieldDistance = 40;
 constexpr float kSourceDistance = 20;
+
+/// The spawner's parameter may name another effect than the mites' usual one.
+StatusEffectId EffectOf(const SpawnSpec* spec) {
+    if (!spec || spec->spawnParam == 0) return StatusEffectId::DelayedDeath;
+    const auto named = static_cast<StatusEffectId>(spec->spawnParam);
+    if (!NameOf(named).empty()) return named;
+    Log::Error("{}: spawnParam {} is no status effect; the mites carry their usual one", spec->label, spec->spawnParam);
+    return StatusEffectId::DelayedDeath;
+}
 
 }  // namespace
 
@@ -40,7 +51,7 @@ void TimedStatusField::StartField() {
 }
 
 void TimedStatusField::Apply() {
-    SelectCharactersNear(StatusEffectId::DelayedDeath, kFieldDistance, /*maxCount=*/0, ConditionCode::FreeTarget);
+    SelectCharactersNear(EffectOf(GetSpawnSpec()), kFieldDistance, /*maxCount=*/0, ConditionCode::FreeTarget);
 }
 
 void TimedStatusField::Stop() {
@@ -57,5 +68,5 @@ void StartupStatusSource::Init(GameObject& object) {
 
 void StartupStatusSource::Use() {
     UsableObject::Use();
-    SelectCharactersNear(StatusEffectId::DelayedDeath, kSourceDistance, /*maxCount=*/1, ConditionCode::FreeTarget);
+    SelectCharactersNear(EffectOf(GetSpawnSpec()), kSourceDistance, /*maxCount=*/1, ConditionCode::FreeTarget);
 }

@@ -2,7 +2,8 @@
 
 #include "objects/base/usable_object.h"
 
-// Sources of rust mites, whose hosts fall some time later and somewhere else.
+// Sources of rust mites, whose hosts fall some time later and somewhere else; a spawner's parameter can name
+// another status effect for them to carry.
 
 /// Once used, infects everybody near every five seconds, for a little over a minute.
 class TimedStatusField final : public UsableObject {

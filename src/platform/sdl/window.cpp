@@ -65,11 +65,23 @@ void DescribeDesktop(Display& display) {
     if (display.resolutions.empty()) display.resolutions.push_back(display.desktop);
 }
 
+void ShowIcon(SDL_Window& window, const SpriteFrame& icon) try {
+    if (!icon) return;
+    Image sheet = icon.sheet->ReadPixels();
+    const PixelRect& area = icon.Data().source;
+    const SdlHandle<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        &sheet.At(area.x, area.y), area.width, area.height, 32, sheet.width * 4, SDL_PIXELFORMAT_RGBA32));
+    if (!surface) throw std::runtime_error(SDL_GetError());
+    SDL_SetWindowIcon(&window, surface.get());
+} catch (const std::exception& failure) {
+    Log::Warning("The window has no icon: {}", failure.what());
+}
+
 }  // namespace
 
 class Window::Implementation {
 public:
-    Implementation(Engine& engine, const std::string& title)
+    Implementation(Engine& engine, const std::string& title, const SpriteFrame& icon)
         : engine(engine),
           window(Checked(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           Display::kDefaultSize.width, Display::kDefaultSize.height,
@@ -78,6 +90,7 @@ public:
           painter(std::in_place, *renderer),
           devices(*window) {
         SDL_SetWindowMinimumSize(window.get(), kViewWidth, kViewHeight);
+        ShowIcon(*window, icon);
         DescribeDesktop(display);
         Service<UrlOpener>().open = [](const std::string& address) { SDL_OpenURL(address.c_str()); };
     }
@@ -178,8 +191,8 @@ private:
     int drawn = 0;
 };
 
-Window::Window(Engine& engine, const std::string& title)
-    : implementation(std::make_unique<Implementation>(engine, title)) {}
+Window::Window(Engine& engine, const std::string& title, const SpriteFrame& icon)
+    : implementation(std::make_unique<Implementation>(engine, title, icon)) {}
 
 Window::~Window() = default;
 

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/render/sprite_sheet.h"
+
 class Engine;
 
 /// There is no display to open a window on. The message is one line, fit to show to the player.
@@ -16,8 +18,8 @@ public:
 /// game starts, so that Display knows the desktop.
 class Window {
 public:
-    /// Throws NoDisplayError.
-    Window(Engine& engine, const std::string& title);
+    /// Throws NoDisplayError. The desktop shows `icon`, when there is one, on the window and in its lists of windows.
+    Window(Engine& engine, const std::string& title, const SpriteFrame& icon = {});
     ~Window();
 
     /// Steps the engine 60 times a second and draws it, until it asks to quit or the window is closed.

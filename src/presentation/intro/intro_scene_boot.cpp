@@ -13,17 +13,17 @@
 namespace {
 
 struct IntroSelection {
-    int index = 0;
+    int introIndex = 0;
 };
 
 }  // namespace
 
 int IntroSceneBoot::GetIntroIndex() {
-    return Service<IntroSelection>().index;
+    return Service<IntroSelection>().introIndex;
 }
 
 void IntroSceneBoot::SetIntroIndex(int index) {
-    Service<IntroSelection>().index = index;
+    Service<IntroSelection>().introIndex = index;
 }
 
 void IntroSceneBoot::Declare(Settings& settings) {

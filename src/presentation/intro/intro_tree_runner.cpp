@@ -1,13 +1,23 @@
 #include "presentation/intro/intro_tree_runner.h"
 
+#include "foundation/widget_util.h"
 #include "platform/assets/settings.h"
 #include "platform/behaviour/behavior.h"
 #include "platform/core/log.h"
+#include "platform/render/material.h"
 #include "platform/render/sprite.h"
 #include "presentation/intro/intro_names.h"
 #include "presentation/intro/modules/intro_camera_point.h"
 
+namespace {
+
 const SpriteName kBlankPanel{"intros/portraits/plain"};
+/// A new panel shows the inspector at rest, or else the plain card.
+constexpr std::string_view kPanelFrame = "clip_0";
+constexpr std::string_view kPanelShader = "Tint/Plain";
+constexpr std::string_view kPanelMaterial = "intros/panels";
+
+}  // namespace
 
 void IntroTreeRunner::Declare(Settings& settings) {
     settings.Add("tree", treeAsset);
@@ -36,7 +46,14 @@ void IntroTreeRunner::BuildSkeleton() {
         for (const std::string_view name : {kBackPanel, kLinePanel}) {
             const Ref<GameObject> panel = GameObject::Create(name, dialogue);
             panel->SetActive(false);
-            panel->AddComponent<Sprite>()->SetSprite(kBlankPanel);
+            const Ref<Sprite> sprite = panel->AddComponent<Sprite>();
+            sprite->SetSprite(kBlankPanel);
+            WidgetUtil::SetSpriteOrFallback(sprite, kPanelFrame, intro_names::kDefaultFrame);
+            if (const Shader* shader = Shader::Find(kPanelShader)) {
+                Material& material = Material::Named(kPanelMaterial);
+                material.shader = shader;
+                sprite->SetMaterial(&material);
+            }
         }
     }
     addMissing(kObjects);

@@ -4,13 +4,11 @@
 #include "foundation/game_object_util.h"
 #include "foundation/localized_text.h"
 #include "foundation/scene_names.h"
-#include "input/prompts/control_scheme_manager.h"
 #include "platform/core/service.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/display.h"
 #include "platform/render/sprite.h"
-#include "platform/render/sprite_animator.h"
 #include "platform/scene/scene.h"
 #include "platform/tween/tween.h"
 #include "platform/widgets/button.h"
@@ -38,17 +36,17 @@ constexpr std::string_view kRetiredIntro = "RetiredIntro";
 constexpr std::string_view kLoadingMarker = "Loading";
 constexpr std::string_view kSkipButton = "Skip";
 constexpr std::string_view kSkipLabel = "Label";
-constexpr std::string_view kSkipGlyph = "Key";
 constexpr std::string_view kProgressBar = "Progress";
 constexpr int kOpeningTicks = 30;
 
 struct IntroState {
+    Ref<GameObject> introParent;
     Ref<GameObject> loadingMarker;
     Ref<GameObject> skipButton;
-    Ref<SpriteAnimator> skipGlyph;
     Ref<Sprite> progressBar;
     Ref<GameObject> introRoot;
     Ref<IntroTreeRunner> treeRunner;
+    std::string levelText;
     TriggerList timers;
     float duration = 0;
     bool ended = false;
@@ -69,14 +67,6 @@ void SetWaitFlag() {
 void ShowLoadingMarker() {
     IntroCamera::ResetView();
     GameObjectUtil::SetActive(State().loadingMarker, true);
-}
-
-/// A keyboard skips with its back key, a pad with its confirm button.
-void ShowSkipGlyph() {
-    const ControlSchemeManager& prompts = ControlSchemeManager::GetInstance();
-    const std::string clip = prompts.GetScheme() == InputScheme::Gamepad ? prompts.GetText0() : prompts.GetText1();
-    const Ref<SpriteAnimator>& glyph = State().skipGlyph;
-    if (glyph && glyph->CurrentClipName() != clip) glyph->Play(clip);
 }
 
 void ShowSkipButton() {
@@ -106,7 +96,6 @@ void BuildSkipPrompt() {
     state.skipButton = GameObject::Find(kSkipButton);
     state.skipButton->SetActive(false);
     TextLabel(state.skipButton->FindChild(kSkipLabel)).SetText(LocalizedText::GetUpper(kSkipText));
-    state.skipGlyph = GameObjectUtil::FindChildComponent<SpriteAnimator>(state.skipButton, kSkipGlyph);
     Event<>& onClick = state.skipButton->GetComponent<Button>()->onClick;
     if (onClick.Empty()) onClick.Add(&OnSkipClicked);
     if (state.loadingMarker) LevelIntro::After(kOpeningTicks, &ShowSkipButton);
@@ -129,10 +118,10 @@ void BeginProgress() {
     if (State().introRoot) StartProgressBar(State().duration);
 }
 
-void InitModules(const Ref<GameObject>& introRoot, const Ref<GameObject>& uiCamera, int index) {
+void InitModules(const Ref<GameObject>& introRoot, const Ref<GameObject>& uiCamera) {
     // The groups come first: they hide the dialogue's panels, one of which must end up showing.
     IntroGroups::Init(introRoot);
-    IntroDialogue::Init(introRoot, IntroCatalog::GetLevelText(index));
+    IntroDialogue::Init(introRoot, State().levelText);
     IntroEmitters::Init(introRoot);
     IntroObjects::Init(introRoot);
     IntroTweens::Init(introRoot);
@@ -170,11 +159,13 @@ void LevelIntro::Setup(int index) {
         placeholder->SetActive(false);
     }
 
-    state.introRoot = GameObjectUtil::InstantiatePrefab(IntroCatalog::GetPrefab(index), GameObject::Find(kIntroParent));
+    state.introParent = GameObject::Find(kIntroParent);
+    state.introRoot = GameObjectUtil::InstantiatePrefab(IntroCatalog::GetPrefab(index), state.introParent);
     state.introRoot->SetName(kIntroRoot);
+    state.levelText = IntroCatalog::GetLevelText(index);
     state.duration = IntroCatalog::GetDuration(index);
     state.treeRunner = state.introRoot->GetComponent<IntroTreeRunner>();
-    InitModules(state.introRoot, uiCamera, index);
+    InitModules(state.introRoot, uiCamera);
     state.treeRunner->StartTree();
     After(kOpeningTicks, &BeginProgress);
 }
@@ -223,9 +214,6 @@ void LevelIntro::FixedUpdate() {
 }
 
 void LevelIntro::Update() {
-    // The cursor is hidden for the show, but a player who reaches for the skip button needs to see it.
-    if (Input::MouseMoved()) Display::GetInstance().cursorVisible = true;
-    ShowSkipGlyph();
     Skip();
 }
 

@@ -6,7 +6,6 @@
 #include "foundation/menu_item_link.h"
 #include "input/touch/picking_target.h"
 #include "input/touch/touch_picking.h"
-#include "platform/core/time.h"
 #include "platform/scene/game_object.h"
 #include "ui/framework/menu_names.h"
 #include "ui/widgets/sprite_widget.h"
@@ -68,7 +67,6 @@ void MenuItem::Highlight() {
     if (!enabled) return;
     GameObjectUtil::SetActive(highlightLook, true);
     highlighted = true;
-    highlightFrame = Time::FrameCount();
     if (highlightColors) labels.SetColors(highlightColors->caption, highlightColors->shadow);
     highlightAction();
 }
@@ -78,10 +76,6 @@ void MenuItem::Unhighlight() {
     GameObjectUtil::SetActive(highlightLook, false);
     highlighted = false;
     if (normalColors) labels.SetColors(normalColors->caption, normalColors->shadow);
-}
-
-void MenuItem::DropStaleHighlight() {
-    if (highlighted && !touchHeld && Time::FrameCount() > highlightFrame + 1) Unhighlight();
 }
 
 void MenuItem::Press() {
@@ -124,12 +118,10 @@ void MenuItem::OnTouchDown() {
     beforeTouch();
     ShowOnly(highlightLook);
     highlighted = true;
-    touchHeld = true;
     highlightAction();
 }
 
 void MenuItem::OnTap() {
-    touchHeld = false;
     if (!available) return;
     const bool armed = highlightLook && highlightLook->ActiveSelf();
     // Also when something took the highlight away under the finger: the item must not be left without a look.
@@ -140,7 +132,6 @@ void MenuItem::OnTap() {
 }
 
 void MenuItem::OnTouchCancel() {
-    touchHeld = false;
     if (!available) return;
     ShowOnly(normalLook);
     cancelAction();

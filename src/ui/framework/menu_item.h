@@ -44,8 +44,6 @@ public:
     void Highlight();
     void Unhighlight();
     bool IsHighlighted() const { return highlighted; }
-    /// Ends a highlight that the pointer no longer renews, for items that no list would unhighlight.
-    void DropStaleHighlight();
     void Press();
     /// While the press action runs: whether it came from a finger or the mouse.
     bool WasTapped() const { return tapped; }
@@ -81,6 +79,7 @@ private:
     void ShowOnly(const Ref<GameObject>& look);
 
     Ref<GameObject> root;
+    Callback beforeTouch;
     Ref<GameObject> looks;
     Ref<GameObject> normalLook;
     Ref<GameObject> highlightLook;
@@ -95,13 +94,10 @@ private:
     Callback pressAction;
     Callback highlightAction;
     Callback cancelAction;
-    Callback beforeTouch;
-    int highlightFrame = 0;
     bool available = false;
     bool enabled = true;
     bool shown = true;
     bool hoverHighlight = true;
     bool highlighted = false;
-    bool touchHeld = false;
     bool tapped = false;
 };

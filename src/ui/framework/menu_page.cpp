@@ -27,7 +27,7 @@ void Dress(MenuItem& item, std::string_view captionKey, const ItemStyle& style) 
 MenuPage::MenuPage(std::string name) : name(std::move(name)) {}
 
 MenuPage::~MenuPage() {
-    if (IsBuilt()) Scheduler::RemoveMenuTick({this, &MenuPage::Tick});
+    if (IsBuilt()) Scheduler::RemoveMenuTick({this, &MenuPage::ClearDoubleHighlight});
 }
 
 void MenuPage::CollectItemObjects() {
@@ -40,11 +40,11 @@ void MenuPage::CollectItemObjects() {
     }
     BuildItems();
     itemCount = static_cast<int>(items.size());
-    Scheduler::AddMenuTick({this, &MenuPage::Tick});
+    Scheduler::AddMenuTick({this, &MenuPage::ClearDoubleHighlight});
 }
 
 void MenuPage::OnDestroyed() {
-    Scheduler::RemoveMenuTick({this, &MenuPage::Tick});
+    Scheduler::RemoveMenuTick({this, &MenuPage::ClearDoubleHighlight});
     ShowAllItemObjects();
     itemObjects.clear();
     items.clear();
@@ -61,6 +61,8 @@ MenuItem& MenuPage::MakeItem(Callback press, Callback highlight) {
     const Ref<GameObject> object = NextItemObject();
     MenuItem& item = *ownedItems.emplace_back(std::make_unique<MenuItem>());
     item.Init(object, std::move(press), std::move(highlight));
+    // Or a quick click would light it up beside the highlighted one, and the menu tick would unarm it before the
+    // button came up.
     item.SetBeforeTouch({this, [this, &item] { UnhighlightOthers(item); }});
     return item;
 }
@@ -105,10 +107,6 @@ PopupList& MenuPage::AddCyclingItem(std::shared_ptr<PopupList> popup, std::strin
 void MenuPage::SetListed(MenuItem& item, bool listed) {
     std::erase(items, &item);
     if (listed) items.push_back(&item);
-}
-
-bool MenuPage::IsListed(const MenuItem& item) const {
-    return std::ranges::find(items, &item) != items.end();
 }
 
 void MenuPage::RefreshPromptIcons() {
@@ -180,14 +178,15 @@ void MenuPage::HighlightLastUsable() {
 }
 
 void MenuPage::UnhighlightAll() {
-    for (MenuItem* item : items) item->Unhighlight();
+    // The items that navigation skips as well: back, default and action items are the page's too.
+    for (const auto& item : ownedItems) item->Unhighlight();
     CloseAllPopups();
     MenuInputFocus::Instance().SetPopup(nullptr);
 }
 
 void MenuPage::UnhighlightOthers(const MenuItem& touched) {
-    const auto isOther = [&](const MenuItem* item) { return item != &touched && item->IsHighlighted(); };
-    if (IsListed(touched) && std::ranges::any_of(items, isOther)) UnhighlightAll();
+    const auto isOther = [&](const auto& item) { return item.get() != &touched && item->IsHighlighted(); };
+    if (std::ranges::any_of(ownedItems, isOther)) UnhighlightAll();
 }
 
 void MenuPage::OpenPopup(PopupList& list) {
@@ -208,14 +207,7 @@ void MenuPage::ReloadPopups() {
 }
 
 void MenuPage::ClearDoubleHighlight() {
-    if (std::ranges::count_if(items, &MenuItem::IsHighlighted) > 1) UnhighlightAll();
-}
-
-void MenuPage::Tick() {
-    ClearDoubleHighlight();
-    for (const auto& item : ownedItems) {
-        if (item->IsHighlighted() && !IsListed(*item)) item->DropStaleHighlight();
-    }
+    if (std::ranges::count_if(ownedItems, &MenuItem::IsHighlighted) > 1) UnhighlightAll();
 }
 
 int MenuPage::GetHighlightedIndex() const {

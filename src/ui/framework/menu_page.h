@@ -110,8 +110,6 @@ private:
     PopupList& AddCyclingItem(std::shared_ptr<PopupList> popup, std::string_view captionKey, const ItemStyle& style);
     void MoveSelection(int direction);
     void UnhighlightOthers(const MenuItem& touched);
-    bool IsListed(const MenuItem& item) const;
-    void Tick();
 
     std::string name;
     std::vector<Ref<GameObject>> itemObjects;

@@ -78,7 +78,7 @@ void ScreenRequest::Switch() const {
 
 void ScheduledScreenRequest::Switch() const {
     request.Switch();
-    Scheduler::CallAfterFrames(kFramesUntilLoaded, "", &LevelSession::MarkLoadScreenReady);
+    Scheduler::CallAfterFrames(kFramesUntilLoaded, "", &LevelSession::HideLevelLoadFlag);
 }
 
 void ScreenManager::CreateRoot() {

@@ -108,8 +108,6 @@ void ChatVotePanel::ResetBar() {
 
 void ChatVotePanel::StartCountdown(int frames) {
     Log::Info("Vote panel: counting down {} frames", frames);
-    // A pause holds the bar and not the vote, so the last countdown may still be running.
-    Tween::Kill(*bar);
     ResetBar();
     const int seconds = frames / Time::kFramesPerSecond;
     Tween::To(Tweened::Of(bar, &Sprite::ClipRect, &Sprite::SetClipRect), kEmptyBar, static_cast<float>(seconds))

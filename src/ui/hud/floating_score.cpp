@@ -8,9 +8,7 @@
 #include "foundation/game_object_util.h"
 #include "platform/assets/content_name.h"
 #include "platform/core/unicode.h"
-#include "platform/render/text.h"
 #include "platform/tween/tween.h"
-#include "ui/hud/keep_in_view.h"
 #include "ui/widgets/text_label.h"
 
 namespace {
@@ -62,9 +60,7 @@ void ScorePopup::Begin() {
     Object().SetParent(nullptr);
     Object().SetLocalRotation({});
     Object().SetLocalScale({1, 1, 1});
-    const Ref<GameObject> label = Object().FindChild(kind == ScorePopupKind::Score ? kScoreLabel : kTextLabel);
-    const float width = label->GetComponent<Text>()->LocalBounds().width;
-    Object().SetPosition({KeepInView(Object(), from.x, width), from.y + kStartHeight, depth});
+    Object().SetPosition({from.x, from.y + kStartHeight, depth});
     Rise({this, &ScorePopup::Continue});
     FadeOnce(Object(), {.from = 0, .to = 1, .steps = HalfFor(kind).fadeSteps});
     Object().SetActive(true);

@@ -20,7 +20,7 @@ constexpr float kAlphaStep = 0.07F;
 constexpr float kBackgroundAlpha = 0.75F;
 
 std::string TextKeyOf(HudMessageId id) {
-    // The desktop's scheme reads as tap-to-move, because it never loads one.
+    // The desktop loads the scheme that the touch edition stored, or none in a level's own scene: keys are no taps.
     const bool taps = MobileSettings::IsMobile() && MobileSettings::GetControlScheme() == ControlScheme::TapToMove;
     if (id == HudMessageId::Striking && taps) return kStrikingByTap;
     return "notice." + NameOf(id);

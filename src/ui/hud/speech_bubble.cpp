@@ -9,7 +9,6 @@
 #include "platform/render/sprite_animator.h"
 #include "platform/render/text.h"
 #include "ui/hud/hud_names.h"
-#include "ui/hud/keep_in_view.h"
 #include "ui/hud/typewriter.h"
 
 namespace {
@@ -79,14 +78,6 @@ void SpeechBubble::Hide() {
 
 void SpeechBubble::Update() {
     timers.Tick();
-}
-
-/// Slides the text and its frame, but not the tail, so that a speaker near an edge of the view can still be read.
-void SpeechBubble::LateUpdate() {
-    if (!frame) return;
-    const float x = KeepInView(Object(), Object().Position().x, frame->Size().x);
-    GameObjectUtil::SetX(frame->Object(), Space::World, x);
-    GameObjectUtil::SetX(label.GetGameObject(), Space::World, x);
 }
 
 void SpeechBubble::SetText(std::string_view text) {

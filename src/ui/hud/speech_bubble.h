@@ -28,7 +28,6 @@ public:
 
 private:
     void Update() override;
-    void LateUpdate() override;
     /// Runs the action once, that many frames from now.
     void StartTimer(int frames, Callback action);
     void SetText(std::string_view text);

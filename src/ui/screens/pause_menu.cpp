@@ -59,7 +59,6 @@ void PauseMenu::BindScore() {
 
 void PauseMenu::OnEnable() {
     Time::SetTimeScale(0);
-    openedFrame = Time::FrameCount();
     if (scoreDisplay) {
         scoreDisplay->Refresh();
     } else {
@@ -69,8 +68,6 @@ void PauseMenu::OnEnable() {
 
 void PauseMenu::Update() {
     if (std::ranges::none_of(options, [](const auto& button) { return button->IsSelected(); })) options[0]->Select();
-    // The press that opened the menu would close it again.
-    if (Time::FrameCount() == openedFrame) return;
     Navigate();
     if (ConfirmPressed()) options[selected]->PressToggle();
     if (ResumePressed()) Resume();

@@ -37,6 +37,5 @@ private:
     std::vector<Ref<HudMenuButton>> options;
     Ref<ScoreDigits> scoreDisplay;
     int selected = 0;
-    int openedFrame = 0;
     bool stickReleased = true;
 };

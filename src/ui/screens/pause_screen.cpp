@@ -33,7 +33,7 @@ struct LegendEntry {
     TextKey caption;
 };
 
-const std::array<LegendEntry, 14> kLegend{{
+const std::array<LegendEntry, 13> kLegend{{
     {"Move", "PadMove", TextKey{"controls.move"}},
     {"Run", "PadRun", TextKey{"controls.run"}},
     {"Strike", "PadStrike", TextKey{"controls.strike"}},
@@ -41,7 +41,6 @@ const std::array<LegendEntry, 14> kLegend{{
     {"Carry", "PadCarry", TextKey{"controls.carry"}},
     {"Item", "PadItem", TextKey{"controls.item"}},
     {"Interact", "PadInteract", TextKey{"controls.interact"}},
-    {"Hints", "PadHints", TextKey{"controls.hints"}},
     {"Pause", "PadPause", TextKey{"controls.pause"}},
     {"Tap", "", TextKey{"controls.tap"}},
     {"Hold", "", TextKey{"controls.hold"}},
@@ -49,6 +48,8 @@ const std::array<LegendEntry, 14> kLegend{{
     {"Zoom", "", TextKey{"controls.zoom"}},
     {"Pan", "", TextKey{"controls.pan"}},
 }};
+
+constexpr std::string_view kKeyboardGroup = "Keyboard";
 
 void ClearPausedFlags() {
     LevelSession::Instance().paused = false;
@@ -127,18 +128,18 @@ void PauseScreen::CloseSubPage() {
     pages->options.HideAnimated();
     pages->options.UnhighlightAll();
     pages->main.Focus();
-    // Hiding a page hands the touch controls back, but the level is still paused.
-    MobileSettings::SetTouchControlsActive(false);
 }
 
 void PauseScreen::FillControlLabels(const Ref<GameObject>& legend) {
-    for (const Ref<GameObject>& part : legend->Children()) {
+    // One group for each control scheme, and the desktop's keyboard.
+    for (const std::string& group : {NameOf(ControlScheme::Gamepad), NameOf(ControlScheme::TapToMove),
+                                     NameOf(ControlScheme::VirtualStick), std::string(kKeyboardGroup)}) {
+        const Ref<GameObject> part = legend->FindChild(group);
+        if (!part) continue;
         for (const Ref<GameObject>& child : part->Children()) {
-            for (const LegendEntry& entry : kLegend) {
-                if (child->Name() == entry.name || child->Name() == entry.padName) {
-                    TextLabel(child).SetText(Caption(entry.caption));
-                }
-            }
+            const auto entry = std::ranges::find_if(
+                kLegend, [&](const LegendEntry& e) { return child->Name() == e.name || child->Name() == e.padName; });
+            if (entry != kLegend.end()) TextLabel(child).SetText(Caption(entry->caption));
         }
     }
 }

@@ -10,10 +10,15 @@
 #include "bake/sprites/sheet_builder.h"
 #include "bake/sprites/sprite_library.h"
 #include "platform/assets/node.h"
+#include "platform/sdl/image_file.h"
 
 namespace {
 
 constexpr std::string_view kDigits = "0123456789";
+/// The sheet whose sprites are also the pictures of the desktop's icon theme, each named by its width and height.
+constexpr std::string_view kIconSheet = "icon";
+/// The game's name among the desktop's entries, icons and catalogue.
+constexpr std::string_view kDesktopName = "org.quietrecall.QuietRecall";
 
 /// Takes a number that follows a sign, as in `*4`, off the end of a frame's text.
 std::optional<int> TakeSuffix(std::string& text, char sign) {
@@ -108,6 +113,21 @@ private:
     Script where;
 };
 
+void SaveIcons(const SheetData& sheet, BakeJob& job) {
+    for (const FrameData& frame : sheet.frames) {
+        const PixelRect& area = frame.source;
+        if (frame.name != std::to_string(area.width) || area.height != area.width)
+            throw std::runtime_error(
+                fmt::format("the icon '{}' is {}x{} pixels: name each by its side, and keep "
+                            "it inside its square",
+                            frame.name, area.width, area.height));
+        Image icon(area.width, area.height);
+        ForEachPixel({0, 0, area.width, area.height},
+                     [&](int x, int y) { icon.At(x, y) = sheet.image.At(area.x + x, area.y + y); });
+        SavePng(icon, job.Output(fmt::format("icons/hicolor/{0}x{0}/apps/{1}.png", area.width, kDesktopName)));
+    }
+}
+
 }  // namespace
 
 SheetData BakeSheet(SpriteLibrary& library, const SheetSource& source) {
@@ -135,7 +155,10 @@ SheetData BakeSheet(SpriteLibrary& library, const SheetSource& source) {
 
 void BakeSpriteFile(SpriteLibrary& library, BakeJob& job) {
     library.TakeFilesUsed();
-    for (const SheetSource* source : library.SheetsOf(job.Source()))
-        BakeSheet(library, *source).Save(job.Output(SheetData::PathOf(source->name)));
+    for (const SheetSource* source : library.SheetsOf(job.Source())) {
+        const SheetData sheet = BakeSheet(library, *source);
+        sheet.Save(job.Output(SheetData::PathOf(source->name)));
+        if (source->name == kIconSheet) SaveIcons(sheet, job);
+    }
     for (const auto& file : library.TakeFilesUsed()) job.DependOn(file);
 }

@@ -5,6 +5,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
+#include "platform/scene/game_object.h"
 #include "ui/framework/menu_input_focus.h"
 
 namespace {
@@ -66,8 +67,11 @@ Vec2 MonkeyBot::Anywhere() {
 void MonkeyBot::DoSomething() {
     const Ref<MenuPage> page = MenuInputFocus::Instance().GetTarget();
     if (page.As<QuitGameConfirmPage>()) return Input::PushKeyPress(Key::Escape);
-    // Confirming this one only leaves the level.
-    if (page.As<QuitConfirmPage>()) return Input::PushKeyPress(Pick(std::array{Key::Escape, Key::Return}));
+    // Answering yes to this one only leaves the level. It opens on no, and the way past yes leads to quitting.
+    if (page.As<QuitConfirmPage>()) {
+        if (random.Range(0, 2) == 0) return Input::PushKeyPress(Key::Escape);
+        return Input::PushClick(Vec2(page->GetDefaultItem()->GetRoot()->Position()));
+    }
 
     const auto holdKey = [this](Key key) { Hold(KeyEvent{key, true}, KeyEvent{key, false}); };
     switch (Choose(random)) {

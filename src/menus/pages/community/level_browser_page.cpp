@@ -45,7 +45,7 @@ void LevelBrowserPage::OnBuilt() {
     slider = Part("Slider");
     Bind(Part("Slider/Panel"), kPreviewSortingOrder);
     Wire("Store", &OnSteamButton)->Object().SetActive(WorkshopClient::IsAvailable());
-    toggleButton = Wire("Close", {this, &LevelBrowserPage::ToggleList});
+    toggleButton = Wire("Close", {this, &LevelBrowserPage::OnToggleButton});
     startButton = Wire("Start", &StartChosenLevel);
     HideStartButton();
     ResetListPanel();
@@ -111,9 +111,7 @@ void LevelBrowserPage::StopInputTick() {
 void LevelBrowserPage::HandleInput() {
     const bool covered = ScreenManager::IsOverlayVisible() || ScreenManager::Get<WorkshopScreen>()->IsVisible();
     if (covered || Time::FrameCount() == tickStartFrame) return;
-    // On the map W moves the highlight, so it only closes the list.
-    const bool closing = listOpen && Input::GetKeyDown(Key::W);
-    if (closing || Pressed({Key::LeftShift, Key::RightShift}, PadControl::Action3)) ToggleList();
+    if (Pressed({Key::W, Key::LeftShift, Key::RightShift}, PadControl::Action3)) ToggleList();
     if (!listOpen) return;
 
     if (Nudged(Key::Down, PadControl::DPadDown, PadControl::LeftStickDown)) return SelectNextEntry();

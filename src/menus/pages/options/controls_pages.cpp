@@ -1,6 +1,5 @@
 #include "menus/pages/options/controls_pages.h"
 
-#include "input/player/player_input.h"
 #include "input/touch/mobile_settings.h"
 #include "platform/scene/game_object.h"
 #include "ui/framework/menu_names.h"
@@ -14,9 +13,12 @@ constexpr std::string_view kLegend = "Legend";
 constexpr std::string_view kKeyboard = "Keyboard";
 constexpr ItemStyle kTouchBackStyle{Inks(Ink::Mint, Ink::Navy), Inks(Ink::Steel, Ink::Indigo)};
 
-std::string_view PartInUse() {
-    if (PlayerInput::IsGamepadActive()) return NameOf(ControlScheme::Gamepad);
-    return MobileSettings::IsMobile() ? NameOf(MobileSettings::GetControlScheme()) : kKeyboard;
+/// By the stored scheme. The desktop has no touch controls, so its keyboard part stands in for both touch schemes.
+std::string_view PartOfStoredScheme() {
+    const ControlScheme scheme = MobileSettings::GetControlScheme();
+    if (scheme == ControlScheme::Gamepad) return NameOf(ControlScheme::Gamepad);
+    if (!MobileSettings::IsMobile()) return kKeyboard;
+    return NameOf(scheme == ControlScheme::VirtualStick ? ControlScheme::VirtualStick : ControlScheme::TapToMove);
 }
 
 }  // namespace
@@ -34,7 +36,7 @@ void ControlsPage::BuildItems() {
 }
 
 void ControlsPage::OnShown() {
-    ShowLegend({PartInUse()});
+    ShowLegend({PartOfStoredScheme()});
     ShowAllItemObjects();
     Focus();
     UnhighlightAll();

@@ -23,12 +23,15 @@ void ExtrasPage::BuildItems() {
             AddItem(fmt::format("extras.{}", level), item_styles::kStandard, [level] { PlayIntro(kIntros.at(level)); });
         if (level != level_ids::kTutorial && !IsEntryUnlocked(level)) LockEntry(entry);
     }
-    AddBackItem();
+    AddPlainBackItem();
+    SetFooterIcons();
 }
 
 void ExtrasPage::OnShown() {
+    HighlightFirstUsable();
     ScreenManager::Get<MainMenuScreen>()->GetOptionsHub().HideAnimated();
-    OptionsSubPage::OnShown();
+    Focus();
+    ShowAllItemObjects();
 }
 
 void ExtrasPage::PlayIntro(int intro) {

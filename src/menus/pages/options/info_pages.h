@@ -2,14 +2,31 @@
 
 #include "menus/pages/options/options_sub_page.h"
 
-/// About the game. Its prefab is all there is to it.
-class InfoPage final : public OptionsSubPage {
+/// A page whose prefab is all there is to it, apart from its back item. Its one item is highlighted in either edition.
+class MemoPage : public OptionsSubPage {
+protected:
+    using OptionsSubPage::OptionsSubPage;
+
+private:
+    void BuildItems() override {
+        AddPlainBackItem();
+        SetFooterIcons();
+    }
+    void OnShown() override {
+        ShowAllItemObjects();
+        Focus();
+        HighlightFirstUsable();
+    }
+};
+
+/// About the game.
+class InfoPage final : public MemoPage {
 public:
-    InfoPage() : OptionsSubPage("about") {}
+    InfoPage() : MemoPage("about") {}
 };
 
 /// What the game is made with. No hub has room for it.
-class ExtraInfoPage final : public OptionsSubPage {
+class ExtraInfoPage final : public MemoPage {
 public:
-    ExtraInfoPage() : OptionsSubPage("colophon") {}
+    ExtraInfoPage() : MemoPage("colophon") {}
 };

@@ -11,6 +11,10 @@ void OptionsSubPage::AddBackItem() {
                                            : AddItem(menu_texts::kBack, item_styles::kStandard, back));
 }
 
+void OptionsSubPage::AddPlainBackItem() {
+    SetBackItem(AddItem(menu_texts::kBack, item_styles::kStandard, {this, &OptionsSubPage::Back}));
+}
+
 void OptionsSubPage::OnShown() {
     RefreshFooter();
     ShowAllItemObjects();

@@ -12,6 +12,8 @@ public:
 protected:
     /// Takes the next item object, in the edition's style.
     void AddBackItem();
+    /// Takes the next item object, in the desktop's style in either edition.
+    void AddPlainBackItem();
 
     void BuildItems() override { AddBackItem(); }
     /// Takes the focus and, on the desktop, highlights the first item.

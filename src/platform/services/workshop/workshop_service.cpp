@@ -150,7 +150,7 @@ std::span<const QueryResult> WorkshopService::GetQueryResults(QueryHandle handle
     return found == queries.end() ? std::span<const QueryResult>() : found->second.results;
 }
 
-CallHandle WorkshopService::RequestDetails(ItemId id) {
+CallHandle WorkshopService::RequestDetails(ItemId id, int /*maxAgeSeconds*/) {
     return Call([this, id] {
         ItemDetails details{.id = id};
         const ServiceResult result =

@@ -27,7 +27,8 @@ public:
     CallHandle SendQuery(QueryHandle handle);
     std::span<const QueryResult> GetQueryResults(QueryHandle handle) const;
     bool ReleaseQuery(QueryHandle handle) { return queries.erase(handle) > 0; }
-    CallHandle RequestDetails(ItemId id);
+    /// A reply may be up to that old; the store is read afresh each time, which is never too old.
+    CallHandle RequestDetails(ItemId id, int maxAgeSeconds);
 
     CallHandle CreateItem(AppId app, ItemFileType type);
     UpdateHandle StartUpdate(AppId app, ItemId id);

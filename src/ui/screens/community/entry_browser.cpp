@@ -24,7 +24,6 @@ void EntryBrowser::Bind(const Ref<GameObject>& browserPanel, int previewSortingO
     grid = view->FindChild("Grid")->GetComponent<RowGrid>();
     grid->Object().SetActive(false);
     loadingNote = view->FindChild("Loading");
-    emptyNote = view->FindChild("Empty");
     for (int tab = 0; tab < kTabCount; ++tab) {
         tabButtons[tab] =
             Wire(fmt::format("Tab{}", tab), {&owner, [this, tab] { SelectTab(static_cast<WorkshopTab>(tab)); }});
@@ -72,7 +71,6 @@ void EntryBrowser::ClearEntries() {
     for (const EntryPtr& entry : std::exchange(entries, {})) entry->DestroyObject();
     HideHeaders();
     SetLoadingNoteVisible(false);
-    emptyNote->SetActive(false);
     grid->Reposition();
     DisableTabs();
 }
@@ -92,7 +90,6 @@ void EntryBrowser::SelectTab(WorkshopTab tab) {
     headers.at(ToInt(tab))->SetActive(true);
     BuildList();
     LabelEntries();
-    emptyNote->SetActive(entries.empty());
     grid->Object().SetActive(true);
     grid->Reposition();
     OnTabBuilt();
@@ -242,7 +239,11 @@ void EntryBrowser::PruneEntries() {
             if (item && shown->item->id == item->id) shown->item->folder = item->folder;
         }
     }
+    RenumberListB();
+}
+
+void EntryBrowser::RenumberListB() {
+    // Only the subscribed list counts its rows, and it may have lost some.
     if (currentTab == WorkshopTab::Subscribed) LabelEntries();
-    emptyNote->SetActive(entries.empty());
     grid->Reposition();
 }

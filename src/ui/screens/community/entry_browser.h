@@ -79,6 +79,7 @@ private:
     bool Lists(const WorkshopItem& item) const;
     void BuildList();
     void LabelEntries();
+    void RenumberListB();
     void ApplyTabButtonStates();
     void HideHeaders();
     void ResetScrollBar();
@@ -92,7 +93,6 @@ private:
     std::array<Ref<Button>, kTabCount> tabButtons;
     std::array<Ref<GameObject>, kTabCount> headers;
     Ref<GameObject> loadingNote;
-    Ref<GameObject> emptyNote;
     NguiTextLabel description;
     PreviewPicture preview;
     WorkshopTab currentTab = WorkshopTab::Recent;

@@ -56,20 +56,20 @@ void WorkshopScreen::HandleInput() {
 }
 
 void WorkshopScreen::BackToMainMenu(AfterMessage after) {
-    ScreenManager::GetOverlay()->Uncover();
-    WorkshopStatusScreen::ClearMessage();
+    if (ScreenManager::IsOverlayVisible()) ScreenManager::GetOverlay()->Uncover();
+    const Ref<WorkshopStatusScreen> status = ScreenManager::Get<WorkshopStatusScreen>();
+    if (status->IsVisible()) status->HideAnimated();
     const Ref<LevelSelectScreen> levelSelect = ScreenManager::Get<LevelSelectScreen>();
     const Ref<WorkshopBrowserScreen> browser = ScreenManager::Get<WorkshopBrowserScreen>();
     // With either of these closed there would be no screen left to go on from.
     const bool stranded = levelSelect->IsVisible() || browser->IsVisible();
     if (levelSelect->IsVisible()) {
-        levelSelect->GetBrowserPage().Close();
+        LevelBrowserPage& page = levelSelect->GetBrowserPage();
+        page.Close();
+        page.HideAnimated();
         levelSelect->HideAnimated();
     }
-    browser->HideAnimated();
-    // What waits in the queue for the failed call would wait for ever.
-    browser->GetQueue().StopAndClear();
-
+    if (browser->IsVisible()) browser->HideAnimated();
     if (after == AfterMessage::ReturnToMenu || stranded) {
         ScreenManager::Show(ScreenType::MainMenu, Transition::Instant, {.noHistory = true});
         ScreenManager::GetScreen(ScreenType::MainMenu)->OnTransitionDone();
