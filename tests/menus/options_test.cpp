@@ -1,9 +1,11 @@
 #include "foundation/game_settings.h"
 #include "input/touch/mobile_settings.h"
+#include "menus/pages/options/language_pages.h"
 #include "platform/input/input.h"
 #include "session/level_session.h"
 #include "session/profile/save_manager.h"
 #include "support/menu_test.h"
+#include "ui/screens/main_menu_screen.h"
 
 namespace {
 
@@ -89,6 +91,20 @@ TEST_F(TouchMenuTest, TheHubAndItsDialogHandTheFocusBackToWhatOpenedThem) {
     ASSERT_EQ(PageName(), "touch_options");
     Tap(Item(5));
     EXPECT_EQ(PageName(), "level_list");
+}
+
+TEST_F(TouchMenuTest, TwoItemsTappedInOnePulseOpenOnlyTheFirstPage) {
+    OpenHubOverMap();
+    // Two fingers, one frame apart: the second lands while the first item is still pulsing.
+    for (const int finger : {0, 1}) {
+        Input::Push(TouchEvent{finger, TouchPhase::Began, CentreOf(Item(finger == 0 ? 0 : 2))});
+        Step();
+        Input::Push(TouchEvent{finger, TouchPhase::Ended, CentreOf(Item(finger == 0 ? 0 : 2))});
+        Step();
+    }
+    Step(30);
+    EXPECT_EQ(PageName(), "touch_sound");
+    EXPECT_FALSE(ScreenManager::Get<MainMenuScreen>()->GetLanguagePage().IsVisible());
 }
 
 TEST_F(TouchMenuTest, ANewGameStartsOnlyWhenConfirmed) {
