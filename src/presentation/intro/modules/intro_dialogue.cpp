@@ -96,14 +96,13 @@ void IntroDialogue::FadeInLinePanel(Fade fade, Callback then) const {
     FadeIn(linePanel, fade, std::move(then));
 }
 
-void IntroDialogue::ShowSequence(std::string_view text, int length, int repeats) {
+void IntroDialogue::ShowSequence(std::string text, int length, int repeats) {
     sequenceLines = Split(text, kListSeparators, Empty::Keep);
-    stepFrames = length;
     repeatsLeft = repeats;
-    if (sequenceLines.size() > kLongestSequence) {
-        sequenceLines.clear();
+    sequenceText = std::move(text);
+    stepFrames = length;
+    if (sequenceLines.size() > kLongestSequence)
         return Log::Warning("A sequence has at most {} lines", kLongestSequence);
-    }
     ShowSequenceStep(0);
 }
 
@@ -120,8 +119,8 @@ void IntroDialogue::ShowSequenceStep(std::size_t position) {
 
 void IntroDialogue::FinishSequence() {
     if (repeatsLeft <= 1) return MarkDone();
-    --repeatsLeft;
-    ShowSequenceStep(0);
+    // Each play reads its text afresh, from the first line.
+    ShowSequence(sequenceText, stepFrames, repeatsLeft - 1);
 }
 
 void IntroDialogue::MarkDone() {
