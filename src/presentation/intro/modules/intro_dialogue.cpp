@@ -19,9 +19,9 @@ constexpr std::size_t kLongestSequence = 7;
 void IntroDialogue::Init(const Ref<GameObject>& introRoot, std::string preferredFrame) {
     IntroDialogue& self = Service<IntroDialogue>();
     self.preferredFrame = std::move(preferredFrame);
-    const Ref<GameObject> root = introRoot->FindChild(intro_names::kDialogue);
-    self.backPanel = root->FindChild(intro_names::kBackPanel);
-    self.linePanel = root->FindChild(intro_names::kLinePanel);
+    self.root = introRoot->FindChild(intro_names::kDialogue);
+    self.backPanel = self.root->FindChild(intro_names::kBackPanel);
+    self.linePanel = self.root->FindChild(intro_names::kLinePanel);
     self.backPanel->SetLocalPosition({Vec2(self.backPanel->LocalPosition()), kBackPanelZ});
     self.linePanel->SetLocalPosition({Vec2(self.linePanel->LocalPosition()), kLinePanelZ});
     Reset();

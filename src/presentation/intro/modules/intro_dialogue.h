@@ -32,6 +32,7 @@ private:
     void FinishSequence();
     static void MarkDone();
 
+    Ref<GameObject> root;
     Ref<GameObject> linePanel;
     Ref<GameObject> backPanel;
     std::string currentLine;
