@@ -104,11 +104,10 @@ void LevelSession::CompleteLevel() {
     ShowVictoryObject(true);
     ChatVoting::Instance().Stop();
     if (Profile().GetSelectedLevel() == level_ids::kEpilogue) {
-        // The epilogue is won at once, before the victory tree could declare it and open the result screen; the
-        // credits roll over the level and leave it for the level choice.
+        // The epilogue leaves at once, before the victory tree could declare the win.
         endState = EndState::Won;
         MoveProfileTo(level_ids::kFirst);
-        stage->RollCredits();
+        LeaveToMenu();
     }
     StartVictory();
     running = false;
