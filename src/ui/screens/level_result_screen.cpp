@@ -113,6 +113,7 @@ void LevelResultScreen::OnBuilt() {
         row.value.SetText("");
         LabelPair(row.object->FindChild(menu_names::kCaption)).SetCaption(kRows[i].caption);
     }
+    Part("Spare")->SetActive(false);
     LabelPair(Part("Time/Caption")).SetCaption(menu_texts::kTime);
     hints->BuildUnder(*this);
     page->Build(kPageDepth);
