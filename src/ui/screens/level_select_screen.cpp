@@ -140,11 +140,7 @@ void LevelSelectScreen::HideBackButton() {
 }
 
 void LevelSelectScreen::OnBackPressed() {
-    const auto openHub = [this] {
-        // A level may have been picked while the button was still pulsing.
-        if (IsVisible() && !pages->modes.IsVisible()) ScreenManager::Get<MainMenuScreen>()->ShowOptionsHub();
-    };
-    PressPulse({Part(kBackButton)}, {this, openHub});
+    PressPulse({Part(kBackButton)}, {this, [] { ScreenManager::Get<MainMenuScreen>()->ShowOptionsHub(); }});
 }
 
 void LevelSelectScreen::ShowModePage() {
