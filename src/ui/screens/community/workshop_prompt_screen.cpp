@@ -38,7 +38,7 @@ void WorkshopPromptScreen::Present(WorkshopItemPtr shown) {
 void WorkshopPromptScreen::UpdatePadPrompts() {
     const bool pad = MenuInputFocus::IsPadActive();
     for (const std::string_view button : {kFirstButton, kSecondButton}) {
-        Part(button)->FindChild("KeyPrompt")->SetActive(!pad);
+        Part(button)->FindChild("KeyPrompt")->SetActive(!pad && keyPrompts == KeyPrompts::Shown);
         Part(button)->FindChild("PadPrompt")->SetActive(pad);
     }
 }
