@@ -346,6 +346,16 @@ TEST_F(CommunityScreensTest, TheVoteAfterALevelLeadsToLeavingOrPlayingAgain) {
             EXPECT_EQ(LevelSession::Instance().levelId, 700);
         }
     }
+    // After playing again, the same two screens answer the keys once more.
+    LevelSession::Instance().playing = LevelSession::Instance().running = false;
+    SaveManager::Instance().GetProfile().SetLevel(702);
+    WorkshopItemScreen& screen = *ScreenManager::Get<WorkshopItemScreen>();
+    screen.Open();
+    EXPECT_TRUE(AwaitPicture(screen, "Panel/Preview/Holder"));
+    Press(Key::Return);
+    EXPECT_TRUE(AwaitPicture(*ScreenManager::GetScreen(ScreenType::WorkshopLevelEnd), "Panel/Preview/Holder"));
+    Press(Key::Escape);
+    AwaitScreen(ScreenType::LevelSelect);
 }
 
 TEST_F(CommunityScreensTest, AVoteCastAtOnceLeavesTheVoteClosed) {

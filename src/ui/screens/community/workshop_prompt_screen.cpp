@@ -44,15 +44,20 @@ void WorkshopPromptScreen::UpdatePadPrompts() {
 }
 
 void WorkshopPromptScreen::Dismiss() {
-    MenuInputFocus::Instance().SetTarget(nullptr);
-    page->HideAnimated();
-    preview.Destroy();
     HideNow();
 }
 
+void WorkshopPromptScreen::Close() {
+    MenuInputFocus::Instance().SetTarget(nullptr);
+    page->HideAnimated();
+    Clear();
+}
+
 void WorkshopPromptScreen::Clear() {
+    // What is still queued would bring the screen back.
     queue.StopAndClear();
     item = nullptr;
+    preview.Destroy();
     title.SetText({});
     Dismiss();
 }

@@ -27,8 +27,10 @@ protected:
     void Bind(WorkshopPromptPage& promptPage, const Callback& first, const Callback& second);
     /// Without an item there are only the buttons.
     void Present(WorkshopItemPtr shown);
-    /// Takes the buttons away, and keeps the item.
+    /// Hides it, and keeps the item.
     void Dismiss();
+    /// Takes the input from its page, then empties and hides it.
+    void Close();
 
     ActionQueue queue;
     WorkshopItemPtr item;
