@@ -34,6 +34,8 @@ struct Counter : Tracked {
 };
 
 TEST_F(SchedulingTest, ListsRunInOrderAndMenusRestDuringPlay) {
+    // The menu scene's start-up brings the scheduler up twice: its lists still run once a frame.
+    Scheduler::Init();
     Scheduler::AddCharacterTick(Note('c'));
     Scheduler::AddSecondaryTick(Note('s'));
     Scheduler::AddMenuTick(Note('m'));

@@ -138,11 +138,14 @@ TEST_F(CampaignTest, OneRunLeadsFromANewGameToTheEndOfTheLastLevel) {
         }
         ASSERT_EQ(LevelSession::Instance().levelId, level);
         ASSERT_EQ(LevelSession::GetPlayMode() == PlayMode::Trainee, level == kTraineeLevel);
-        for (int attempt = 0; PlayAs(BotKind::careful) && Outcome() != EndState::Won && attempt < 2 * kSeedsToTry;
-             ++attempt) {
+        // The epilogue is left for the level choice as soon as it is won, with no end state.
+        const auto won = [level] {
+            return level == level_ids::kEpilogue ? LevelSession::Instance().completed : Outcome() == EndState::Won;
+        };
+        for (int attempt = 0; PlayAs(BotKind::careful) && !won() && attempt < 2 * kSeedsToTry; ++attempt) {
             Play("wait 300\nkey Space\nuntil running 1");
         }
-        ASSERT_EQ(Outcome(), EndState::Won);
+        ASSERT_TRUE(won());
         const bool reported =
             level != level_ids::kTutorial && level != level_ids::kFinale && level != level_ids::kEpilogue;
         if (reported) Play("until screen 6\nwait 700\nkey Return");
