@@ -159,6 +159,8 @@ public:
     bool running = false;
     bool completed = false;
     bool ended = false;
+    /// From the start of a leave or a restart until its scene has been loaded.
+    bool IsLeaving() const { return leaving; }
 
     /// The profile's current level at Begin.
     int levelId = 0;
@@ -219,8 +221,6 @@ private:
     EndState endState = EndState::None;
     bool soundMuted = false;
     bool leaving = false;
-    /// While the level's contents are taken down, whose removal must not end the level again.
-    bool clearing = false;
     int lastPausedFrame = -1;
     CharacterList discoveredBodies;
 

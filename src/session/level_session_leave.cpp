@@ -90,7 +90,6 @@ void LevelSession::StopLevelWork() {
 }
 
 void LevelSession::ClearLevel(Clearing road) {
-    clearing = true;
     if (const CharacterPtr& player = CharacterRegistry::GetPlayer()) player->GetActions().DisposeAll();
     CharacterRegistry::DespawnAll();
     StimulusSystem::ClearEffects();
@@ -116,7 +115,6 @@ void LevelSession::ClearLevel(Clearing road) {
     alertSource = nullptr;
     discoveredBodies.clear();
     endState = EndState::None;
-    clearing = false;
 }
 
 void LevelSession::LoadSceneAfterFade(StartMode startMode, const std::string& sceneName) {

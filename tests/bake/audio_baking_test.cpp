@@ -140,7 +140,10 @@ TEST(CompressedClips, DecodeToTheirSourceSampleForSampleInLengthAndJoinUpAsWell)
         const std::vector<float> decoded = SamplesOf(clip);
         ASSERT_EQ(decoded.size(), original.size());
         double energy = 0;
+        double decodedEnergy = 0;
         for (const float sample : original) energy += sample * sample;
+        for (const float sample : decoded) decodedEnergy += sample * sample;
+        EXPECT_NEAR(10 * std::log10(decodedEnergy / energy), 0, 0.5) << "loudness, in decibels";
         const double error = ErrorAt(original, decoded, clip->channels, 0);
         // Not a measure of how it sounds: a clip that decoded to something else would come nowhere near.
         EXPECT_GT(10 * std::log10(energy / error), 15) << "signal to noise, in decibels";
@@ -183,6 +186,7 @@ TEST(CompressedClips, StreamAPacketAtATimeAndRejectWhatIsNotABakedStream) {
     const AudioClip source =
         Synthesise(fmt::format("{{loop: {}, layers: [{{wave: noise, lowpass: [300, 3000, 300]}}]}}", kSeconds));
     const std::string bytes = EncodeClip(source);
+    ASSERT_GT(bytes.size(), 65536) << "so long that its last page lies far from its first";
     const TempDir folder;
     const std::filesystem::path file = folder.Path() / "long.ogg";
     DiskFileLayer().Write(file, bytes);
@@ -232,7 +236,9 @@ TEST(MusicBaking, TunesBakeSideBySideAndAFailureSparesTheRest) {
     const auto [baked, errors] = bake();
     EXPECT_EQ(baked, kTunes - 1);
     EXPECT_THAT(errors, testing::ElementsAre(HasSubstr("3.abc: a broken tune")));
-    if (std::thread::hardware_concurrency() > 1) EXPECT_GT(mostAtOnce, 1);
+    if (std::thread::hardware_concurrency() > 1) {
+        EXPECT_GT(mostAtOnce, 1);
+    }
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / "baked/0.abc"));
     EXPECT_EQ(bake().first, 0) << "only the broken one is tried again";
 }

@@ -34,6 +34,8 @@ struct Counter : Tracked {
 };
 
 TEST_F(SchedulingTest, ListsRunInOrderAndMenusRestDuringPlay) {
+    // The menu scene's start-up brings the scheduler up twice: its lists still run once a frame.
+    Scheduler::Init();
     Scheduler::AddCharacterTick(Note('c'));
     Scheduler::AddSecondaryTick(Note('s'));
     Scheduler::AddMenuTick(Note('m'));
@@ -207,6 +209,16 @@ TEST_F(SchedulingTest, AFadeHoldsThenStepsThenReleasesItself) {
         EXPECT_FLOAT_EQ(part->GetColor().a, alpha) << "frame " << Time::FrameCount();
     }
     EXPECT_TRUE(watched.expired());
+}
+
+TEST_F(SchedulingTest, AReleasedFadeTakesNoFurtherFadeAndStaysOpaque) {
+    const Ref<GameObject> root = Spawn("SolidRect: {}");
+    const FadeGroupPtr fade = FadeGroup::Create(root);
+    fade->Release();
+    fade->FadeToWithReset(5, FadeGroup::Reset::ToZero, 0, 1);
+    fade->FadeTo(5, 0, 0);
+    Step(10);
+    EXPECT_FLOAT_EQ(root->GetComponent<SolidRect>()->GetColor().a, 1);
 }
 
 TEST_F(SchedulingTest, AnUnfinishedFadeDoesNotOutliveTheEngine) {

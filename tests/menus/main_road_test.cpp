@@ -1,8 +1,15 @@
 #include "platform/core/time.h"
+#include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "platform/core/service.h"
+#include "platform/services/dialogs.h"
 #include "session/level_session.h"
+#include "menus/pages/main_menu_pages.h"
 #include "session/profile/save_manager.h"
+#include "ui/framework/menu_input_focus.h"
+#include "ui/framework/transition_overlay.h"
 #include "support/menu_test.h"
+#include "ui/framework/screen_manager.h"
 #include "ui/screens/time_text.h"
 
 namespace {
@@ -143,6 +150,9 @@ TEST_P(MainRoadTest, TheReportAddsUpToTheBestThatTheMapShows) {
 
     const auto row = [](int i) { return std::stoi(TextAt(LevelResult, fmt::format("Rows/Row{}/Value/Text", i))); };
     const int total = row(5);
+    // The total pops on every frame of the count; once they are over it stands at its own size.
+    Step(30);
+    EXPECT_EQ(ScreenManager::GetScreen(LevelResult)->GetRoot()->FindPath("Rows/Row5/Value")->LocalScale(), Vec3(1));
     EXPECT_EQ(row(1), 12);
     EXPECT_EQ(row(0) + row(1) + row(2) + row(3) + row(4), total);
     const std::string time = TextAt(LevelResult, "Time/Value/Text");
@@ -159,6 +169,38 @@ TEST_P(MainRoadTest, TheReportAddsUpToTheBestThatTheMapShows) {
     Press(Key::Left);
     EXPECT_EQ(TextAt(LevelSelect, "Stats/Score/Value"), std::to_string(total));
     EXPECT_EQ(TextAt(LevelSelect, "Stats/Time/Value"), time);
+}
+
+TEST_F(MenuTest, TheKeysThatAnswerAMessageDoNotAlsoWorkTheMenuUnderIt) {
+    StartAtMap(3);
+    ASSERT_EQ(PageName(), "level_list");
+    for (const Key answer : {Key::Return, Key::Escape}) {
+        Service<Dialogs>().ShowMessage("Not saved", "The disk is full");
+        Step(2);
+        ASSERT_TRUE(Service<Dialogs>().IsOpen());
+        Press(answer);
+        EXPECT_FALSE(Service<Dialogs>().IsOpen());
+        EXPECT_EQ(PageName(), "level_list") << NameOf(answer);
+        EXPECT_EQ(ScreenManager::GetCurrentType(), ScreenType::LevelSelect) << NameOf(answer);
+    }
+    Press(Key::Return);
+    EXPECT_EQ(PageName(), "play_modes");
+}
+
+TEST_F(MenuTest, TheWayToTheLevelChoiceKeepsTheFocusWhileTheMenuIsCovered) {
+    StartWithProgress(3);
+    Step(2);
+    ASSERT_TRUE(MenuInputFocus::Instance().HasTarget());
+    ScreenManager::GetOverlay()->Cover();
+    Step(3);
+    ASSERT_TRUE(ScreenManager::IsOverlayVisible());
+    // The change itself would be dropped under the cover, so the focus must not go either.
+    ShowLevelChoice();
+    EXPECT_TRUE(MenuInputFocus::Instance().HasTarget());
+    ScreenManager::GetOverlay()->Uncover();
+    Step(60);
+    ShowLevelChoice();
+    AwaitScreen(ScreenType::LevelSelect);
 }
 
 INSTANTIATE_TEST_SUITE_P(, MainRoadTest, testing::ValuesIn(EnumValues<Device>()),

@@ -1,9 +1,13 @@
 #include "foundation/game_settings.h"
 #include "input/touch/mobile_settings.h"
+#include "menus/pages/options/language_pages.h"
 #include "platform/input/input.h"
 #include "session/level_session.h"
 #include "session/profile/save_manager.h"
 #include "support/menu_test.h"
+#include "menus/dialogs/quit_level_dialog.h"
+#include "ui/screens/main_menu_screen.h"
+#include "ui/screens/pause_screen.h"
 
 namespace {
 
@@ -89,6 +93,32 @@ TEST_F(TouchMenuTest, TheHubAndItsDialogHandTheFocusBackToWhatOpenedThem) {
     ASSERT_EQ(PageName(), "touch_options");
     Tap(Item(5));
     EXPECT_EQ(PageName(), "level_list");
+}
+
+TEST_F(TouchMenuTest, TwoItemsTappedInOnePulseOpenOnlyTheFirstPage) {
+    OpenHubOverMap();
+    // Two fingers, one frame apart: the second lands while the first item is still pulsing.
+    for (const int finger : {0, 1}) {
+        Input::Push(TouchEvent{finger, TouchPhase::Began, CentreOf(Item(finger == 0 ? 0 : 2))});
+        Step();
+        Input::Push(TouchEvent{finger, TouchPhase::Ended, CentreOf(Item(finger == 0 ? 0 : 2))});
+        Step();
+    }
+    Step(30);
+    EXPECT_EQ(PageName(), "touch_sound");
+    EXPECT_FALSE(ScreenManager::Get<MainMenuScreen>()->GetLanguagePage().IsVisible());
+}
+
+TEST_F(TouchMenuTest, StayingInTheLevelLeavesTheTouchControlsOffUnderThePause) {
+    StartLevel(1);
+    Press(Key::Escape);
+    ASSERT_TRUE(LevelSession::Instance().paused);
+    ScreenManager::Get<PauseScreen>()->GetQuitDialog().ShowAnimated();
+    Step(2);
+    ScreenManager::Get<PauseScreen>()->GetQuitDialog().Cancel();
+    Step(2);
+    EXPECT_EQ(PageName(), "pause");
+    EXPECT_FALSE(MobileSettings::AreTouchControlsActive());
 }
 
 TEST_F(TouchMenuTest, ANewGameStartsOnlyWhenConfirmed) {

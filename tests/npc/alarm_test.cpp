@@ -1,4 +1,5 @@
 #include "characters/effects/status_effects.h"
+#include "input/player/player_controller.h"
 #include "npc/yard_test.h"
 
 namespace {
@@ -131,6 +132,27 @@ TEST_F(AlarmTest, AReportInMidSwingDoesNotFellADistantPlayer) {
     Step(60);
     EXPECT_FALSE(Player()->state.IsOutOfPlay());
     EXPECT_TRUE(StepUntil([] { return Player()->state.IsOutOfPlay(); }, 900)) << "it comes for the player instead";
+}
+
+TEST_F(AlarmTest, AnArrestStopsWhateverTheSuspectWasDoing) {
+    StartYard("{}", PlayMode::Wrecker);
+    // The player powering up: the end of it hands the controls back.
+    Place(Player(), {200, 200});
+    const CharacterPtr warden = Add({240, 160}, "Dummy", CharacterRole::Responder);
+    CharacterRegistry::GetPlayerComponent()->StartLockedAnimation();
+    LevelSession::SetAlertSource(Player());
+    warden->brain->Apprehend();
+    Step(120);
+    EXPECT_FALSE(Session().inputEnabled) << "the player walked out of the arrest";
+
+    // A unit under arrest that comes upon a wreck stays where it is.
+    const CharacterPtr bystander = Add({300, 240});
+    bystander->state.SetOnRoute(true);
+    LevelSession::SetAlertSource(bystander);
+    warden->brain->Apprehend();
+    AddWreck({320, 240});
+    Step(120);
+    EXPECT_FALSE(bystander->brain->behavior->IsPlaying());
 }
 
 TEST_F(AlarmTest, AUnitWhoseArrestIsCalledOffCarriesOn) {

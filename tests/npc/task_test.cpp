@@ -4,6 +4,7 @@
 #include "npc/yard_test.h"
 #include "objects/base/usable_object.h"
 #include "platform/render/sprite_animator.h"
+#include "ui/hud/speech_bubble.h"
 
 namespace {
 
@@ -88,6 +89,8 @@ TEST_F(TaskTest, StepsLeaveTheirMark) {
         {"NpcSound: {sounds: [DeathSound]}, ScriptStep: ReportSelf", [&] { return Session().alertSource == self; }},
         {"FocusRoom: [Area3], GiveFocusRoomItem", [&] { return self->GetCarriedItem()->room == RoomId::Area3; }},
         {"StartLevelEvent: {startCategories: [0], tags: [Responder]}", IsVanOut},
+        {"SayLine: {lines: [say.wreck.1, say.wreck.2]}", [&] { return self->GetSpeechBubble()->IsShowing(); }},
+        {"SayLine: {}", [&] { return !self->GetSpeechBubble() || !self->GetSpeechBubble()->IsShowing(); }},
     };
     for (const auto& [steps, holds] : cases) {
         self = Add({200, 200});

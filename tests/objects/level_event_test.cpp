@@ -207,6 +207,13 @@ TEST_F(LevelEventTest, TheTramShowsItsBoardAndTripsTheSignal) {
     EXPECT_TRUE(signal->IsUsable());
     Step();
     EXPECT_TRUE(signal->IsUsedUp());
+
+    // The board sits under the child that stays unmirrored, so it reads the right way on either route.
+    const Ref<LevelEventObject> gunship = AddEvent("gunship", LevelEventType::Gunship, kCategory + 1, true);
+    Registry().StartRandom(kCategory + 1, {CharacterRole::Responder});
+    const Ref<GameObject> board = gunship->Object().FindPath("Mirror/Responders");
+    EXPECT_TRUE(board->ActiveInHierarchy());
+    EXPECT_GT(board->WorldScale().x, 0);
 }
 
 TEST_F(LevelEventTest, TheTankerWashesThePlayersSolventAwayAsItLeaves) {

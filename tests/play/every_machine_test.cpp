@@ -170,4 +170,27 @@ TEST_P(EveryMachine, LetsItsUserGetAway) {
     }
 }
 
+/// A level's machines are made before its player, and a leak still spares whoever set it off.
+TEST_F(PlayTest, TheCoolantLeakSparesThePlayerWhoStaysBesideIt) {
+    const PlayerProfile profile;
+    int level = 0;
+    while (level <= level_ids::kLast &&
+           LevelScene::GetLayoutPrefab(profile.GetRecord(level).GetSceneCode()).find("cold_store") == std::string::npos)
+        ++level;
+    ASSERT_LE(level, level_ids::kLast);
+    StartLevel(level);
+    Ref<UsableObject> tank;
+    for (const Ref<UsableObject>& object : UsableObjectFactory::GetInstance().GetAll()) {
+        if (object && object->levelObject && object->levelObject->Name() == "coolant_tank") tank = object;
+    }
+    ASSERT_TRUE(tank);
+    const CharacterPtr& player = CharacterRegistry::GetPlayer();
+    const Vec2 leak = tank->GetEmitPoint();
+    player->SetPosition(leak.x, leak.y, player->GetPosition().z);
+    tank->Use();
+    Step(kAftermath);
+    EXPECT_FALSE(player->state.IsDead());
+    EXPECT_TRUE(tank->IsUsedUp());
+}
+
 }  // namespace

@@ -176,6 +176,24 @@ TEST_F(IntroTest, SubtitlesTypeHoldAndFinishEvenWithoutALimit) {
     EXPECT_FALSE(TypewriterText::Finished()) << "a negative limit shows nothing and never ends";
 }
 
+TEST_F(IntroTest, ASubtitleCutShortBySkippingDoesNotEndTheNextIntrosFirstLine) {
+    const std::string line(60, 'A');
+    StartTasks(fmt::format(
+        "CutsceneWait: 60, CutsceneSubtitle: {{lines: [{{path: /nowhere, default: {}}}], limit: 60, hold: 100}}, Hold",
+        line));
+    ASSERT_TRUE(StepUntil([] { return Subtitle().size() == 10; }, 120));
+    Input::PushKeyPress(Key::Escape);
+    ASSERT_TRUE(StepUntil([] { return Scene::CurrentName() == scenes::kMenu; }, 60));
+
+    // The same intro again: its line comes after the wait, and is typed out and held in full.
+    Scene::Load(scenes::kIntro);
+    Step(2);
+    ASSERT_TRUE(StepUntil([&line] { return Subtitle() == line; }, 200));
+    Step(60);
+    EXPECT_EQ(Subtitle(), line);
+    EXPECT_FALSE(TypewriterText::Finished());
+}
+
 TEST_F(IntroTest, EachLineTypeEndsWhenAndHowItShould) {
     struct Case {
         LineType type;

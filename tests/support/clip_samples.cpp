@@ -5,6 +5,7 @@
 std::vector<float> SamplesOf(const std::shared_ptr<const AudioClip>& clip) {
     constexpr float kFullScale = 32768;
     std::vector<float> samples;
+    samples.reserve(clip->GetLength() * clip->channels);
     if (!clip->IsCompressed()) {
         for (const std::int16_t sample : clip->samples) samples.push_back(sample / kFullScale);
         return samples;

@@ -106,13 +106,11 @@ TEST_F(RecordingTest, ClosingTheDialogDiscardsAndALevelsEndDoesNotAsk) {
     PressRecord();
     PressRecord();
     Step(2);
-    EXPECT_TRUE(LevelSession::Instance().paused);
     Answer("Close");
     Step(2);
     EXPECT_THAT(Videos(), testing::IsEmpty());
+    EXPECT_FALSE(LevelSession::Instance().paused) << "the dialog leaves the level running";
 
-    Press(Key::Escape);
-    Step(30);
     PressRecord();
     ASSERT_TRUE(RecordingManager::IsRecording());
     LevelSession::Instance().LoseLevel();

@@ -51,7 +51,7 @@ TEST_F(TouchHudTest, AGadgetsIconLandsOnItsSlotAtAnyZoom) {
     EXPECT_TRUE(Hud("Actions")->ActiveSelf()) << "refreshed on landing";
 }
 
-TEST_F(TouchHudTest, EachSchemeShowsItsOwnControlsAndThePauseScreenNone) {
+TEST_F(TouchHudTest, EachSchemeShowsItsOwnControlsAndThePauseScreenOnlyThePauseButton) {
     StartWith(ControlScheme::VirtualStick);
     EXPECT_TRUE(Display::GetInstance().keepAwake);
     EXPECT_FALSE(Display::GetInstance().verticalSync);
@@ -62,7 +62,8 @@ TEST_F(TouchHudTest, EachSchemeShowsItsOwnControlsAndThePauseScreenNone) {
 
     TapAt(At("Pause"));
     EXPECT_TRUE(LevelSession::Instance().paused);
-    EXPECT_EQ(Shown(), "");
+    // The HUD hides all but its pause button.
+    EXPECT_EQ(Shown(), "Pause ");
     Press(Key::Escape);
     Step(30);
     EXPECT_EQ(Shown(), "UseMarker Pause Record ");
@@ -70,7 +71,7 @@ TEST_F(TouchHudTest, EachSchemeShowsItsOwnControlsAndThePauseScreenNone) {
 
     Input::Push(PadEvent{PadControl::LeftBumper});
     Step(30);
-    EXPECT_EQ(Shown(), "");
+    EXPECT_EQ(Shown(), "Pause ");
     EXPECT_LT(CameraZoom::GetZoom(), 1.95F);
 }
 

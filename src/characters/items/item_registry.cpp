@@ -61,8 +61,8 @@ void ItemRegistry::InitLevel() {
     registry.grid = navigation ? navigation->GetComponent<NavGrid>() : nullptr;
     if (!registry.itemRoot) Log::Error("The level has no '{}/{}'", names::kLayoutNavigation, names::kLayoutItems);
     CollectItems();
-    // Whether or not a rescan is pending: one that was asked for before the first level would otherwise wait for ever.
-    Scheduler::AddTick({&registry, &ItemRegistry::RescanTick});
+    // With a rescan already pending, the tick of an earlier level is still there to serve it.
+    if (!registry.rescanPending) Scheduler::AddTick({&registry, &ItemRegistry::RescanTick});
 }
 
 void ItemRegistry::CollectItems() {

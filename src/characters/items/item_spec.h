@@ -22,7 +22,12 @@ struct ItemSpec {
     std::string nameKey = kDefaultName;
     /// Below the prefab folder "items/".
     std::string prefabName = "spot";
+    // The spare fields are copied with the rest and applied to nothing.
+    bool spareFlag1 = true;
     bool blocked = false;
     bool held = false;
+    bool spareFlag2 = true;
     bool used = false;
+    bool spareFlag3 = false;
+    std::string spareText;
 };

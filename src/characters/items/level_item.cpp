@@ -11,11 +11,15 @@ constexpr std::string_view kExcludedTag = "ExcludedItem";
 }  // namespace
 
 void LevelItem::Declare(Settings& settings) {
+    settings.Add("isHeld", isHeld);
     settings.Add("isBlocked", isBlocked);
+    settings.Add("isUsed", isUsed);
     settings.Add("marksHeld", marksHeld);
+    settings.Add("label", label);
     settings.Add("room", room);
     settings.Add("waypoint", waypoint);
     settings.Add("carriedTree", carriedTree);
+    settings.Add("value", value);
 }
 
 void LevelItem::SetHolder(const CharacterPtr& character) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "characters/character_fwd.h"
@@ -42,12 +43,15 @@ public:
     bool isUsed = false;
     /// When false the item stays on offer while somebody holds it.
     bool marksHeld = true;
+    /// Set in prefabs; the game reads neither this nor `value`.
+    std::string label;
     /// Where the item stood when the registry collected it.
     RoomId room = RoomId::None;
     /// Walkers pass through this point into or out of a sealed room.
     Ref<GameObject> waypoint;
     /// What its holder does there.
     TreeRef carriedTree;
+    int value = 65;
 
 private:
     friend class ItemRegistry;

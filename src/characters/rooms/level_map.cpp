@@ -7,6 +7,7 @@
 #include "characters/items/item_registry.h"
 #include "characters/items/level_item.h"
 #include "characters/rooms/room_part.h"
+#include "foundation/game_object_util.h"
 #include "npc/trees/npc_tree_id.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -71,6 +72,10 @@ void LevelMap::BuildRoomTable() {
 void LevelMap::Reset() {
     Map().parts.clear();
     Map().levelRoot = nullptr;
+}
+
+GameObjectUtil& LevelMap::GetUtil() {
+    return GameObjectUtil::GetInstance();
 }
 
 RoomId LevelMap::FindRoomAt(Vec2 position) {

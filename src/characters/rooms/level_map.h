@@ -9,6 +9,8 @@
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
 
+class GameObjectUtil;
+
 class GameObject;
 class RoomMarker;
 class RoomPart;
@@ -21,6 +23,8 @@ public:
     static void BuildRoomTable();
     /// Forgets the level. The focus rooms and the fetch mode stay.
     static void Reset();
+    /// The scene-object helpers that the map keeps. Nothing in the game asks for them.
+    static GameObjectUtil& GetUtil();
 
     /// Where rooms overlap, the one with the lower id. Depth is ignored.
     static RoomId FindRoomAt(Vec2 position);

@@ -18,7 +18,7 @@ struct SpawnSpec {
 
     int passes = 1;
     Vec3 position;
-    std::vector<std::string> prefabNames;
+    std::vector<std::string> prefabNames{""};
     Vec2 extents{10, 10};
     int spawnParam = 0;
     float depth = 0;

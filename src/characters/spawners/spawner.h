@@ -15,7 +15,14 @@ struct SpawnTemplate {
     Vec3 position;
     int count = 1;
     Vec2 extents{10, 10};
-    std::vector<std::string> prefabNames;
+    std::vector<std::string> prefabNames{""};
+    bool keepRotation = true;
+    std::string label = "Spawner";
+    std::vector<int> tags;
+    std::string treeName;
+    std::string defaultTreeName;
+    std::string note;
+    bool spawnAtStart = true;
 };
 
 /// Makes characters of one role round its own position. Every run starts from the level's seed, so a restart that

@@ -61,7 +61,6 @@ void TapToMove::RequestRebuild() {
 void TapToMove::HandleTap(TapMode mode, Vec2 point) {
     if (!IsOnScreen(point)) return;
     if (std::exchange(tapped, true)) playerControl->character->SetEffectVisible(false);
-    if (!marker.Exists()) marker = TapMarker::Create();
     marker.Hide();
     if (mode == TapMode::PlaceMarker) return marker.Place(point);
 

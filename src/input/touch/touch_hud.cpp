@@ -18,6 +18,7 @@
 #include "ui/framework/screen_manager.h"
 #include "ui/hud/hint_popup.h"
 #include "ui/hud/hud_names.h"
+#include "ui/screens/pause_menu.h"
 #include "ui/widgets/ngui_text_label.h"
 
 namespace {
@@ -142,7 +143,6 @@ void TouchHud::Awake() {
     TouchHudState::Get().stickKnob = part("Knob");
     useButton = part("Use")->GetComponent<Button>();
     carryButton = part("Carry")->GetComponent<Button>();
-    pauseButton = part("Pause");
     recordGroup = part("Record");
     recordIndicator = part("Record/Indicator");
     useMarker = part("UseMarker");
@@ -179,11 +179,10 @@ void TouchHud::ShowElements(const Character& player) {
     if (!std::exchange(actionsSettled, true)) RefreshActionsButton();
     actionsButton->FindChild(hud_names::kLabel)->SetActive(IsTutorial());
     labelPanel->SetActive(!IsTutorial());
-    pauseButton->SetActive(true);
     GameObjectUtil::SetActive(recordGroup, OptionPrefs::GetTouchItemVisible());
     UpdateRecordingBlink();
 
-    ShowStick(SchemeIs(ControlScheme::VirtualStick) && !LevelSession::Instance().paused &&
+    ShowStick(SchemeIs(ControlScheme::VirtualStick) && !PauseMenu::IsOpen() &&
               !(state.IsKnockedOut() && state.IsEffectLocked()));
     const Ref<PlayerController> control = CharacterRegistry::GetPlayerComponent();
     ShowAvailable(*carryButton, state.GetLinkedCharacter() || (control && control->GetHighlightedCharacter()));
@@ -196,11 +195,9 @@ void TouchHud::ShowElements(const Character& player) {
 
 void TouchHud::HideElements() {
     ShowStick(false);
-    for (const Ref<GameObject>& element : {useMarker, labelPanel, pauseButton, actionsButton, recordGroup}) {
+    for (const Ref<GameObject>& element : {useMarker, labelPanel, actionsButton, recordGroup}) {
         GameObjectUtil::SetActive(element, false);
     }
-    // Whatever hid the HUD, the actions button comes back with the rest.
-    actionsSettled = false;
 }
 
 void TouchHud::ShowStick(bool shown) {

@@ -56,7 +56,6 @@ private:
     Ref<Button> carryButton;
     Ref<GameObject> actionsAnchor;
     Ref<GameObject> actionsButton;
-    Ref<GameObject> pauseButton;
     Ref<GameObject> labelPanel;
     Ref<GameObject> recordGroup;
     Ref<GameObject> recordIndicator;

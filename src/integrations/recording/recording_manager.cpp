@@ -54,8 +54,6 @@ bool RecordingManager::IsMicrophoneEnabled() {
 }
 
 void RecordingManager::ShowShareDialog() {
-    // The dialog hides the level, so the Wardens wait.
-    TouchHudState::Get().paused = true;
     Recorder().ShowVideoShareDialog();
 }
 

@@ -16,7 +16,9 @@ namespace {
 
 constexpr int kDepth = 50;
 constexpr float kPagesDrop = 10;
+const TextKey kTitle{"options.chat"};
 const TextKey kSubtitle{"chat.subtitle"};
+const TextKey kFooter{"chat.footer"};
 
 /// From here on the staged value is whatever the widget says.
 template <class Widget, class Setter>
@@ -41,7 +43,17 @@ void ChatOptionsDialog::OnBuilt() {
         const Vec3 local = holder->LocalPosition();
         holder->SetLocalPosition({local.x, holder->Position().y - kPagesDrop, local.z});
     }
+    SetTitles();
+    SetFooter();
     BindForm();
+}
+
+void ChatOptionsDialog::SetTitles() {
+    LabelPair(Part("Title")).SetCaption(kTitle);
+}
+
+void ChatOptionsDialog::SetFooter() {
+    TextLabel(Part("Footer")).SetText(Caption(kFooter));
 }
 
 void ChatOptionsDialog::ShowSubtitle() {

@@ -22,6 +22,8 @@ private:
     void OnShown() override;
     void OnHidden() override;
 
+    void SetTitles();
+    void SetFooter();
     void BindForm();
     void LoadValues();
 

@@ -35,14 +35,12 @@ void OptionsPage::BuildItems() {
     AddItem(menu_texts::kLanguage, style, {this, [this] { Replace(MainMenu().GetLanguagePage()); }});
     AddItem(kInfo, style, {this, [this] { Replace(MainMenu().GetInfoPage()); }});
     SetBackItem(AddItem(menu_texts::kBack, style, {this, &OptionsPage::Back}));
+    SetFooterIcons();
 }
 
 void OptionsPage::OnShown() {
     Focus();
     ShowAllItemObjects();
-    // A click leaves its item highlighted but unlit.
-    if (const int index = GetHighlightedIndex(); index >= 0) HighlightItem(index);
-    RefreshFooter();
 }
 
 void OptionsPage::Replace(MenuScreen& page) {
@@ -71,7 +69,6 @@ void MobileOptionsPage::BuildItems() {
 }
 
 void MobileOptionsPage::OnShown() {
-    ReloadPopups();
     schemes->DetectPad();
     Focus();
     ShowAllItemObjects();

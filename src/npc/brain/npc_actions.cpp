@@ -50,8 +50,6 @@ void StopPlayer(Character& player) {
     player.params.AddMeter(kMeterWhenCaught);
     TapToMove::Recenter();
     if (MobileSettings::IsMobile()) Character::PauseTree(player.brain->behavior);
-    // Whatever was under way must not end by handing the controls back.
-    player.brain->CancelAction(CarriedItem::Keep);
     player.SetEffectVisible(false);
     if (!player.state.IsKnockedOut()) player.PlayAnimation(CharacterAnimation::Idle);
     player.brain->ReleaseCarried();
@@ -62,8 +60,7 @@ void StopNpc(NpcBrain& suspect) {
     suspect.CancelAction(CarriedItem::Release);
     // Or the next wreck it saw would send it running out of the arrest. Its tree switches this back on.
     suspect.character->state.SetOnRoute(false);
-    // One that is out cold stays down, rather than stand up in the caught pose and then get up again.
-    if (!suspect.character->state.IsKnockedOut()) suspect.PlayCaughtAnimation();
+    suspect.PlayCaughtAnimation();
 }
 
 }  // namespace

@@ -1,17 +1,11 @@
 #include "npc/tasks/speech_tasks.h"
 
-#include <fmt/core.h>
-
 #include "audio/audio_manager.h"
 #include "audio/sounds.h"
 #include "platform/assets/settings.h"
 #include "platform/core/random.h"
 
 namespace {
-
-std::string LineKey(const std::string& topic, int number) {
-    return fmt::format("say.{}.{}", topic, number);
-}
 
 void DeclareThrottle(Settings& settings, Throttle& throttle) {
     settings.Add("throttle", throttle.minFrames);
@@ -21,17 +15,11 @@ void DeclareThrottle(Settings& settings, Throttle& throttle) {
 }  // namespace
 
 void SayLineTask::Declare(Settings& settings) {
-    settings.Add("topic", topic);
     settings.Add("lines", lines);
     DeclareThrottle(settings, throttle);
     settings.Add("fromVariable", fromVariable);
     settings.Add("text", text);
     NpcListTask::Declare(settings);
-}
-
-void SayLineTask::Validate(const Node& where, const VariableTable& variables) const {
-    NpcListTask::Validate(where, variables);
-    if (!topic.empty()) Service<ContentNames>().Check(NameKind::Text, Node::Scalar(LineKey(topic, 1), where));
 }
 
 void SayLineTask::OnStart() {
@@ -50,11 +38,7 @@ void SayLineTask::ActOn(NpcBrain& member) {
 }
 
 std::string SayLineTask::DrawLine() const {
-    if (!lines.empty()) return LocalizedTextStore::GetOrDefault(Random::Pick(lines));
-    const auto& table = LocalizedTextStore::GetTable();
-    int count = 0;
-    while (table.contains(LineKey(topic, count + 1))) ++count;
-    return count == 0 ? std::string() : LocalizedText::Get(LineKey(topic, Random::Range(0, count) + 1));
+    return lines.empty() ? std::string() : LocalizedTextStore::GetOrDefault(Random::Pick(lines));
 }
 
 void NpcSoundTask::Declare(Settings& settings) {

@@ -8,15 +8,13 @@
 
 // Both tasks pass the one throttle that all characters share, so a group usually yields one line or one sound.
 
-/// Has each member say one of its `lines`, or of its `topic`: the texts say.<topic>.1, say.<topic>.2 and so on.
+/// Has each member say one of its `lines`. With none, nothing is said.
 class SayLineTask final : public NpcListTask {
     void Declare(Settings& settings) override;
-    void Validate(const Node& where, const VariableTable& variables) const override;
     void OnStart() override;
     void ActOn(NpcBrain& member) override;
     std::string DrawLine() const;
 
-    std::string topic;
     std::vector<LocalizedTextRef> lines;
     Throttle throttle;
     /// Says the tree's variable Speech, or `text` if there is none, at any distance.

@@ -243,8 +243,6 @@ void TouchPlayerTask::OnStart() {
     }
     const bool rushing = LevelSession::GetPlayMode() == PlayMode::Wrecker && player.state.GetEffectAmount() > 0;
     player.params.SetArriveDistance(arriveDistance);
-    // Now as well as later: the walking clip takes its rate from the speed, and a tap should answer at once.
-    AdjustPace();
     player.PlayAnimation(rushing ? CharacterAnimation::RushWalk : CharacterAnimation::Walk);
     TouchInputState::SetExtraFlag(true);
     Scheduler::AddSecondaryTick({this, &TouchPlayerTask::AdjustPace}, kPaceInterval);
@@ -267,15 +265,11 @@ void TouchPlayerTask::OnArrival() {
     done = true;
     FinishSeek(*control->character, arrivalAnimation);
     TouchInputState::Set({.modifier = false});
-    OnEnd();
+    TouchInputState::SetExtraFlag(false);
+    Scheduler::RemoveSecondaryTick({this, &TouchPlayerTask::AdjustPace});
 }
 
 TaskStatus TouchPlayerTask::OnUpdate() {
     const CharacterParams& params = control->character->params;
     return params.IsWalkDone() && params.HasArrived() ? TaskStatus::Failure : RunUntil(done);
-}
-
-void TouchPlayerTask::OnEnd() {
-    TouchInputState::SetExtraFlag(false);
-    Scheduler::RemoveSecondaryTick({this, &TouchPlayerTask::AdjustPace});
 }

@@ -81,7 +81,6 @@ class TouchPlayerTask final : public Task {
     void OnAwake() override;
     void OnStart() override;
     TaskStatus OnUpdate() override;
-    void OnEnd() override;
     void AdjustPace();
     void OnArrival();
 

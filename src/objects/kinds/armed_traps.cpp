@@ -27,7 +27,10 @@ void SelfArmingTrap::Init(GameObject& object) {
     UsableObject::Init(object);
     trapStimulus = MakeStimulus(StimulusType::HugeBlast, kBlastRadius);
     AddStimulusListener(kVictimScore, object_texts::kOverloadPopup);
-    InitTrap(kWatchRadius, object_texts::kTamperTitle);
+    // Nobody can use it, so it has no refresh to schedule.
+    InitWatch(kWatchRadius);
+    Show(idleChild);
+    FormatTitle(object_texts::kTamperTitle);
     overlooksPlayer = false;
     Show(activeChild);
     startQueue.EnqueueWait(kSelfArmSoundFrames);

@@ -54,7 +54,7 @@ void PresenceDoor::RequestClose() {
 
 void PresenceDoor::PlayIfPlayerWithin(const SoundDefinition& sound, float distance) const {
     const CharacterPtr& player = CharacterRegistry::GetPlayer();
-    if (player && FlatDistance(player->GetPosition(), GetPosition()) < distance) PlaySound(sound, {.follows = false});
+    if (player && glm::distance(player->GetPosition(), GetPosition()) < distance) PlaySound(sound, {.follows = false});
 }
 
 void PresenceDoor::SetHeld(bool hold) {

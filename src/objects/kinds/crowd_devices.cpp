@@ -9,6 +9,8 @@
 #include "foundation/effects/sprite_emitter.h"
 #include "foundation/game_object_util.h"
 #include "npc/brain/npc_brain.h"
+#include "npc/stimuli/stimulus.h"
+#include "objects/base/object_names.h"
 #include "objects/base/victims.h"
 #include "platform/physics/character_mover.h"
 #include "platform/render/sprite_animator.h"
@@ -82,6 +84,9 @@ void RoomConveyor::Push() {
 
 void CrowdAttractor::Init(GameObject& object) {
     UsableObject::Init(object);
+    // It upsets people by being there: its stimulus is never emitted.
+    SetStimulus(StimulusType::Strike).Radius = 0;
+    markerChild = FindChild(object_names::kMarker);
     Use();
 }
 
@@ -126,6 +131,8 @@ void NamedTreeSwitch::Use() {
 
 void GatheringWatcher::Init(GameObject& object) {
     UsableObject::Init(object);
+    // It only counts: its stimulus is never emitted.
+    SetStimulus(StimulusType::Beam);
     scanLayerMask = layers::kSightMask;
     FormatTitle(kTimerTitle);
     SetHintClip(HintClip::Usable);

@@ -34,6 +34,9 @@ private:
     static bool IsCandidate(const CharacterPtr& character);
     void Attract();
     void Finish();
+
+    /// Looked up only.
+    Ref<GameObject> markerChild;
 };
 
 /// Calls the astronomers to their meeting, once.

@@ -6,6 +6,7 @@
 #include "foundation/effects/sprite_emitter.h"
 #include "foundation/game_object_util.h"
 #include "npc/stimuli/stimulus.h"
+#include "npc/stimuli/stimulus_system.h"
 #include "objects/base/usable_object_settings.h"
 #include "objects/kinds/object_texts.h"
 #include "platform/render/particle_system.h"
@@ -125,10 +126,12 @@ void DurationEmitter::Init(GameObject& object) {
     UsableObject::Init(object);
     flashChild = GameObjectUtil::FindChild(usedChild, kFlashChild);
     secondPoint = FindChild(kSecondPoint);
-    SetStimulus(StimulusType::Crush, kCrushRadius);
+    burstStimulus = MakeStimulus(StimulusType::Crush, kCrushRadius);
     scanRadius = kEmitterReach;
-    const Ref<UsableObjectSettings> settings = object.GetComponent<UsableObjectSettings>();
-    if (settings && settings->duration != 0) emitTicks = settings->duration;
+    if (const Ref<UsableObjectSettings> settings = object.GetComponent<UsableObjectSettings>()) {
+        if (settings->radius != 0) burstStimulus->Radius = settings->radius;
+        if (settings->duration != 0) emitTicks = settings->duration;
+    }
     Show(idleChild);
     SetHintClip(HintClip::Usable);
     FormatTitle(object_texts::kTamperTitle);
@@ -151,12 +154,13 @@ void DurationEmitter::Use() {
     PlaySound(sounds::kSound169, {.noise = true});
 }
 
-void DurationEmitter::EmitTwice() {
-    Emit();
-    EmitAt(secondPoint->Position());
+void DurationEmitter::EmitTwice() const {
+    EmitOnce();
+    StimulusSystem::Emit(*burstStimulus, nullptr, secondPoint->Position());
 }
 
 void DurationEmitter::Stop() {
+    Show(usedChild);
     Hide(flashChild);
     ReleaseHint();
     ClearTimers();

@@ -40,13 +40,15 @@ public:
     void Use() override;
 
 private:
-    void EmitOnce() { Emit(); }
-    void EmitTwice();
+    void EmitOnce() const { EmitSecond(*burstStimulus); }
+    void EmitTwice() const;
     void Stop();
 
     int emitTicks = 400;
     Ref<GameObject> flashChild;
     Ref<GameObject> secondPoint;
+    /// What it emits. Its own stimulus is left as the base made it.
+    std::shared_ptr<Stimulus> burstStimulus;
 };
 
 /// Strikes everybody but the player at the event frame of its active clip, and re-arms a little later.

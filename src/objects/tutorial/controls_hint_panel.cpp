@@ -105,10 +105,13 @@ void ControlsHintPanel::Tick() {
 
 void ControlsHintPanel::Blink() {
     panel->SetActive(true);
-    if (Time::FrameCount() - lastBlinkFrame >= 2 * kBlinkFrames) lastBlinkFrame = Time::FrameCount();
-    // Asked for anew in each frame, so that the keys give way to the stick as soon as a pad is picked up.
+    const int elapsed = Time::FrameCount() - lastBlinkFrame;
     const ControlSchemeManager& prompts = ControlSchemeManager::GetInstance();
-    panelIcon->Play(Time::FrameCount() - lastBlinkFrame < kBlinkFrames ? prompts.GetText3() : prompts.GetText4());
+    if (elapsed >= kBlinkFrames) panelIcon->Play(prompts.GetText4());
+    if (elapsed >= 2 * kBlinkFrames) {
+        lastBlinkFrame = Time::FrameCount();
+        panelIcon->Play(prompts.GetText3());
+    }
 }
 
 void ControlsHintPanel::CleanUp() {

@@ -40,6 +40,29 @@ long TellBytes(void* from) {
 
 constexpr ov_callbacks kFromMemory{ReadBytes, SeekBytes, nullptr, TellBytes};
 
+/// The most that an Ogg page can hold, with its header.
+constexpr std::size_t kLargestPage = 65307;
+constexpr std::size_t kIdentificationSize = 30;
+
+/// The whole pages that lie within the bytes, in order, each with a good checksum. `visit` returns false to stop.
+template <class Visit>
+void ForEachPage(std::span<const std::byte> bytes, Visit visit) {
+    ogg_sync_state sync;
+    ogg_sync_init(&sync);
+    std::memcpy(ogg_sync_buffer(&sync, static_cast<long>(bytes.size())), bytes.data(), bytes.size());
+    ogg_sync_wrote(&sync, static_cast<long>(bytes.size()));
+    // Below zero means that bytes were skipped to find the next page.
+    ogg_page page;
+    for (int found = 0; (found = ogg_sync_pageout(&sync, &page)) != 0;) {
+        if (found > 0 && !visit(page)) break;
+    }
+    ogg_sync_clear(&sync);
+}
+
+std::uint32_t ReadLittleEndian32(const unsigned char* bytes) {
+    return bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+}
+
 }  // namespace
 
 struct ClipStream::Decoder {
@@ -66,15 +89,45 @@ struct ClipStream::Decoder {
 };
 
 AudioClip ClipStream::Inspect(std::span<const std::byte> bytes, std::shared_ptr<const void> storage) {
-    Decoder decoder(bytes);
-    return {.channels = ov_info(&decoder.file, -1)->channels,
+    // Only the first page and the last are read, so that loading a clip costs next to nothing; the stream's own headers
+    // are read when it plays.
+    int channels = 0;
+    long rate = 0;
+    int serial = 0;
+    ForEachPage(bytes.first(std::min(bytes.size(), kLargestPage)), [&](ogg_page& page) {
+        // The identification header fills the first page alone.
+        ogg_packet packet{.packet = page.body, .bytes = page.body_len, .b_o_s = 1};
+        if (ogg_page_bos(&page) && page.body_len >= static_cast<long>(kIdentificationSize) &&
+            vorbis_synthesis_idheader(&packet) == 1) {
+            channels = page.body[11];
+            rate = ReadLittleEndian32(page.body + 12);
+            serial = ogg_page_serialno(&page);
+        }
+        return false;
+    });
+    if (rate != kSampleRate || (channels != 1 && channels != 2)) {
+        throw std::runtime_error("the file is not an Ogg Vorbis stream of a baked clip");
+    }
+    ogg_int64_t length = 0;
+    ForEachPage(bytes.last(std::min(bytes.size(), kLargestPage)), [&](ogg_page& page) {
+        length = ogg_page_eos(&page) && ogg_page_serialno(&page) == serial ? ogg_page_granulepos(&page) : 0;
+        return true;
+    });
+    if (length <= 0) throw std::runtime_error("the stream is cut short");
+    return {.channels = channels,
             .compressed = bytes,
-            .compressedLength = static_cast<std::size_t>(ov_pcm_total(&decoder.file, -1)),
+            .compressedLength = static_cast<std::size_t>(length),
             .storage = std::move(storage)};
 }
 
 ClipStream::ClipStream(std::shared_ptr<const AudioClip> clip)
-    : clip(std::move(clip)), decoder(std::make_unique<Decoder>(this->clip->compressed)) {}
+    : clip(std::move(clip)), decoder(std::make_unique<Decoder>(this->clip->compressed)) {
+    const vorbis_info* info = ov_info(&decoder->file, -1);
+    if (info->channels != this->clip->channels ||
+        ov_pcm_total(&decoder->file, -1) != static_cast<ogg_int64_t>(this->clip->GetLength())) {
+        throw std::runtime_error("the stream is damaged");
+    }
+}
 
 ClipStream::~ClipStream() = default;
 

@@ -10,13 +10,14 @@
 /// sample-exact: whatever the way to a position, by playing, looping or seeking, the same samples come out there.
 class ClipStream {
 public:
-    /// Throws when the clip cannot be decoded.
+    /// Throws when the clip cannot be decoded, or not to the length that Inspect found.
     explicit ClipStream(std::shared_ptr<const AudioClip> clip);
     ~ClipStream();
     ClipStream(const ClipStream&) = delete;
     ClipStream& operator=(const ClipStream&) = delete;
 
-    /// Reads the stream's channels and length. Throws when it is not one that the mixer can play.
+    /// Reads the stream's channels and length. Throws when it is plainly not one that the mixer can play; damage
+    /// further in shows when it plays.
     static AudioClip Inspect(std::span<const std::byte> bytes, std::shared_ptr<const void> storage);
 
     const std::shared_ptr<const AudioClip>& Clip() const { return clip; }

@@ -40,11 +40,13 @@ constexpr std::string_view kProgressBar = "Progress";
 constexpr int kOpeningTicks = 30;
 
 struct IntroState {
+    Ref<GameObject> introParent;
     Ref<GameObject> loadingMarker;
     Ref<GameObject> skipButton;
     Ref<Sprite> progressBar;
     Ref<GameObject> introRoot;
     Ref<IntroTreeRunner> treeRunner;
+    std::string levelText;
     TriggerList timers;
     float duration = 0;
     bool ended = false;
@@ -116,10 +118,10 @@ void BeginProgress() {
     if (State().introRoot) StartProgressBar(State().duration);
 }
 
-void InitModules(const Ref<GameObject>& introRoot, const Ref<GameObject>& uiCamera, int index) {
+void InitModules(const Ref<GameObject>& introRoot, const Ref<GameObject>& uiCamera) {
     // The groups come first: they hide the dialogue's panels, one of which must end up showing.
     IntroGroups::Init(introRoot);
-    IntroDialogue::Init(introRoot, IntroCatalog::GetLevelText(index));
+    IntroDialogue::Init(introRoot, State().levelText);
     IntroEmitters::Init(introRoot);
     IntroObjects::Init(introRoot);
     IntroTweens::Init(introRoot);
@@ -157,11 +159,13 @@ void LevelIntro::Setup(int index) {
         placeholder->SetActive(false);
     }
 
-    state.introRoot = GameObjectUtil::InstantiatePrefab(IntroCatalog::GetPrefab(index), GameObject::Find(kIntroParent));
+    state.introParent = GameObject::Find(kIntroParent);
+    state.introRoot = GameObjectUtil::InstantiatePrefab(IntroCatalog::GetPrefab(index), state.introParent);
     state.introRoot->SetName(kIntroRoot);
+    state.levelText = IntroCatalog::GetLevelText(index);
     state.duration = IntroCatalog::GetDuration(index);
     state.treeRunner = state.introRoot->GetComponent<IntroTreeRunner>();
-    InitModules(state.introRoot, uiCamera, index);
+    InitModules(state.introRoot, uiCamera);
     state.treeRunner->StartTree();
     After(kOpeningTicks, &BeginProgress);
 }

@@ -10,6 +10,8 @@
 namespace {
 
 constexpr double kComplete = 100;
+/// The order in which a delivered achievement is matched against the modes it may unlock.
+constexpr PlayMode kRestoreOrder[] = {PlayMode::Trainee, PlayMode::Wrecker, PlayMode::Auditor, PlayMode::Phantom};
 
 struct Listing {
     AchievementId id;
@@ -120,7 +122,7 @@ void PlatformServices::RestorePlayModes() {
 }
 
 void PlatformServices::RestorePlayMode(const AchievementProgress& entry) const {
-    for (const PlayMode mode : EnumValues<PlayMode>()) {
+    for (const PlayMode mode : kRestoreOrder) {
         if (entry.completed && entry.identifier == GetPlayModeIdentifier(mode)) SetPlayModeFlag(mode);
     }
 }

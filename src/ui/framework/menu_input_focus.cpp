@@ -21,7 +21,7 @@ bool PadPressed(PadControl control) {
 }
 
 bool EnterPressed() {
-    return Input::GetKeyDown(Key::Return) || Input::GetKeyDown(Key::KeypadEnter) || PadPressed(PadControl::Action1);
+    return Input::GetKeyDown(Key::Return) || PadPressed(PadControl::Action1);
 }
 
 bool CancelPressed() {

@@ -87,7 +87,8 @@ void TransitionOverlay::Uncover() {
     if (!IsVisible()) return;
     queue.EnqueueWait(kUncoverDelayFrames);
     queue.Enqueue({this, [this] { FadeOutBackdrop(0); }});
-    queue.Enqueue({this, [this] { indicatorGroup->SetAlpha(0); }});
+    // Sets 0 at once, and leaves nothing to fade.
+    queue.Enqueue({this, [this] { indicatorGroup->FadeToWithReset(kFadeFrames, FadeGroup::Reset::ToZero, 0, 0); }});
     queue.Enqueue({this, [this] { extra->SetActive(false); }});
     queue.EnqueueWait(kFadeFrames);
     queue.Enqueue({this, &TransitionOverlay::HideAnimated});

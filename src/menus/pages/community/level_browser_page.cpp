@@ -45,7 +45,7 @@ void LevelBrowserPage::OnBuilt() {
     slider = Part("Slider");
     Bind(Part("Slider/Panel"), kPreviewSortingOrder);
     Wire("Store", &OnSteamButton)->Object().SetActive(WorkshopClient::IsAvailable());
-    toggleButton = Wire("Close", {this, &LevelBrowserPage::ToggleList});
+    toggleButton = Wire("Close", {this, &LevelBrowserPage::OnToggleButton});
     startButton = Wire("Start", &StartChosenLevel);
     HideStartButton();
     ResetListPanel();

@@ -35,6 +35,8 @@ private:
 
     void OnShowHook();
     void OnHideHook();
+    /// The close button's click.
+    void OnToggleButton() { ToggleList(); }
     void ResetListPanel();
     void SlideTo(float x);
     void HandleInput();

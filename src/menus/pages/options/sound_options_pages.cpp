@@ -5,6 +5,7 @@
 #include "menus/popups/volume_popups.h"
 #include "platform/core/log.h"
 #include "ui/framework/menu_names.h"
+#include "ui/framework/press_pulse.h"
 
 namespace {
 
@@ -40,8 +41,12 @@ void MobileSoundOptionsPage::BuildItems() {
     AddOption<ThirdVolumePopup>(menu_texts::kThirdVolume, style);
     AddOption<ShaderOptionPopup>(kScreenEffect, style);
     AddOption<AlternateMusicPopup>(kAlternateMusic, style);
-    AddBackItem();
+    SetBackItem(AddItem(menu_texts::kBack, style, {this, &MobileSoundOptionsPage::PressBack}));
     SetFooterIcons();
+}
+
+void MobileSoundOptionsPage::PressBack() {
+    PressPulse({GetBackItem()->GetRoot()}, {this, &MobileSoundOptionsPage::FinishBack});
 }
 
 void MobileSoundOptionsPage::OnShown() {

@@ -21,4 +21,7 @@ public:
 private:
     void BuildItems() override;
     void OnShown() override;
+    /// The back row's press: a short pulse, and then FinishBack.
+    void PressBack();
+    void FinishBack() { Back(); }
 };

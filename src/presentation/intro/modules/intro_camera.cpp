@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr float kCameraZ = -10;
+constexpr float kCameraZ = IntroCamera::kCameraZ;
 
 Vec3 CameraPlace(const IntroCameraPoint& point) {
     return {Vec2(point.GetPosition()), kCameraZ};
@@ -20,6 +20,7 @@ Vec3 CameraPlace(const IntroCameraPoint& point) {
 void IntroCamera::Init(const Ref<Camera>& camera, const Ref<GameObject>& introRoot) {
     IntroCamera& self = Service<IntroCamera>();
     self.camera = camera;
+    self.introRoot = introRoot;
     self.points.clear();
     for (const Ref<GameObject>& child : GameObjectUtil::GetChildren(introRoot->FindChild(intro_names::kCameraPoints))) {
         self.AddPoint(*child);
@@ -40,19 +41,27 @@ void IntroCamera::MoveTo(std::string_view pointName, Ease ease, float zoomSecond
     const auto found = self.points.find(pointName);
     if (found == self.points.end() || !found->second)
         return Log::Warning("The intro has no camera point {}", pointName);
-    self.StartMove(*found->second, ease, zoomSeconds, moveSeconds);
+    self.zoomSeconds = zoomSeconds;
+    self.moveSeconds = moveSeconds;
+    self.ease = ease;
+    self.targetZoom = found->second->zoom;
+    self.targetPosition = CameraPlace(*found->second);
+    self.StartMove();
 }
 
-void IntroCamera::StartMove(const IntroCameraPoint& point, Ease ease, float zoomSeconds, float moveSeconds) const {
-    Tween::To(Tweened::Of(camera, &Camera::Zoom, &Camera::SetZoom), point.zoom, zoomSeconds).With(ease);
-    Tween::To(Tweened::Position(camera->Object()), CameraPlace(point), moveSeconds).With(ease).OnComplete(&MarkDone);
+void IntroCamera::StartMove() const {
+    Tween::To(Tweened::Of(camera, &Camera::Zoom, &Camera::SetZoom), targetZoom, zoomSeconds).With(ease);
+    Tween::To(Tweened::Position(camera->Object()), targetPosition, moveSeconds).With(ease).OnComplete(&MarkDone);
 }
 
 void IntroCamera::ResetView() {
-    const Ref<Camera>& camera = Service<IntroCamera>().camera;
-    if (!camera) return;
-    camera->SetZoom(1);
-    camera->Object().SetPosition({0, 0, kCameraZ});
+    IntroCamera& self = Service<IntroCamera>();
+    self.zoomSeconds = self.moveSeconds = 0;
+    self.targetZoom = 1;
+    self.targetPosition = {0, 0, kCameraZ};
+    if (!self.camera) return;
+    self.camera->SetZoom(self.targetZoom);
+    self.camera->Object().SetPosition(self.targetPosition);
 }
 
 bool IntroCamera::IsDone() {

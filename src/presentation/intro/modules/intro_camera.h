@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/math.h"
 #include "platform/tween/ease.h"
 #include "presentation/intro/modules/intro_module.h"
 
@@ -9,6 +10,9 @@ class IntroCameraPoint;
 /// Moves and zooms the main camera between an intro's camera points.
 class IntroCamera {
 public:
+    /// The camera always stands here.
+    static constexpr float kCameraZ = -10;
+
     /// Starts at the default point, when there is one.
     static void Init(const Ref<Camera>& camera, const Ref<GameObject>& introRoot);
     static void Reset();
@@ -21,12 +25,19 @@ public:
 
 private:
     void AddPoint(GameObject& object);
-    void StartMove(const IntroCameraPoint& point, Ease ease, float zoomSeconds, float moveSeconds) const;
+    /// Towards the target, in the times and with the ease that the last move stored.
+    void StartMove() const;
     void SnapToDefault() const;
     void SnapTo(const IntroCameraPoint& point) const;
     static void MarkDone();
 
+    Ref<GameObject> introRoot;
     Ref<Camera> camera;
-    intro_module::Table<IntroCameraPoint> points;
     bool done = false;
+    float targetZoom = 1;
+    Vec3 targetPosition{0, 0, kCameraZ};
+    float zoomSeconds = 1;
+    float moveSeconds = 1;
+    Ease ease = Ease::InOutSine;
+    intro_module::Table<IntroCameraPoint> points;
 };

@@ -19,9 +19,9 @@ constexpr std::size_t kLongestSequence = 7;
 void IntroDialogue::Init(const Ref<GameObject>& introRoot, std::string preferredFrame) {
     IntroDialogue& self = Service<IntroDialogue>();
     self.preferredFrame = std::move(preferredFrame);
-    const Ref<GameObject> root = introRoot->FindChild(intro_names::kDialogue);
-    self.backPanel = root->FindChild(intro_names::kBackPanel);
-    self.linePanel = root->FindChild(intro_names::kLinePanel);
+    self.root = introRoot->FindChild(intro_names::kDialogue);
+    self.backPanel = self.root->FindChild(intro_names::kBackPanel);
+    self.linePanel = self.root->FindChild(intro_names::kLinePanel);
     self.backPanel->SetLocalPosition({Vec2(self.backPanel->LocalPosition()), kBackPanelZ});
     self.linePanel->SetLocalPosition({Vec2(self.linePanel->LocalPosition()), kLinePanelZ});
     Reset();
@@ -96,14 +96,13 @@ void IntroDialogue::FadeInLinePanel(Fade fade, Callback then) const {
     FadeIn(linePanel, fade, std::move(then));
 }
 
-void IntroDialogue::ShowSequence(std::string_view text, int length, int repeats) {
+void IntroDialogue::ShowSequence(std::string text, int length, int repeats) {
     sequenceLines = Split(text, kListSeparators, Empty::Keep);
-    stepFrames = length;
     repeatsLeft = repeats;
-    if (sequenceLines.size() > kLongestSequence) {
-        sequenceLines.clear();
+    sequenceText = std::move(text);
+    stepFrames = length;
+    if (sequenceLines.size() > kLongestSequence)
         return Log::Warning("A sequence has at most {} lines", kLongestSequence);
-    }
     ShowSequenceStep(0);
 }
 
@@ -120,8 +119,8 @@ void IntroDialogue::ShowSequenceStep(std::size_t position) {
 
 void IntroDialogue::FinishSequence() {
     if (repeatsLeft <= 1) return MarkDone();
-    --repeatsLeft;
-    ShowSequenceStep(0);
+    // Each play reads its text afresh, from the first line.
+    ShowSequence(sequenceText, stepFrames, repeatsLeft - 1);
 }
 
 void IntroDialogue::MarkDone() {

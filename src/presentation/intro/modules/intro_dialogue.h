@@ -27,15 +27,17 @@ private:
     void FadeOutLinePanel(intro_module::Fade fade, Callback then) const;
     void FadeInLinePanel(intro_module::Fade fade, Callback then) const;
     void FadeOverTo(std::string_view behind, intro_module::Fade fade, Callback then) const;
-    void ShowSequence(std::string_view text, int length, int repeats);
+    void ShowSequence(std::string text, int length, int repeats);
     void ShowSequenceStep(std::size_t position);
     void FinishSequence();
     static void MarkDone();
 
+    Ref<GameObject> root;
     Ref<GameObject> linePanel;
     Ref<GameObject> backPanel;
     std::string currentLine;
     std::string preferredFrame;
+    std::string sequenceText;
     std::vector<std::string> sequenceLines;
     int repeatsLeft = 0;
     int stepFrames = 0;

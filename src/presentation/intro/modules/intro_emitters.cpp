@@ -10,9 +10,11 @@
 using namespace intro_module;
 
 void IntroEmitters::Init(const Ref<GameObject>& introRoot) {
-    Table<SpriteEmitter>& emitters = Service<IntroEmitters>().emitters;
+    IntroEmitters& self = Service<IntroEmitters>();
+    self.emittersRoot = introRoot->FindChild(intro_names::kEmitters);
+    Table<SpriteEmitter>& emitters = self.emitters;
     emitters.clear();
-    for (const Ref<GameObject>& child : GameObjectUtil::GetChildren(introRoot->FindChild(intro_names::kEmitters))) {
+    for (const Ref<GameObject>& child : GameObjectUtil::GetChildren(self.emittersRoot)) {
         const Ref<SpriteEmitter> emitter = child->GetComponent<SpriteEmitter>();
         if (!emitter || !emitters.emplace(child->Name(), emitter).second) continue;
         child->SetActive(false);
@@ -23,6 +25,7 @@ void IntroEmitters::Init(const Ref<GameObject>& introRoot) {
 void IntroEmitters::Reset() {
     IntroEmitters& self = Service<IntroEmitters>();
     self.done = false;
+    self.emittersRoot = nullptr;
     for (const auto& [name, emitter] : std::exchange(self.emitters, {})) {
         if (emitter) emitter->ResetTree();
     }

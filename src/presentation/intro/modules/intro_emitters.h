@@ -21,6 +21,7 @@ public:
 private:
     static void MarkDone();
 
-    intro_module::Table<SpriteEmitter> emitters;
+    Ref<GameObject> emittersRoot;
     bool done = false;
+    intro_module::Table<SpriteEmitter> emitters;
 };

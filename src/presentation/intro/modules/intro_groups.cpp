@@ -8,9 +8,11 @@
 using namespace intro_module;
 
 void IntroGroups::Init(const Ref<GameObject>& introRoot) {
-    Table<GameObject>& groups = Service<IntroGroups>().groups;
+    IntroGroups& self = Service<IntroGroups>();
+    self.root = introRoot->FindChild(intro_names::kDialogue);
+    Table<GameObject>& groups = self.groups;
     groups.clear();
-    for (const Ref<GameObject>& child : GameObjectUtil::GetChildren(introRoot->FindChild(intro_names::kDialogue))) {
+    for (const Ref<GameObject>& child : GameObjectUtil::GetChildren(self.root)) {
         child->SetActive(false);
         groups.emplace(child->Name(), child);
     }
@@ -20,6 +22,7 @@ void IntroGroups::Reset() {
     IntroGroups& self = Service<IntroGroups>();
     self.done = false;
     for (const auto& [name, group] : std::exchange(self.groups, {})) GameObjectUtil::SetActive(group, false);
+    self.root = nullptr;
 }
 
 void IntroGroups::Play(std::string_view names, IntroVisibility action, int length, int delay, int secondDelay,

@@ -21,6 +21,7 @@ public:
 private:
     static void MarkDone();
 
-    intro_module::Table<GameObject> groups;
+    Ref<GameObject> root;
     bool done = false;
+    intro_module::Table<GameObject> groups;
 };

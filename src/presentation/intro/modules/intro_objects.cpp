@@ -9,9 +9,11 @@
 using namespace intro_module;
 
 void IntroObjects::Init(const Ref<GameObject>& introRoot) {
-    Table<SpriteAnimator>& animators = Service<IntroObjects>().animators;
+    IntroObjects& self = Service<IntroObjects>();
+    self.root = introRoot->FindChild(intro_names::kObjects);
+    Table<SpriteAnimator>& animators = self.animators;
     animators.clear();
-    for (const Ref<GameObject>& child : GameObjectUtil::GetChildren(introRoot->FindChild(intro_names::kObjects))) {
+    for (const Ref<GameObject>& child : GameObjectUtil::GetChildren(self.root)) {
         const Ref<SpriteAnimator> animator = child->GetComponent<SpriteAnimator>();
         if (!animator) continue;
         child->SetActive(false);
@@ -22,6 +24,7 @@ void IntroObjects::Init(const Ref<GameObject>& introRoot) {
 void IntroObjects::Reset() {
     IntroObjects& self = Service<IntroObjects>();
     self.done = false;
+    self.root = nullptr;
     for (const auto& [name, animator] : std::exchange(self.animators, {})) {
         if (animator) animator->Stop();
     }
@@ -58,7 +61,10 @@ void IntroObjects::Apply(const Ref<SpriteAnimator>& animator, IntroObjectAction 
         case Action::Stop:
         case Action::Show:
         case Action::Hide: return LevelIntro::After(fade.delay, finish);
-        case Action::FadeIn: FadeIn(animator->Object(), fade, finish); return animator->Play();
+        case Action::FadeIn:
+            animator->Object().SetActive(false);
+            animator->Play();
+            return FadeIn(animator->Object(), fade, finish);
         case Action::FadeOut: return FadeOut(animator->Object(), fade, finish);
     }
 }

@@ -24,6 +24,7 @@ private:
     static void Apply(const Ref<SpriteAnimator>& animator, IntroObjectAction action, intro_module::Fade fade);
     static void MarkDone();
 
-    intro_module::Table<SpriteAnimator> animators;
+    Ref<GameObject> root;
     bool done = false;
+    intro_module::Table<SpriteAnimator> animators;
 };

@@ -33,9 +33,10 @@ constexpr std::array<CoverShape, 4> kShapes{{
 }  // namespace
 
 void IntroSprites::Init(const Ref<GameObject>& uiCamera) {
-    Ref<Sprite>& sprite = Service<IntroSprites>().sprite;
-    sprite = GameObjectUtil::FindChildComponent<Sprite>(uiCamera->FindChild(intro_names::kCoverRoot), kCover);
-    sprite->Object().SetActive(false);
+    IntroSprites& self = Service<IntroSprites>();
+    self.root = uiCamera->FindChild(intro_names::kCoverRoot);
+    self.sprite = GameObjectUtil::FindChildComponent<Sprite>(self.root, kCover);
+    self.sprite->Object().SetActive(false);
 }
 
 void IntroSprites::Reset() {

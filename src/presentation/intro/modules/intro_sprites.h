@@ -25,6 +25,7 @@ private:
     void SetShape(CoverLook look);
     static void MarkDone();
 
+    Ref<GameObject> root;
     Ref<Sprite> sprite;
     bool done = false;
 };

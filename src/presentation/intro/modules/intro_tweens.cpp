@@ -20,15 +20,19 @@ Ref<T> Lookup(const intro_module::Table<T>& table, std::string_view name) {
 }  // namespace
 
 void IntroTweens::Init(const Ref<GameObject>& introRoot) {
-    intro_module::Table<GameObject>& points = Service<IntroTweens>().points;
+    IntroTweens& self = Service<IntroTweens>();
+    self.pointsRoot = introRoot->FindChild(intro_names::kTweenPoints);
+    intro_module::Table<GameObject>& points = self.points;
     points.clear();
-    for (const Ref<GameObject>& child : GameObjectUtil::GetChildren(introRoot->FindChild(intro_names::kTweenPoints))) {
+    for (const Ref<GameObject>& child : GameObjectUtil::GetChildren(self.pointsRoot)) {
         points.emplace(child->Name(), child);
     }
 }
 
 void IntroTweens::Reset() {
-    Service<IntroTweens>() = {};
+    IntroTweens& self = Service<IntroTweens>();
+    self.done = false;
+    self.points.clear();
 }
 
 void IntroTweens::Play(std::string_view objectName, std::string_view pointName, IntroTweenKind kind, Ease ease,

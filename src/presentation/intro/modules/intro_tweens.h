@@ -22,6 +22,8 @@ public:
 private:
     static void MarkDone();
 
-    intro_module::Table<GameObject> points;
+    /// Outlasts a reset.
+    Ref<GameObject> pointsRoot;
     bool done = false;
+    intro_module::Table<GameObject> points;
 };

@@ -80,6 +80,7 @@ SoundDefinition SoundCueCatalog::GetCue(SoundCue cue) {
 }
 
 void SoundCueCatalog::Play(SoundCue cue, CueAction action, CueChannel channel, Playback playback, Onset onset) {
+    Service<SoundCueCatalog>().done = false;
     AudioManager& audio = AudioManager::Instance();
     const SoundDefinition sound = GetCue(cue);
     switch (action) {

@@ -21,6 +21,8 @@ constexpr std::array<ScaleStep, 5> kScales{{{200, 1}, {190, 1.1F}, {180, 1.2F}, 
 
 struct Typewriter {
     TextLabel label;
+    Ref<GameObject> uiCamera;
+    Ref<GameObject> area;
     std::string text;
     int interval = 5;
     int hold = 70;
@@ -38,7 +40,9 @@ float ScaleFor(std::size_t length) {
 
 void TypewriterText::Init(const Ref<GameObject>& uiCamera) {
     Typewriter& state = Service<Typewriter>();
-    state.label = TextLabel(GameObjectUtil::FindChild(uiCamera->FindChild(intro_names::kSubtitles), kLabel));
+    state.uiCamera = uiCamera;
+    state.area = uiCamera->FindChild(intro_names::kSubtitles);
+    state.label = TextLabel(GameObjectUtil::FindChild(state.area, kLabel));
     state.label.SetText("");
     // A text that was skipped would go on counting, and then clear this intro's first.
     state.armed = false;
@@ -50,11 +54,14 @@ void TypewriterText::Reset() {
     state.text.clear();
     state.label.SetText("");
     state.label.Release();
+    state.uiCamera = state.area = nullptr;
 }
 
 void TypewriterText::Show(std::string text, int interval, int hold, int limit) {
     Typewriter& state = Service<Typewriter>();
     state = {.label = state.label,
+             .uiCamera = state.uiCamera,
+             .area = state.area,
              .text = std::move(text),
              .interval = interval,
              .hold = hold,

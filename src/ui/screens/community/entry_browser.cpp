@@ -239,6 +239,11 @@ void EntryBrowser::PruneEntries() {
             if (item && shown->item->id == item->id) shown->item->folder = item->folder;
         }
     }
+    RenumberListB();
+}
+
+void EntryBrowser::RenumberListB() {
+    // Only the subscribed list counts its rows, and it may have lost some.
     if (currentTab == WorkshopTab::Subscribed) LabelEntries();
     grid->Reposition();
 }

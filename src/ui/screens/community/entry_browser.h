@@ -79,6 +79,7 @@ private:
     bool Lists(const WorkshopItem& item) const;
     void BuildList();
     void LabelEntries();
+    void RenumberListB();
     void ApplyTabButtonStates();
     void HideHeaders();
     void ResetScrollBar();
