@@ -104,11 +104,9 @@ void LevelSession::CompleteLevel() {
     ShowVictoryObject(true);
     ChatVoting::Instance().Stop();
     if (Profile().GetSelectedLevel() == level_ids::kEpilogue) {
-        // The epilogue is won at once, before the victory tree could declare it and open the result screen; the
-        // credits roll over the level and leave it for the level choice.
-        endState = EndState::Won;
+        // The epilogue leaves for the level choice at once: its victory tree goes on until the fade is over.
         MoveProfileTo(level_ids::kFirst);
-        stage->RollCredits();
+        LeaveToMenu();
     }
     StartVictory();
     running = false;

@@ -13,7 +13,6 @@
 namespace {
 
 const PrefabName kVictorySeal{"hud/victory_seal"};
-const PrefabName kCredits{"hud/credits"};
 constexpr std::string_view kFadeOverlay = "Fade";
 constexpr std::string_view kEndOverlay = "EndOverlay";
 constexpr std::string_view kFlashOverlay = "Flash";
@@ -90,10 +89,6 @@ void LevelStage::DepthSortGroup3() const {
 
 void LevelStage::ShowEpilogueTag() const {
     GameObjectUtil::SetActive(hudRoot->FindChild(kEpilogueTag), true);
-}
-
-void LevelStage::RollCredits() const {
-    GameObjectUtil::InstantiatePrefab(kCredits, hudRoot);
 }
 
 void LevelStage::FadeOutThen(Callback onDone) const {

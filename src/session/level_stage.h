@@ -22,8 +22,6 @@ struct LevelStage : Tracked {
     /// The props, each keeping its own z on top, a little in front.
     void DepthSortGroup3() const;
     void ShowEpilogueTag() const;
-    /// The credits, which roll over the level and then leave it.
-    void RollCredits() const;
 
     void FadeOutThen(Callback onDone) const;
     void FadeInThen(Callback onDone) const;

@@ -1,4 +1,5 @@
 #include "platform/core/time.h"
+#include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/core/service.h"
 #include "platform/services/dialogs.h"
@@ -8,6 +9,7 @@
 #include "ui/framework/menu_input_focus.h"
 #include "ui/framework/transition_overlay.h"
 #include "support/menu_test.h"
+#include "ui/framework/screen_manager.h"
 #include "ui/screens/time_text.h"
 
 namespace {
@@ -148,6 +150,9 @@ TEST_P(MainRoadTest, TheReportAddsUpToTheBestThatTheMapShows) {
 
     const auto row = [](int i) { return std::stoi(TextAt(LevelResult, fmt::format("Rows/Row{}/Value/Text", i))); };
     const int total = row(5);
+    // The total pops on every frame of the count; once they are over it stands at its own size.
+    Step(30);
+    EXPECT_EQ(ScreenManager::GetScreen(LevelResult)->GetRoot()->FindPath("Rows/Row5/Value")->LocalScale(), Vec3(1));
     EXPECT_EQ(row(1), 12);
     EXPECT_EQ(row(0) + row(1) + row(2) + row(3) + row(4), total);
     const std::string time = TextAt(LevelResult, "Time/Value/Text");

@@ -26,7 +26,6 @@
 #include "ui/framework/screen_manager.h"
 #include "ui/hud/combo_tracker.h"
 #include "ui/hud/countdown_clock.h"
-#include "ui/hud/hud_extras.h"
 #include "ui/screens/letter_banner.h"
 #include "ui/screens/lost_words.h"
 
@@ -177,14 +176,9 @@ TEST_F(LevelSessionTest, TheTutorialAndTheFinaleRunOnThroughTheirIntros) {
     }
     EXPECT_TRUE(Hud("EpilogueTag")->ActiveInHierarchy());
 
-    // The epilogue is won at once; its credits roll for their time and only then leave for the level choice.
     KillTargets();
-    EXPECT_EQ(Profile().GetCurrentLevel(), level_ids::kFirst);
-    EXPECT_EQ(Scene::FindComponents<ScrollRoll>().size(), 1U);
-    Step(50 * 60);
-    EXPECT_EQ(Scene::CurrentName(), scenes::kMenu);
-    EXPECT_FALSE(ScreenManager::GetScreen(ScreenType::LevelSelect)->IsVisible());
     EXPECT_TRUE(Shows(ScreenType::LevelSelect));
+    EXPECT_EQ(Profile().GetCurrentLevel(), level_ids::kFirst);
 }
 
 TEST_F(LevelSessionTest, EitherLossShowsItsBannerAndAnyKeyDealsANewCrowd) {
