@@ -75,8 +75,6 @@ void FadeGroup::Release() {
     root = nullptr;
     released = true;
     queue.StopAndClear();
-    onFadeDone = nullptr;
-    onResetFadeDone = nullptr;
 }
 
 void FadeGroup::SetRootActive(bool active) {

@@ -159,6 +159,8 @@ public:
     bool running = false;
     bool completed = false;
     bool ended = false;
+    /// From the start of a leave or a restart until its scene has been loaded.
+    bool IsLeaving() const { return leaving; }
 
     /// The profile's current level at Begin.
     int levelId = 0;

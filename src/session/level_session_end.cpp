@@ -104,8 +104,7 @@ void LevelSession::CompleteLevel() {
     ShowVictoryObject(true);
     ChatVoting::Instance().Stop();
     if (Profile().GetSelectedLevel() == level_ids::kEpilogue) {
-        // The epilogue leaves at once, before the victory tree could declare the win.
-        endState = EndState::Won;
+        // The epilogue leaves for the level choice at once: its victory tree goes on until the fade is over.
         MoveProfileTo(level_ids::kFirst);
         LeaveToMenu();
     }

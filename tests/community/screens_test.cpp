@@ -331,9 +331,13 @@ TEST_F(CommunityScreensTest, TheVoteAfterALevelLeadsToLeavingOrPlayingAgain) {
         SaveManager::Instance().GetProfile().SetLevel(702);
         screen.Open();
         EXPECT_TRUE(AwaitPicture(screen, "Panel/Preview/Holder"));
+        EXPECT_TRUE(screen.GetRoot()->FindPath("Panel/First/KeyPrompt")->ActiveSelf());
         Press(key);
         EXPECT_THAT(catalog->votes, ElementsAre(std::pair(701, key == Key::Return ? Vote::Up : Vote::Down)));
-        EXPECT_TRUE(AwaitPicture(*ScreenManager::GetScreen(ScreenType::WorkshopLevelEnd), "Panel/Preview/Holder"));
+        const Ref<MenuDialog> levelEnd = ScreenManager::GetScreen(ScreenType::WorkshopLevelEnd);
+        EXPECT_TRUE(AwaitPicture(*levelEnd, "Panel/Preview/Holder"));
+        EXPECT_FALSE(levelEnd->GetRoot()->FindPath("Panel/First/KeyPrompt")->ActiveSelf())
+            << "its prompts are the pad's";
         Press(key);
         if (key == Key::Escape) {
             AwaitScreen(ScreenType::LevelSelect);
@@ -342,6 +346,31 @@ TEST_F(CommunityScreensTest, TheVoteAfterALevelLeadsToLeavingOrPlayingAgain) {
             EXPECT_EQ(LevelSession::Instance().levelId, 700);
         }
     }
+    // After playing again, the same two screens answer the keys once more.
+    LevelSession::Instance().playing = LevelSession::Instance().running = false;
+    SaveManager::Instance().GetProfile().SetLevel(702);
+    WorkshopItemScreen& screen = *ScreenManager::Get<WorkshopItemScreen>();
+    screen.Open();
+    EXPECT_TRUE(AwaitPicture(screen, "Panel/Preview/Holder"));
+    Press(Key::Return);
+    EXPECT_TRUE(AwaitPicture(*ScreenManager::GetScreen(ScreenType::WorkshopLevelEnd), "Panel/Preview/Holder"));
+    Press(Key::Escape);
+    AwaitScreen(ScreenType::LevelSelect);
+}
+
+TEST_F(CommunityScreensTest, AVoteCastAtOnceLeavesTheVoteClosed) {
+    Stock(2);
+    Workshop().Subscribe(701);
+    StartLevel(1);
+    LevelSession::Instance().playing = LevelSession::Instance().running = false;
+    SaveManager::Instance().GetProfile().SetLevel(702);
+    WorkshopItemScreen& screen = *ScreenManager::Get<WorkshopItemScreen>();
+    screen.Open();
+    // Its picture and its showing were still on their way.
+    screen.ChooseA();
+    Step(10);
+    EXPECT_FALSE(screen.GetRoot()->ActiveSelf());
+    EXPECT_TRUE(ScreenManager::GetScreen(ScreenType::WorkshopLevelEnd)->GetRoot()->ActiveSelf());
 }
 
 }  // namespace

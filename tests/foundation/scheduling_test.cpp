@@ -211,6 +211,16 @@ TEST_F(SchedulingTest, AFadeHoldsThenStepsThenReleasesItself) {
     EXPECT_TRUE(watched.expired());
 }
 
+TEST_F(SchedulingTest, AReleasedFadeTakesNoFurtherFadeAndStaysOpaque) {
+    const Ref<GameObject> root = Spawn("SolidRect: {}");
+    const FadeGroupPtr fade = FadeGroup::Create(root);
+    fade->Release();
+    fade->FadeToWithReset(5, FadeGroup::Reset::ToZero, 0, 1);
+    fade->FadeTo(5, 0, 0);
+    Step(10);
+    EXPECT_FLOAT_EQ(root->GetComponent<SolidRect>()->GetColor().a, 1);
+}
+
 TEST_F(SchedulingTest, AnUnfinishedFadeDoesNotOutliveTheEngine) {
     FadeGroupPtr fade = FadeGroup::Create(nullptr);
     fade->FadeTo(100, 0, 0);

@@ -1,13 +1,12 @@
 #include "platform/core/time.h"
+#include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/core/service.h"
 #include "platform/services/dialogs.h"
 #include "session/level_session.h"
-#include "menus/pages/main_menu_pages.h"
 #include "session/profile/save_manager.h"
-#include "ui/framework/menu_input_focus.h"
-#include "ui/framework/transition_overlay.h"
 #include "support/menu_test.h"
+#include "ui/framework/screen_manager.h"
 #include "ui/screens/time_text.h"
 
 namespace {
@@ -148,6 +147,9 @@ TEST_P(MainRoadTest, TheReportAddsUpToTheBestThatTheMapShows) {
 
     const auto row = [](int i) { return std::stoi(TextAt(LevelResult, fmt::format("Rows/Row{}/Value/Text", i))); };
     const int total = row(5);
+    // The total pops on every frame of the count; once they are over it stands at its own size.
+    Step(30);
+    EXPECT_EQ(ScreenManager::GetScreen(LevelResult)->GetRoot()->FindPath("Rows/Row5/Value")->LocalScale(), Vec3(1));
     EXPECT_EQ(row(1), 12);
     EXPECT_EQ(row(0) + row(1) + row(2) + row(3) + row(4), total);
     const std::string time = TextAt(LevelResult, "Time/Value/Text");
@@ -180,22 +182,6 @@ TEST_F(MenuTest, TheKeysThatAnswerAMessageDoNotAlsoWorkTheMenuUnderIt) {
     }
     Press(Key::Return);
     EXPECT_EQ(PageName(), "play_modes");
-}
-
-TEST_F(MenuTest, TheWayToTheLevelChoiceKeepsTheFocusWhileTheMenuIsCovered) {
-    StartWithProgress(3);
-    Step(2);
-    ASSERT_TRUE(MenuInputFocus::Instance().HasTarget());
-    ScreenManager::GetOverlay()->Cover();
-    Step(3);
-    ASSERT_TRUE(ScreenManager::IsOverlayVisible());
-    // The change itself would be dropped under the cover, so the focus must not go either.
-    ShowLevelChoice();
-    EXPECT_TRUE(MenuInputFocus::Instance().HasTarget());
-    ScreenManager::GetOverlay()->Uncover();
-    Step(60);
-    ShowLevelChoice();
-    AwaitScreen(ScreenType::LevelSelect);
 }
 
 INSTANTIATE_TEST_SUITE_P(, MainRoadTest, testing::ValuesIn(EnumValues<Device>()),

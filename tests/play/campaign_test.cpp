@@ -17,6 +17,10 @@ constexpr int kTraineeLevel = 6;
 class CampaignTest : public MenuTest {
 protected:
     static EndState Outcome() { return LevelSession::Instance().GetEndState(); }
+    /// The epilogue is left for the level choice as soon as it is won, with no end state.
+    static bool Won(int level) {
+        return level == level_ids::kEpilogue ? LevelSession::Instance().completed : Outcome() == EndState::Won;
+    }
     static PlayerProfile& Profile() { return SaveManager::Instance().GetProfile(); }
     static PlayMode FirstModeOf(int level) { return level == kTraineeLevel ? PlayMode::Trainee : PlayMode::Inspector; }
 
@@ -28,7 +32,8 @@ protected:
     }
     bool WinsOnSomeSeed(int level, PlayMode mode) {
         for (int seed = 1; seed <= kSeedsToTry; ++seed) {
-            if (PlayOnce(level, mode, BotKind::careful, seed) == EndState::Won) return true;
+            PlayOnce(level, mode, BotKind::careful, seed);
+            if (Won(level)) return true;
         }
         return false;
     }
@@ -138,11 +143,10 @@ TEST_F(CampaignTest, OneRunLeadsFromANewGameToTheEndOfTheLastLevel) {
         }
         ASSERT_EQ(LevelSession::Instance().levelId, level);
         ASSERT_EQ(LevelSession::GetPlayMode() == PlayMode::Trainee, level == kTraineeLevel);
-        for (int attempt = 0; PlayAs(BotKind::careful) && Outcome() != EndState::Won && attempt < 2 * kSeedsToTry;
-             ++attempt) {
+        for (int attempt = 0; PlayAs(BotKind::careful) && !Won(level) && attempt < 2 * kSeedsToTry; ++attempt) {
             Play("wait 300\nkey Space\nuntil running 1");
         }
-        ASSERT_EQ(Outcome(), EndState::Won);
+        ASSERT_TRUE(Won(level));
         const bool reported =
             level != level_ids::kTutorial && level != level_ids::kFinale && level != level_ids::kEpilogue;
         if (reported) Play("until screen 6\nwait 700\nkey Return");

@@ -4,7 +4,6 @@
 #include "input/player/player_input.h"
 #include "input/touch/mobile_settings.h"
 #include "platform/core/service.h"
-#include "ui/framework/screen_manager.h"
 
 ControlSchemeManager& ControlSchemeManager::GetInstance() {
     return Service<ControlSchemeManager>();
@@ -30,7 +29,6 @@ void ControlSchemeManager::SetScheme(InputScheme wanted) {
 
 void ControlSchemeManager::ApplyScheme(InputScheme wanted) {
     scheme = wanted;
-    ScreenManager::OnControlSchemeChanged();
 }
 
 const IInputPrompts& ControlSchemeManager::Prompts() const {

@@ -5,7 +5,7 @@
 
 void TitleSkipPage::BuildItems() {
     SetDefaultItem(
-        AddLooseItem({}, item_styles::kStandard, [] { ScreenManager::Get<TitleScreen>()->Skip(); }));
+        AddLooseItem({}, item_styles::kStandard, [] { ScreenManager::Get<TitleScreen>()->OnContinuePressed(); }));
 }
 
 void TitleSkipPage::OnShown() {

@@ -64,7 +64,7 @@ void TitleScreen::FadeOutPart(const Ref<GameObject>& part) {
     FadeOutAndHide(part, {.steps = kFadeFrames});
 }
 
-void TitleScreen::Skip() {
+void TitleScreen::OnContinuePressed() {
     MenuInputFocus::Instance().SetTarget(nullptr);
     queue.StopAndClear();
     Continue();

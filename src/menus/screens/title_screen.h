@@ -12,7 +12,7 @@ public:
     TitleScreen();
     ~TitleScreen() override;
 
-    void Skip();
+    void OnContinuePressed();
     static void Continue();
 
     static void FadeInPart(const Ref<GameObject>& part);

@@ -23,8 +23,6 @@ constexpr std::string_view kSpecialClip = "special";
 
 constexpr Leg kShuttleOut{{330, 0, 0}, 7, Ease::Linear};
 constexpr int kClipPauseFrames = 500;
-/// As long as the player's scan takes to come round.
-constexpr int kLeastMessageFrames = 12;
 
 bool IsAnyControlInUse() {
     return PlayerInput::IsAttackPressed() || PlayerInput::IsMoving() || PlayerInput::IsInteractHeld() ||
@@ -130,12 +128,10 @@ void MessageSign::Use() {
     TouchInputState::Reset();
     session.ShowStatusMessage(messageId);
     session.ShowMessagePanel();
-    watching = false;
-    Schedule(kLeastMessageFrames, {this, [this] { watching = true; }}, Repeat::No);
 }
 
 void MessageSign::WatchInput() {
-    if (!showingMessage || !watching || !IsDismissed()) return;
+    if (!showingMessage || !IsDismissed()) return;
     LevelSession::Instance().HideMessagePanel();
     showingMessage = false;
     Hide(focusChild);

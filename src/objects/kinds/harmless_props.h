@@ -47,8 +47,6 @@ private:
 
     HudMessageId messageId{};
     bool showingMessage = false;
-    /// Set a moment after opening, so that the press that opened the notice does not also close it.
-    bool watching = false;
 };
 
 /// Scenery that brings a second prefab, which lies over the whole level.

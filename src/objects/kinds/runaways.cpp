@@ -108,6 +108,8 @@ void PassingHazard::Init(GameObject& object) {
     moverChild = FindChild(kMover);
     carrierAnimator = AnimatorOf(carrierChild);
     riderAnimator = AnimatorOf(riderChild);
+    carrierKillPoint = carrierChild->FindChild(object_names::kEmitPoint);
+    moverKillPoint = moverChild->FindChild(object_names::kEmitPoint);
     MarkUsedUp();
     Schedule(Random::Range(kMinWaitFrames, kMaxWaitFrames), {this, &PassingHazard::Begin}, Repeat::No);
 }
@@ -163,8 +165,8 @@ void PassingHazard::ReplayRiderClip() {
 }
 
 void PassingHazard::KillChecks() {
-    KillAt(carrierChild->FindChild(object_names::kEmitPoint)->Position());
-    KillAt(moverChild->FindChild(object_names::kEmitPoint)->Position());
+    KillAt(carrierKillPoint->Position());
+    KillAt(moverKillPoint->Position());
 }
 
 void PassingHazard::KillAt(Vec2 point) const {

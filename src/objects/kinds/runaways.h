@@ -46,6 +46,8 @@ private:
     Ref<GameObject> moverChild;
     Ref<SpriteAnimator> carrierAnimator;
     Ref<SpriteAnimator> riderAnimator;
+    Ref<GameObject> carrierKillPoint;
+    Ref<GameObject> moverKillPoint;
     bool carrierMoving = false;
     bool meetingRolled = false;
 };

@@ -13,6 +13,7 @@ constexpr int kStartFrames = 10;
 constexpr int kApplyFrames = 300;
 constexpr int kFieldFrames = 4000;
 constexpr float kFieldDistance = 40;
+constexpr int kFieldRadius = 40;
 constexpr float kSourceDistance = 20;
 
 /// The spawner's parameter may name another effect than the mites' usual one.
@@ -28,6 +29,8 @@ StatusEffectId EffectOf(const SpawnSpec* spec) {
 
 void TimedStatusField::Init(GameObject& object) {
     UsableObject::Init(object);
+    // Neither kind sends out its stimulus: the mites go straight to their hosts.
+    SetStimulus(StimulusType::HugeBlast, kFieldRadius);
     ScheduleRefresh();
     scanLayerMask = layers::kSightMask;
     FormatTitle(kOpenTitle);
@@ -62,6 +65,7 @@ void TimedStatusField::Stop() {
 
 void StartupStatusSource::Init(GameObject& object) {
     UsableObject::Init(object);
+    SetStimulus(StimulusType::Strike);
     FormatTitle(object_texts::kReleaseTitle);
     Schedule(kStartFrames, {this, &StartupStatusSource::Use}, Repeat::No);
 }

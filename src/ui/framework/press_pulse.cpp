@@ -12,8 +12,6 @@ constexpr float kPulseSeconds = 0.1F;
 
 void PressPulse(std::initializer_list<Ref<GameObject>> objects, Callback action) {
     for (const Ref<GameObject>& object : objects) {
-        // A second press takes over from the first, so that the action runs once.
-        Tween::Kill(*object);
         object->SetLocalScale(Vec3(kPressedScale));
         Tween& release = Tween::To(Tweened::LocalScale(object), Vec3(1), 0).Delay(kPulseSeconds);
         if (&object == std::prev(objects.end())) release.OnComplete(action);

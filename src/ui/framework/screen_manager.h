@@ -64,9 +64,6 @@ public:
     static ScreenType GetCurrentType();
     static bool IsCurrent(const MenuScreen& screen);
 
-    /// Screens fetch their prompts when they are shown, so there is nothing to redraw.
-    static void OnControlSchemeChanged() {}
-
 private:
     static void Change(const ScreenRequest& request, Transition transition, Callback doSwitch);
 };

@@ -29,6 +29,10 @@ void Tint(const Ref<GameObject>& part, Color color) {
     if (part) part->GetComponent<Sprite>()->SetColor(color);
 }
 
+void Unscale(const Ref<GameObject>& part) {
+    if (const Ref<Sprite> sprite = part ? part->GetComponent<Sprite>() : nullptr) sprite->SetScale(Vec2(1));
+}
+
 void LightUp(const Ref<GameObject>& highlight, const FadeRange& range, Callback then) {
     if (!highlight) return;
     highlight->SetActive(true);
@@ -54,12 +58,11 @@ void ActionBar::Init(const Ref<GameObject>& hudRoot) {
 }
 
 void ActionBar::AddSlot(ActionKind kind) {
-    if (!FindSlot(kind)) {
-        const Ref<GameObject> slot = CreateSlot(kind);
-        if (!slot) return;
-        slot->SetActive(false);
-        slots[kind] = slot;
-    }
+    const Ref<GameObject> slot = CreateSlot(kind);
+    if (!slot) return;
+    slot->SetActive(false);
+    // A kind that has a slot keeps it; the new copy stays hidden.
+    slots.try_emplace(kind, slot);
     Layout();
 }
 
@@ -141,8 +144,10 @@ void ActionBar::Layout() {
     for (const auto& [kind, slot] : slots) {
         GameObjectUtil::SetParent(root, slot, Reparent::ResetToOrigin);
         GameObjectUtil::SetY(slot, Space::Local, y);
+        for (const std::string_view part : {hud_names::kIcon, kHighlight}) Unscale(FindPart(kind, part));
         Tint(FindPart(kind, kHighlight), kHighlightColor);
         if (const Ref<GameObject> caption = FindPart(kind, kCaption)) {
+            Unscale(caption);
             GameObjectUtil::SetX(caption, Space::Local, caption->LocalPosition().x + kCaptionShift);
         }
         y -= kSlotSpacing;

@@ -113,6 +113,7 @@ void LevelResultScreen::OnBuilt() {
         row.value.SetText("");
         LabelPair(row.object->FindChild(menu_names::kCaption)).SetCaption(kRows[i].caption);
     }
+    Part("Spare")->SetActive(false);
     LabelPair(Part("Time/Caption")).SetCaption(menu_texts::kTime);
     hints->BuildUnder(*this);
     page->Build(kPageDepth);
@@ -128,13 +129,11 @@ void LevelResultScreen::OnShown() {
 
 void LevelResultScreen::OnHidden() {
     for (Row& row : rows) {
-        Tween::Kill(*row.object);
         row.object->SetLocalPosition({});
         row.value.SetText("");
     }
     for (const std::string_view bar : kBars) Part(bar)->GetComponent<Sprite>()->SetClipRect({0, 0, 0, 1});
     Part(kStamp)->SetActive(false);
-    page->HideAnimated();
     StopDecorations();
     total = 0;
 }

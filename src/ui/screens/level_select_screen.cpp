@@ -33,6 +33,7 @@ constexpr Rect kDrawn{0, 0, 1, 1};
 constexpr std::string_view kBackButton = "BackButton";
 const TextKey kModeHeading{"levels.mode_heading"};
 const TextKey kBestScore{"levels.best_score"};
+const TextKey kFirstModeName{"mode.inspector"};
 
 }  // namespace
 
@@ -85,7 +86,8 @@ void LevelSelectScreen::OnShown() {
     } else {
         HideBackButton();
     }
-    RefreshMode();
+    // Until the first refresh names the mode that the page has selected.
+    modeText.SetCaption(kFirstModeName);
     Scheduler::AddMenuTick({this, &LevelSelectScreen::RefreshMode});
 }
 
@@ -140,11 +142,7 @@ void LevelSelectScreen::HideBackButton() {
 }
 
 void LevelSelectScreen::OnBackPressed() {
-    const auto openHub = [this] {
-        // A level may have been picked while the button was still pulsing.
-        if (IsVisible() && !pages->modes.IsVisible()) ScreenManager::Get<MainMenuScreen>()->ShowOptionsHub();
-    };
-    PressPulse({Part(kBackButton)}, {this, openHub});
+    PressPulse({Part(kBackButton)}, {this, [] { ScreenManager::Get<MainMenuScreen>()->ShowOptionsHub(); }});
 }
 
 void LevelSelectScreen::ShowModePage() {

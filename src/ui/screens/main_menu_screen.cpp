@@ -83,7 +83,6 @@ void MainMenuScreen::OnShown() {
     GetRootPage().ShowAnimated();
     GetRootPage().HighlightFirstUsable();
     if (!MobileSettings::IsMobile()) pages->hints.ShowAnimated();
-    pages->hints.RefreshIcons();
 }
 
 void MainMenuScreen::OnHidden() {

@@ -11,7 +11,6 @@ void WorkshopBrowserPage::BuildBackItem() {
 
 void WorkshopBrowserPage::OnShown() {
     ShowAllItemObjects();
-    RefreshPromptIcons();
     Focus();
     HighlightFirstUsable();
 }
@@ -33,10 +32,10 @@ void WorkshopPromptPage::SetActions(Callback back, Callback confirm) {
 void WorkshopPromptPage::BuildItems() {
     SetBackItem(AddLooseItem({}, item_styles::kPrompt, {this, &WorkshopPromptPage::OnBack}));
     SetDefaultItem(AddLooseItem({}, item_styles::kPrompt, {this, &WorkshopPromptPage::OnConfirm}));
+    RefreshPromptIcons();
 }
 
 void WorkshopPromptPage::OnShown() {
-    RefreshPromptIcons();
     Focus();
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/game_settings.h"
 #include "menus/dialogs/scene_load_dialog.h"
+#include "platform/core/log.h"
 #include "session/game_bootstrap.h"
 #include "ui/framework/menu_input_focus.h"
 #include "ui/framework/screen_manager.h"
@@ -42,6 +43,11 @@ void LanguagePage::BuildItems() {
         if (language <= kLastDesktopLanguage) AddItem(NameOf(language), item_styles::kStandard, Selecting(language));
     }
     AddBackItem();
+}
+
+void LanguagePage::OnShown() {
+    Log::Info("Language page shown");
+    LanguageChoicePage::OnShown();
 }
 
 void MobileLanguagePage::BuildItems() {

@@ -34,6 +34,7 @@ public:
 
 private:
     void BuildItems() override;
+    void OnShown() override;
 };
 
 /// The touch edition's ten languages.

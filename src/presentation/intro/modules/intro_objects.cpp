@@ -61,7 +61,10 @@ void IntroObjects::Apply(const Ref<SpriteAnimator>& animator, IntroObjectAction 
         case Action::Stop:
         case Action::Show:
         case Action::Hide: return LevelIntro::After(fade.delay, finish);
-        case Action::FadeIn: FadeIn(animator->Object(), fade, finish); return animator->Play();
+        case Action::FadeIn:
+            animator->Object().SetActive(false);
+            animator->Play();
+            return FadeIn(animator->Object(), fade, finish);
         case Action::FadeOut: return FadeOut(animator->Object(), fade, finish);
     }
 }

@@ -38,6 +38,6 @@ void WorkshopItemScreen::Choose(void (*vote)(ItemId)) {
 }
 
 void WorkshopItemScreen::Close() {
-    Clear();
+    WorkshopPromptScreen::Close();
     ScreenManager::Get<WorkshopLevelEndScreen>()->Open();
 }

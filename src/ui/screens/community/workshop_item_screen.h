@@ -9,6 +9,8 @@ class WorkshopItemScreen final : public WorkshopPromptScreen {
 public:
     static constexpr ScreenType kType = ScreenType::WorkshopItem;
 
+    WorkshopItemScreen() : WorkshopPromptScreen(KeyPrompts::Shown) {}
+
     /// Shows nothing when that level is not among the subscribed ones.
     void Open() override;
     /// Vote up and vote down.

@@ -18,7 +18,7 @@ void WorkshopLevelEndScreen::Open() {
 }
 
 void WorkshopLevelEndScreen::Leave() {
-    Clear();
+    Dismiss();
     LevelSession::Instance().LeaveToScene(StartMode::LevelSelect, scenes::kMenu);
 }
 

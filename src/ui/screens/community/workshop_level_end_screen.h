@@ -9,6 +9,8 @@ class WorkshopLevelEndScreen final : public WorkshopPromptScreen {
 public:
     static constexpr ScreenType kType = ScreenType::WorkshopLevelEnd;
 
+    WorkshopLevelEndScreen() : WorkshopPromptScreen(KeyPrompts::Hidden) {}
+
     void Open() override;
     void Leave();
     /// Subscribes and waits for the download first where that is needed.

@@ -38,21 +38,26 @@ void WorkshopPromptScreen::Present(WorkshopItemPtr shown) {
 void WorkshopPromptScreen::UpdatePadPrompts() {
     const bool pad = MenuInputFocus::IsPadActive();
     for (const std::string_view button : {kFirstButton, kSecondButton}) {
-        Part(button)->FindChild("KeyPrompt")->SetActive(!pad);
+        Part(button)->FindChild("KeyPrompt")->SetActive(!pad && keyPrompts == KeyPrompts::Shown);
         Part(button)->FindChild("PadPrompt")->SetActive(pad);
     }
 }
 
 void WorkshopPromptScreen::Dismiss() {
-    MenuInputFocus::Instance().SetTarget(nullptr);
-    page->HideAnimated();
-    preview.Destroy();
     HideNow();
 }
 
+void WorkshopPromptScreen::Close() {
+    MenuInputFocus::Instance().SetTarget(nullptr);
+    page->HideAnimated();
+    Clear();
+}
+
 void WorkshopPromptScreen::Clear() {
+    // What is still queued would bring the screen back.
     queue.StopAndClear();
     item = nullptr;
+    preview.Destroy();
     title.SetText({});
     Dismiss();
 }

@@ -19,11 +19,18 @@ public:
     void Clear();
 
 protected:
+    /// Whether a button shows its keyboard prompt while no pad is in use; its pad prompt shows with a pad either way.
+    enum class KeyPrompts { Shown, Hidden };
+
+    explicit WorkshopPromptScreen(KeyPrompts keyPrompts) : keyPrompts(keyPrompts) {}
+
     void Bind(WorkshopPromptPage& promptPage, const Callback& first, const Callback& second);
     /// Without an item there are only the buttons.
     void Present(WorkshopItemPtr shown);
-    /// Takes the buttons away, and keeps the item.
+    /// Hides it, and keeps the item.
     void Dismiss();
+    /// Takes the input from its page, then empties and hides it.
+    void Close();
 
     ActionQueue queue;
     WorkshopItemPtr item;
@@ -32,6 +39,7 @@ private:
     void OnHidden() override { Clear(); }
     void UpdatePadPrompts();
 
+    KeyPrompts keyPrompts;
     Ref<WorkshopPromptPage> page;
     NguiTextLabel title;
     PreviewPicture preview;
