@@ -64,7 +64,7 @@ public:
     static Ref<GameObject> GetHudRoot();
     /// Where a body goes when it is put down, and where effects go.
     static Ref<GameObject> GetObjectRoot();
-    static Ref<GameObject> GetEffectRoot();
+    static Ref<GameObject> EffectRoot();
     static ActionBar& GetActionBar() { return *Instance().actionBar; }
     static ActionBanner& GetActionBanner() { return *Instance().actionBanner; }
     static ComboAnnouncer& GetComboAnnouncer() { return *Instance().comboAnnouncer; }

@@ -10,6 +10,7 @@
 #include "platform/widgets/toggle.h"
 #include "session/level_session.h"
 #include "session/profile/save_manager.h"
+#include "ui/framework/menu_input_focus.h"
 #include "ui/screens/community/workshop_browser_screen.h"
 #include "ui/screens/community/workshop_item_screen.h"
 #include "ui/screens/community/workshop_screen.h"
@@ -344,6 +345,7 @@ TEST_F(CommunityScreensTest, TheVoteAfterALevelLeadsToLeavingOrPlayingAgain) {
         } else {
             ASSERT_TRUE(AwaitLevel());
             EXPECT_EQ(LevelSession::Instance().levelId, 700);
+            EXPECT_FALSE(MenuInputFocus::Instance().GetTarget()) << "the level's keys are its own";
         }
     }
     // After playing again, the same two screens answer the keys once more.

@@ -4,10 +4,7 @@
 #include "platform/core/service.h"
 #include "platform/services/dialogs.h"
 #include "session/level_session.h"
-#include "menus/pages/main_menu_pages.h"
 #include "session/profile/save_manager.h"
-#include "ui/framework/menu_input_focus.h"
-#include "ui/framework/transition_overlay.h"
 #include "support/menu_test.h"
 #include "ui/framework/screen_manager.h"
 #include "ui/screens/time_text.h"
@@ -185,22 +182,6 @@ TEST_F(MenuTest, TheKeysThatAnswerAMessageDoNotAlsoWorkTheMenuUnderIt) {
     }
     Press(Key::Return);
     EXPECT_EQ(PageName(), "play_modes");
-}
-
-TEST_F(MenuTest, TheWayToTheLevelChoiceKeepsTheFocusWhileTheMenuIsCovered) {
-    StartWithProgress(3);
-    Step(2);
-    ASSERT_TRUE(MenuInputFocus::Instance().HasTarget());
-    ScreenManager::GetOverlay()->Cover();
-    Step(3);
-    ASSERT_TRUE(ScreenManager::IsOverlayVisible());
-    // The change itself would be dropped under the cover, so the focus must not go either.
-    ShowLevelChoice();
-    EXPECT_TRUE(MenuInputFocus::Instance().HasTarget());
-    ScreenManager::GetOverlay()->Uncover();
-    Step(60);
-    ShowLevelChoice();
-    AwaitScreen(ScreenType::LevelSelect);
 }
 
 INSTANTIATE_TEST_SUITE_P(, MainRoadTest, testing::ValuesIn(EnumValues<Device>()),

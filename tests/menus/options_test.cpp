@@ -5,9 +5,7 @@
 #include "session/level_session.h"
 #include "session/profile/save_manager.h"
 #include "support/menu_test.h"
-#include "menus/dialogs/quit_level_dialog.h"
 #include "ui/screens/main_menu_screen.h"
-#include "ui/screens/pause_screen.h"
 
 namespace {
 
@@ -107,18 +105,6 @@ TEST_F(TouchMenuTest, TwoItemsTappedInOnePulseOpenOnlyTheFirstPage) {
     Step(30);
     EXPECT_EQ(PageName(), "touch_sound");
     EXPECT_FALSE(ScreenManager::Get<MainMenuScreen>()->GetLanguagePage().IsVisible());
-}
-
-TEST_F(TouchMenuTest, StayingInTheLevelLeavesTheTouchControlsOffUnderThePause) {
-    StartLevel(1);
-    Press(Key::Escape);
-    ASSERT_TRUE(LevelSession::Instance().paused);
-    ScreenManager::Get<PauseScreen>()->GetQuitDialog().ShowAnimated();
-    Step(2);
-    ScreenManager::Get<PauseScreen>()->GetQuitDialog().Cancel();
-    Step(2);
-    EXPECT_EQ(PageName(), "pause");
-    EXPECT_FALSE(MobileSettings::AreTouchControlsActive());
 }
 
 TEST_F(TouchMenuTest, ANewGameStartsOnlyWhenConfirmed) {

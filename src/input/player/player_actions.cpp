@@ -108,11 +108,13 @@ void PlayerController::Strike() {
     StimulusSystem::Emit(*blow, character, character->GetHeadPosition());
     const CharacterPtr struck = blow->LastReached;
     if (!struck) return;
-    if (character->IsTracing()) character->Trace("Struck " + struck->GetDisplayName());
+    if (character->IsTracing()) character->Trace("Struck " + struck->GetBodyName());
 
     if (struck->state.flaggedTarget) {
+        character->Trace("The struck responder raises the alarm");
         CharacterRegistry::GetInstance().Report(character);
     } else if (HitsBack(struck->state)) {
+        character->Trace("The struck guard hits back");
         Character::SwitchTreeById(struck->brain, NpcTreeId::Assistant);
         struck->brain->behavior->SetVariableValue(tree_variables::kSuspect, NpcList{this});
     } else if (blow->ReactionCount > reactionsBefore) {
@@ -135,8 +137,9 @@ void PlayerController::Idle() {
 void PlayerController::TryHide() {
     CharacterState& state = character->state;
     if (state.playMode != PlayMode::Phantom) return;
-    state.SetSpecialUsed(Physics::AnyInCircle(character->GetPosition(), kCoverRadius, layers::kObstaclesMask));
-    if (!state.IsSpecialUsed()) return;
+    state.SetSpecialUsed(false);
+    if (!Physics::AnyInCircle(character->GetPosition(), kCoverRadius, layers::kObstaclesMask)) return;
+    state.SetSpecialUsed(true);
     state.SetConcealed(true);
     StatusEffects::AddOrRestart(character, StatusEffectId::Concealed);
     character->PlayAnimation(CharacterAnimation::Hide);

@@ -1,6 +1,5 @@
 #include "menus/dialogs/quit_level_dialog.h"
 
-#include "input/touch/mobile_settings.h"
 #include "platform/core/engine.h"
 #include "session/level_session.h"
 #include "session/scenes.h"
@@ -49,8 +48,6 @@ void QuitLevelDialog::Cancel() {
     page.HideAnimated();
     HideAnimated();
     Pause().GetMainPage().Focus();
-    // Hiding a page hands the touch controls back, but the level is still paused.
-    MobileSettings::SetTouchControlsActive(false);
 }
 
 void QuitLevelDialog::LeaveLevel() {

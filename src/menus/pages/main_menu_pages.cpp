@@ -31,8 +31,6 @@ bool HasGameToContinue() {
 }
 
 void ShowLevelChoice() {
-    // The change would be dropped, and the player left without a focus.
-    if (ScreenManager::IsOverlayVisible()) return;
     ScreenManager::Show(ScreenType::LevelSelect, Transition::Animated);
     MenuInputFocus::Instance().SetTarget(nullptr);
 }

@@ -29,7 +29,7 @@ constexpr float kHazardEarshot = 100;
 void StimulusEffect::Init(const StimulusEffectSpec& spec) {
     Object = GameObjectUtil::InstantiatePrefab(std::string(kPrefabPrefix) + std::to_string(ToInt(spec.Kind)));
     if (!Object) {
-        Log::Error("No prefab for the stimulus effect {}", ToInt(spec.Kind));
+        Log::Info("No prefab for the stimulus effect {}", ToInt(spec.Kind));
         return;
     }
     Relay = Object->AddComponent<StimulusEffectRelay>();

@@ -75,8 +75,12 @@ void RoomCheckTask::OnStart() {
 }
 
 void RoomCheckTask::ActOn(NpcBrain& member) {
+    // The first member out of the room ends the check.
+    if (!result) return;
     const CharacterPtr& character = member.character;
-    if (character->IsTracing()) character->Trace("Checks its room " + room);
-    result =
-        result && CharacterRegistry::IsInRoom(character, EnumFromName<RoomId>(room).value_or(character->GetRoom()));
+    if (character->IsTracing()) {
+        character->Trace("Checks its room");
+        character->Trace("Room wanted: " + room);
+    }
+    result = CharacterRegistry::IsInRoom(character, EnumFromName<RoomId>(room).value_or(character->GetRoom()));
 }

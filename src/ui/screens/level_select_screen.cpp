@@ -131,7 +131,6 @@ void LevelSelectScreen::ShowBackButton() {
     button.Dispose();
     button.Init(Part(kBackButton), {this, &LevelSelectScreen::OnBackPressed});
     button.SetVisible(true);
-    button.SetHoverHighlight(false);
     button.SetCaption(Caption(menu_texts::kBack));
     button.SetStyle(item_styles::kPrompt);
     button.PlayAnimation(ControlSchemeManager::GetInstance().GetText1());
