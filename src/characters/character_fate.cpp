@@ -65,6 +65,7 @@ void Character::Die() {
     brain->CancelAction(CarriedItem::Keep);
     PauseTree(brain->behavior);
     AudioManager::Instance().Play(sounds::kDeathSound);
+    Report(StatEvent::CharacterKilled);
     if (!state.IsIncapacitated()) ItemRegistry::ReleaseItem(self, carriedItem);
     CharacterRegistry::RemoveFromRoleList(self);
     ReportDeath();
@@ -79,7 +80,6 @@ void Character::Die() {
 
     statusEffects.clear();
     headOffset = {};
-    SetMarkerVisible(false);
     state.SetOnRoute(false);
     state.SetDead(true);
     body.walker->SetEnabled(false);
@@ -107,7 +107,6 @@ void Character::Die() {
 }
 
 void Character::ReportDeath() {
-    Report(StatEvent::CharacterKilled);
     if (state.IsKnockedOut()) Report(StatEvent::KnockedOutKilled);
     if (state.IsAlerted()) Report(StatEvent::AlertedKilled);
     if (body.bodyObject->Name().find(kMarkedModel) != std::string::npos) Report(StatEvent::MarkedModelKilled);

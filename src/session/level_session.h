@@ -189,8 +189,9 @@ private:
 
     /// Ends the level's recording and drops the triggers that the level's characters wait on.
     static void StopRecordingAndTriggers();
-    /// Makes the level the selected and current one, and saves.
-    static void MoveProfileTo(int level);
+    enum class NextBuild { Unchanged, ThisLevel };
+    /// Makes the level the selected and current one, and saves; with ThisLevel the next level start builds it.
+    static void MoveProfileTo(int level, NextBuild build = NextBuild::ThisLevel);
     void RecordWin();
     void StartVictory();
     int GetScoreWithBonus() const;

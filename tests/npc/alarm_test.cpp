@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <array>
+
+#include "audio/audio_manager.h"
+#include "audio/sounds.h"
 #include "characters/effects/status_effects.h"
 #include "input/player/player_controller.h"
 #include "npc/yard_test.h"
@@ -250,6 +255,20 @@ TEST_F(AlarmTest, ThePhantomIsReportedOnSight) {
     Place(Player(), {260, 200});
     witness = Add({220, 200}, "Stationary");
     EXPECT_TRUE(StepUntil([] { return Session().alertSource == Player(); }, 900));
+}
+
+TEST_F(AlarmTest, AWitnessKilledBeforeItsSearchStartsMakesNoSound) {
+    StartYard();
+    witness = Add({200, 200});
+    witness->brain->ScheduleSearchTree();
+    witness->Die();
+    const auto barking = [] {
+        AudioManager& audio = AudioManager::Instance();
+        return std::ranges::any_of(
+            std::array{sounds::kBarkVoice1A, sounds::kBarkVoice1B, sounds::kBarkVoice2A, sounds::kBarkVoice2B},
+            [&](const SoundDefinition& bark) { return audio.IsPlaying(bark); });
+    };
+    EXPECT_FALSE(StepUntil(barking, 110));
 }
 
 TEST_F(AlarmTest, DelayedCallsDieWithTheirCharacters) {

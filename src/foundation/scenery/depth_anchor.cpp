@@ -38,19 +38,19 @@ void DepthAnchor::FindAnchor() {
     const Ref<GameObject> layout = GameObject::Find(names::kLayout);
     const Ref<GameObject> parent = layout ? layout->FindPath(anchorPath) : nullptr;
     if (!parent) {
-        Log::Warning("There is no {} for {} to take its depth from", anchorPath, Object().Name());
+        Log::Info("There is no {} for {} to take its depth from", anchorPath, Object().Name());
         return;
     }
     if (const Ref<GameObject> found = GameObjectUtil::FindChild(parent, anchorChildName)) {
         anchor = found;
     } else {
-        Log::Warning("There is no {}/{} for {} to take its depth from", anchorPath, anchorChildName, Object().Name());
+        Log::Info("There is no {}/{} for {} to take its depth from", anchorPath, anchorChildName, Object().Name());
     }
 }
 
 float DepthAnchor::GetAnchorZ() const {
     if (WidgetUtil::FindSprite(anchor)) return anchor->Position().z;
-    if (anchor) Log::Warning("The depth anchor of {} has no sprite", Object().Name());
+    if (anchor) Log::Info("The depth anchor of {} has no sprite", Object().Name());
     return 0;
 }
 

@@ -130,8 +130,7 @@ void PlayerController::Idle() {
     TryHide();
     if (state.playMode == PlayMode::Phantom && state.IsSpecialUsed()) return;
     const bool rushing = state.playMode == PlayMode::Wrecker && state.IsEffectMarked();
-    const CharacterAnimation pose = rushing ? CharacterAnimation::RushIdle : CharacterAnimation::Idle;
-    if (!character->IsPlaying(pose)) character->PlayAnimation(pose);
+    character->PlayAnimation(rushing ? CharacterAnimation::RushIdle : CharacterAnimation::Idle);
 }
 
 void PlayerController::TryHide() {

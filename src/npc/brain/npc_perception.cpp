@@ -183,6 +183,7 @@ void NpcBrain::ReactToSighting(const CharacterList& seen) {
             LevelSession::Instance().AddTarget(wreck);
             ScheduleSearchTree();
         } else {
+            character->state.SetAlerted(true);
             StartAlarmTree();
         }
         CharacterRegistry::AddToMeter(character, kMeterPerSighting);
@@ -194,12 +195,16 @@ void NpcBrain::NoticeCharacter(const CharacterPtr& noticed) {
     if (!noticed || character->state.nonTarget) return;
     CharacterRegistry::AddToMeter(character, kMeterPerSighting);
     character->state.sightedCharacter = noticed;
-    const bool first = !IsAlarmUnderWay();
-    PointAt(*character, *noticed);
-    RecruitAssistants(noticed);
-    if (first) {
+    if (!IsAlarmUnderWay()) {
+        if (noticed->GetSprite()) {
+            PointAt(*character, *noticed);
+            RecruitAssistants(noticed);
+        }
+        character->state.SetAlerted(true);
         StartAlarmTree();
     } else {
+        PointAt(*character, *noticed);
+        RecruitAssistants(noticed);
         StartChaseTree(noticed);
     }
 }
@@ -217,6 +222,7 @@ void NpcBrain::StartChaseTree(const CharacterPtr& noticed) {
 void NpcBrain::ScheduleSearchTree() {
     const auto search = [this] {
         Character::SwitchTreeById(this, NpcTreeId::Search);
+        // Killed while it made up its mind: a wreck calls out to nobody.
         if (!character->state.IsDead()) Bark();
     };
     CallLater(Random::Range(1, kSearchDelayLimit), {this, search});
@@ -240,7 +246,7 @@ void NpcBrain::RecruitAssistants(const CharacterPtr& noticed) {
     }
     int delay = 0;
     for (const CharacterPtr& assistant : assistants) {
-        const bool willing = Random::Range(0, 3) > 0;
+        const bool willing = Random::Range(1, 4) >= 2;
         if (!willing || assistants.size() < kFewestAssistants) continue;
         delay += kFramesBetweenAssistants;
         ScheduleAssistant(assistant, noticed, delay);

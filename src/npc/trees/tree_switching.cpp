@@ -29,7 +29,10 @@ TreeRef Character::GetTreeAsset(NpcTreeId id, TreeSource source) {
 }
 
 void Character::SwitchTreeById(const Ref<NpcBrain>& brain, NpcTreeId id) {
-    if (const TreeRef tree = GetTreeAsset(id, TreeSource::Cache)) SwitchTree(brain, tree);
+    const TreeRef tree = GetTreeAsset(id, TreeSource::Cache);
+    if (!tree || !brain || !brain->character) return;
+    if (brain->character->IsTracing()) brain->character->Trace("Switches to " + tree->Name());
+    SwitchTree(brain, tree);
 }
 
 void Character::SwitchTree(const Ref<NpcBrain>& brain, const TreeRef& tree) {
@@ -41,23 +44,27 @@ void Character::SwitchTree(const Ref<NpcBrain>& brain, const TreeRef& tree) {
     character->ResetTreeState();
     character->RestoreSavedPosition();
     if (const auto id = EnumFromName<NpcTreeId>(tree->Name())) character->ApplyTreeIdFlags(*id);
-    if (character->IsTracing()) character->Trace("Tree " + tree->Name());
 
     Ref<Behavior>& behavior = brain->behavior;
     if (!behavior) {
+        if (character->IsTracing()) character->Trace("Tree " + tree->Name());
         behavior = brain->Object().GetOrAddComponent<Behavior>();
         behavior->SetTree(tree);
-    } else if (!behavior->Tree()) {
+        Scheduler::CallAfterFrames(1, "StartTree", DeferredStart(behavior));
+        return;
+    }
+    if (!behavior->Tree()) {
         character->Die();
         return;
     }
     PauseTree(behavior);
     // The tree that is running already only starts again, and keeps its variables.
-    if (behavior->Tree()->Name() != tree->Name()) {
-        NpcTreeCache::Put(behavior->Tree());
-        behavior->SetTree(tree);
+    if (behavior->Tree()->Name() == tree->Name()) {
+        if (character->IsTracing()) character->Trace("Starts again " + tree->Name());
     } else {
-        character->Trace("Starts its tree again");
+        NpcTreeCache::Put(behavior->Tree());
+        if (character->IsTracing()) character->Trace("Tree " + tree->Name());
+        behavior->SetTree(tree);
     }
     Scheduler::CallAfterFrames(1, "StartTree", DeferredStart(behavior));
 }
