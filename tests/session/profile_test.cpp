@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -275,6 +276,14 @@ TEST_F(ProfileTest, ReachingTheFinaleOpensTheBonusLevels) {
         Saves().UnlockBonusLevels();
         EXPECT_EQ(Saves().GetProfile().IsLevelUnlocked(14), wins == 12);
     }
+}
+
+TEST_F(ProfileTest, AProfileAtTheLargestLevelNumberAdvancesNoFurther) {
+    // Only a damaged or edited file holds such a number; counting on would overflow.
+    PlayerProfile profile;
+    profile.SetLevel(std::numeric_limits<int>::max());
+    profile.AdvanceLevel();
+    EXPECT_EQ(profile.GetCurrentLevel(), std::numeric_limits<int>::max());
 }
 
 }  // namespace
