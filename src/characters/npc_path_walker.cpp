@@ -99,7 +99,7 @@ void NpcPathWalker::PassWaypoint() {
     frameCount = 0;
     if (++waypointIndex < std::ssize(path)) return;
     if (passage) {
-        if (passage->waypoint) Object().SetPosition(Vec3(Vec2(passage->waypoint->Position()), Object().Position().z));
+        if (passage->waypoint) Object().SetPosition(Vec3(Vec2(passage->waypoint->Position()), 0));
         character->ApplyRoomEffects();
         passage = nullptr;
         RequestPath(target);
@@ -157,7 +157,7 @@ void NpcPathWalker::ChoosePassage() {
 }
 
 void NpcPathWalker::Rotate(Vec2 offset, float distance) {
-    if (distance <= 0 || (waypointIndex > 1 && speed <= 0)) return;
+    if (waypointIndex > 1 && speed <= 0) return;
     float heading = std::atan2(offset.y, offset.x);
     if (waypointIndex > 1) {
         // A frame that also moves turns twice.

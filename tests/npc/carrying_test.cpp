@@ -1,4 +1,5 @@
 #include "characters/effects/status_effects.h"
+#include "input/touch/mobile_settings.h"
 #include "npc/yard_test.h"
 
 namespace {
@@ -36,6 +37,18 @@ TEST_F(CarryingTest, AKnockOutEmptiesThePlayersHands) {
     Player()->brain->KnockOutFor(30);
     Step(2);
     EXPECT_FALSE(wreck->state.GetHolder() || IsBurdened());
+}
+
+TEST_F(CarryingTest, APlayerFelledInMidLiftGetsAllTheControlsBack) {
+    StartYard();
+    const CharacterPtr wreck = AddWreck({200, 200});
+    ASSERT_TRUE(MobileSettings::AreTouchControlsActive());
+    Place(Player(), Vec2(wreck->GetPosition()) - Vec2(8, 0));
+    Play("wait 30\nkey R");
+    ASSERT_TRUE(StepUntil([] { return !MobileSettings::AreTouchControlsActive(); }, 30));
+    Player()->brain->KnockOutFor(30);
+    ASSERT_TRUE(StepUntil([] { return !Player()->state.IsKnockedOut(); }, 200));
+    EXPECT_TRUE(StepUntil([] { return Session().inputEnabled && MobileSettings::AreTouchControlsActive(); }, 120));
 }
 
 TEST_F(CarryingTest, AUnitThatComesRoundInThePlayersArmsGetsDown) {

@@ -140,7 +140,6 @@ void CatchBreath(Subject character) {
         if (Is(character, ConditionCode::OnItsFeet)) character->PlayAnimation(CharacterAnimation::Exhausted);
     }
     character->params.AddStamina(kExhaustedStamina);
-    character->state.dirty = true;  // The stamina bar is all that tells how long this lasts.
     if (character->params.GetStamina() >= CharacterParams::kFullStamina) {
         StatusEffects::Remove(character, StatusEffectId::Exhausted);
     }

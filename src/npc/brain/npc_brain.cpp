@@ -38,7 +38,7 @@ constexpr std::string_view kDroppedParcel = "pickups/Parcel";
 
 void NpcBrain::Bind(const CharacterPtr& owner) {
     if (!owner) {
-        Log::Error("{}: a brain needs a character", Object().Name());
+        Log::Info("{}: a brain needs a character", Object().Name());
         return;
     }
     character = owner;
@@ -174,7 +174,6 @@ void NpcBrain::KnockOutFor(int frames) {
 void NpcBrain::FaceTowards(const CharacterPtr& other) {
     if (!character->body.bodyObject || !other || !other->body.bodyObject) return;
     Object().SetRotation(GameObjectUtil::RotationTowards(character->GetPosition(), other->GetPosition(), 0));
-    character->KeepUpright();
 }
 
 void NpcBrain::FaceAndPause(const CharacterPtr& other) {

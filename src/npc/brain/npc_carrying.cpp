@@ -71,8 +71,6 @@ void NpcBrain::BeginCarryAction() {
     LevelSession::Instance().inputEnabled = false;
     MobileSettings::SetTouchControlsActive(false);
     TouchControls::SetBusy(false);
-    // From its start, even if the last action's clip is still running out: the event frame must come again.
-    character->body.animator->Stop();
     character->PlayAnimation(CharacterAnimation::PickUp);
 }
 

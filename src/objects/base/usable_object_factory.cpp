@@ -120,7 +120,7 @@ void UsableObjectFactory::Remove(const Ref<UsableObject>& object) {
 
 void UsableObjectFactory::ClearAll() {
     ForEachAlive(GetAll(), [](UsableObject& object) { object.Destroy(); });
-    for (UsableObjectList* list : {&mainObjects, &pairedObjects, &taggedObjects, &forcedHintObjects, &trackedObjects}) {
+    for (UsableObjectList* list : {&mainObjects, &pairedObjects, &taggedObjects, &forcedHintObjects}) {
         list->clear();
     }
     capturedItems.clear();

@@ -2,6 +2,7 @@
 
 #include "audio/sounds.h"
 #include "characters/character.h"
+#include "characters/character_registry.h"
 #include "npc/stimuli/stimulus.h"
 #include "objects/base/object_names.h"
 #include "objects/kinds/object_texts.h"
@@ -51,6 +52,7 @@ void RearmingBodyDisposer::Use() {
 
 void RearmingBodyDisposer::Vanish() {
     VanishVictim();
+    SetUsable(false);
     Schedule(kRestFrames, {this, &RearmingBodyDisposer::Ready}, Repeat::No);
 }
 
@@ -80,6 +82,13 @@ void CaptureDisposer::ShowSpent() {
     Hide(idleChild, activeChild, markerChild, sequenceChild);
 }
 
+void CaptureDisposer::LeavePlayerOut() {
+    if (!CharacterRegistry::GetPlayer()) return;
+    const int playerBody = CharacterRegistry::GetPlayerBodyId();
+    excludedBodyIds.push_back(playerBody);
+    ExcludePlayer(*ownStimulus);
+}
+
 void CaptureDisposer::StartMotor() const {
     PlaySound(sounds::kSound080, {.loop = true, .follows = false});
 }
@@ -98,6 +107,7 @@ void CapturingBodyDisposer::Init(GameObject& object) {
 void CapturingBodyDisposer::Ready() {
     Show(activeChild);
     StartMotor();
+    LeavePlayerOut();
 }
 
 void CapturingBodyDisposer::Use() {
@@ -110,8 +120,10 @@ void CapturingBodyDisposer::Dispose() {
         Ready();
         return;
     }
-    Hide(idleChild, focusChild);
     DrawOnlookers();
+    Hide(idleChild);
+    Show(activeChild);
+    Hide(focusChild);
     ScheduleCapture();
     StopMotor();
 }
@@ -129,6 +141,7 @@ void TalkingBodyDisposer::Ready() {
     Hide(idleChild);
     Show(activeChild);
     StartMotor();
+    LeavePlayerOut();
 }
 
 void TalkingBodyDisposer::Use() {

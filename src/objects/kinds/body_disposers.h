@@ -21,6 +21,8 @@ public:
 protected:
     void ScheduleCapture();
     virtual void Capture();
+    /// From the stimulus and the scans: whoever works the machine is never its catch.
+    void LeavePlayerOut();
     void StartMotor() const;
     static void StopMotor();
 
