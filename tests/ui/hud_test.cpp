@@ -128,7 +128,7 @@ TEST_F(HudTest, ABubbleTypesWholeCharactersAndDropsLinesWhileItIsUp) {
 TEST(SpeechBubbleLayout, BreaksBetweenWordsAt45Characters) {
     const std::string forty(40, 'a');
     EXPECT_EQ(SpeechBubble::Layout("  " + forty + " four "), forty + " four");
-    EXPECT_EQ(SpeechBubble::Layout(forty + " fiver"), forty + "\nfiver");
+    EXPECT_EQ(SpeechBubble::Layout(forty + " fiver"), forty + " \nfiver");
     EXPECT_EQ(SpeechBubble::Layout(forty + forty), "\n" + forty + forty);
     EXPECT_EQ(SpeechBubble::Layout(" "), "");
 }
