@@ -27,7 +27,7 @@ void LegendPage::ShowLegend(std::initializer_list<std::string_view> parts) {
     const Ref<GameObject> legend = Part(kLegend);
     PauseScreen::FillControlLabels(legend);
     for (const Ref<GameObject>& part : legend->Children()) part->SetActive(std::ranges::count(parts, part->Name()) > 0);
-    Part(menu_names::kList)->SetActive(!ScreenManager::Get<PauseScreen>()->IsVisible());
+    if (ScreenManager::Get<PauseScreen>()->IsVisible()) Part(menu_names::kList)->SetActive(false);
 }
 
 void ControlsPage::BuildItems() {
