@@ -91,6 +91,8 @@ TEST_F(TaskTest, StepsLeaveTheirMark) {
         {"StartLevelEvent: {startCategories: [0], tags: [Responder]}", IsVanOut},
         {"SayLine: {lines: [say.wreck.1, say.wreck.2]}", [&] { return self->GetSpeechBubble()->IsShowing(); }},
         {"SayLine: {}", [&] { return !self->GetSpeechBubble() || !self->GetSpeechBubble()->IsShowing(); }},
+        {"Invert: [NpcConditionFilter: {showsAnimation: No, animation: Idle}]",
+         [&] { return std::ranges::find(logged, "animation filter 2") != logged.end(); }},
     };
     for (const auto& [steps, holds] : cases) {
         self = Add({200, 200});
