@@ -5,6 +5,7 @@
 #include "characters/character_registry.h"
 #include "characters/items/level_item.h"
 #include "platform/assets/settings.h"
+#include "platform/core/log.h"
 #include "session/level_session.h"
 
 namespace {
@@ -56,7 +57,13 @@ bool NpcConditionFilterTask::Passes(const Character& character) const {
            Meets(flaggedTarget, state.flaggedTarget) && Meets(roleMarkC, state.roleMarkC) &&
            Meets(scriptFlagC, state.scriptFlagC) && (voice == VoiceType::None || voice == state.voice) &&
            std::all_of(conditions.begin(), conditions.end(), holds) &&
-           (showsAnimation == Requirement::Any || Meets(showsAnimation, character.IsCurrentAnimation(animation)));
+           ShowsAnimation(character);
+}
+
+bool NpcConditionFilterTask::ShowsAnimation(const Character& character) const {
+    if (showsAnimation == Requirement::Any) return true;
+    Log::Info("animation filter {}", static_cast<int>(showsAnimation));
+    return Meets(showsAnimation, character.IsCurrentAnimation(animation));
 }
 
 void RoomCheckTask::Declare(Settings& settings) {

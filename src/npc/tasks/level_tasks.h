@@ -111,6 +111,9 @@ class StaggeredRevealTask final : public NpcListTask {
 class SetPlayerInLevelTask final : public Task {
     void Declare(Settings& settings) override;
     void OnStart() override;
+    TaskStatus OnUpdate() override;
 
     bool inLevel = false;
+    bool done = false;
+    bool started = false;
 };
