@@ -1,4 +1,7 @@
 #include "community/workshop_test.h"
+
+#include <limits>
+
 #include "foundation/debug/service_probes.h"
 #include "integrations/statistics/steam_stats.h"
 #include "platform/render/text.h"
@@ -38,6 +41,16 @@ TEST_F(StatisticsTest, EventsAddUpOverRunsAndUnlockAchievementsAndModes) {
     EXPECT_TRUE(Achieved(3));
     EXPECT_EQ(UserStatistics::GetInstance().GetStat("GameStarted"), 2);
     EXPECT_EQ(UserStatistics::GetInstance().GetStat("BreakTaken"), 3) << "one for each unlock";
+}
+
+TEST_F(StatisticsTest, ACountThatCannotGrowStaysAtItsLargest) {
+    Start();
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    UserStatistics::GetInstance().SetStat("GameStarted", kLargest);
+    Scene::FindComponent<SteamStats>()->OnUserStatsReceived(WorkshopService::kOwnApp, ServiceResult::Ok);
+    AchievementManager::Instance().Report(StatEvent::GameStarted);
+    Step(2);
+    EXPECT_EQ(UserStatistics::GetInstance().GetStat("GameStarted"), kLargest);
 }
 
 TEST_F(StatisticsTest, ADamagedFileIsLeftAlone) {

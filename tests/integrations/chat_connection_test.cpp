@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "integrations/test_peer.h"
+#include "platform/core/log.h"
 
 using namespace std::literals;
 
@@ -90,6 +91,29 @@ TEST_F(ChatConnectionTest, AFloodArrivesWholeAndInPortions) {
 }
 
 // The failure here is a hang.
+TEST_F(ChatConnectionTest, TellsTheLogWhetherItGotThrough) {
+    std::mutex lock;
+    std::vector<std::string> logged;
+    const LogListener listener([&](LogLevel /*level*/, std::string_view line) {
+        const std::scoped_lock held(lock);
+        logged.emplace_back(line);
+    });
+    const auto saw = [&](std::string_view start) {
+        const std::scoped_lock held(lock);
+        return std::ranges::any_of(logged, [&](const std::string& line) { return line.starts_with(start); });
+    };
+    Connect();
+    Say("");
+    EXPECT_TRUE(saw("Opening the chat connection"));
+    EXPECT_TRUE(saw("Chat connected: true"));
+    EXPECT_TRUE(saw("Logging in to the chat"));
+
+    const int closed = TestPeer().Listen();
+    connection.emplace(ServerAddress{"localhost", closed}, ChatConnection::Login{"secret", "clip", "clip"}, mailbox);
+    EXPECT_TRUE(Eventually([&] { return saw("The chat thread ends without a connection"); }));
+    EXPECT_TRUE(saw("Chat connected: false"));
+}
+
 TEST_F(ChatConnectionTest, EndsWhateverItIsWaitingFor) {
     Connect();
     Say("");

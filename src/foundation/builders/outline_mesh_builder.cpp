@@ -7,7 +7,11 @@
 PixelMask SpriteOutlineCollider::BuildAlphaMask(const SpriteFrame& texture, std::optional<PixelRect> region,
                                                 float threshold) {
     if (!texture) throw std::invalid_argument("there is no picture to outline");
-    if (std::exchange(cachedSheet, texture.sheet) != texture.sheet) pixels = texture.sheet->ReadPixels();
+    // Only a region asked for again is served from the pixels kept; a whole picture is read afresh each time.
+    const bool kept = region && texture.sheet == cachedSheet && region == cachedRegion;
+    cachedSheet = texture.sheet;
+    cachedRegion = region;
+    if (!kept) pixels = texture.sheet->ReadPixels();
     const PixelRect whole = texture.Data().source;
     const PixelRect block = region.value_or(PixelRect{0, 0, whole.width, whole.height});
     const auto leastAlpha = static_cast<int>(threshold * 255);

@@ -8,7 +8,7 @@
 /// Works out which pixels of a picture are opaque, and carries the generator that outlines them.
 class SpriteOutlineCollider {
 public:
-    /// `region` counts from the picture's top left corner. The pixels of the last request are kept for the next.
+    /// `region` counts from the picture's top left corner. The pixels of a region are kept for the same region next time.
     PixelMask BuildAlphaMask(const SpriteFrame& texture, std::optional<PixelRect> region, float threshold);
 
     static OutlineTracer::Outline TraceIsland(const PixelMask& mask, const OutlineTracer::Island& island) {
@@ -23,6 +23,7 @@ public:
 
 private:
     SheetRef cachedSheet;
+    std::optional<PixelRect> cachedRegion;
     Image pixels;
 };
 

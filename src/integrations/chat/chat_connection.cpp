@@ -1,5 +1,7 @@
 #include "integrations/chat/chat_connection.h"
 
+#include <optional>
+
 #include <fmt/core.h>
 
 #include "platform/core/log.h"
@@ -59,13 +61,25 @@ std::string ChatConnection::MessageLine(std::string_view channel, std::string_vi
 }
 
 void ChatConnection::ThreadMain(const std::stop_token& stop) {
+    Log::Info("Opening the chat connection");
+    std::optional<LineSocket> socket;
     try {
-        LineSocket socket(server, stop);
-        connected = true;
-        Log::Info("Connected to the chat at {}:{}", server.host, server.port);
-        Converse(socket, stop);
+        socket.emplace(server, stop);
     } catch (const std::exception& failure) {
         if (!stop.stop_requested()) Log::Warning("No chat at {}:{}: {}", server.host, server.port, failure.what());
+    }
+    Log::Info("Chat connected: {}", socket.has_value());
+    if (!socket) {
+        Log::Info("The chat thread ends without a connection");
+        return;
+    }
+    connected = true;
+    Log::Info("Logging in to the chat at {}:{}", server.host, server.port);
+    try {
+        Converse(*socket, stop);
+    } catch (const std::exception& failure) {
+        if (!stop.stop_requested())
+            Log::Warning("The chat at {}:{} broke off: {}", server.host, server.port, failure.what());
     }
     connected = false;
 }
