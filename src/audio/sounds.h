@@ -207,18 +207,6 @@ inline constexpr SoundDefinition kSound164{"Sound164", "sounds/impacts/bolt_scat
 inline constexpr SoundDefinition kSound165{"Sound165", "sounds/impacts/steam_scald"};
 inline constexpr SoundDefinition kSound166{"Sound166", "sounds/impacts/magnet_clamp"};
 
-// Second names, by role.
-inline constexpr const SoundDefinition& kStimulusSoundA = kSound047;
-inline constexpr const SoundDefinition& kStimulusSoundB = kSound115;
-inline constexpr const SoundDefinition& kStimulusSoundC = kSound042;
-inline constexpr const SoundDefinition& kStimulusSoundD = kSound130;
-inline constexpr const SoundDefinition& kStimulusSoundE = kSound131;
-inline constexpr const SoundDefinition& kStimulusSoundF = kSound076;
-inline constexpr const SoundDefinition& kStimulusSoundG = kSound078;
-inline constexpr const SoundDefinition& kStimulusSoundH = kSound063;
-inline constexpr const SoundDefinition& kAlarmSound = kSound046;
-inline constexpr const SoundDefinition& kHazardLoopSound = kSound110;
-
 std::span<const SoundDefinition* const> All();
 
 /// The definition that content calls `lookupName`, or null.

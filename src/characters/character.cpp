@@ -229,7 +229,6 @@ void Character::PlayAnimation(CharacterAnimation animation) {
         clip = body.animator->GetClipByName(NameOf(animation));
     }
     if (!clip) return;
-    if (animation == CharacterAnimation::Idle) body.animator->Stop();  // Alone of the clips, it starts again.
     body.animator->Play(*clip);
     if (IsPlaying(CharacterAnimation::Walk)) body.animator->SetClipFps(body.walker->speed * kWalkFramesPerUnitOfSpeed);
 }

@@ -94,6 +94,7 @@ public:
     CharacterActions& GetActions() { return *actions; }
     const Ref<SpeechBubble>& GetSpeechBubble() const { return speechBubble; }
     const std::string& GetDisplayName() const { return displayName; }
+    const std::string& GetBodyName() const { return bodyName; }
     void SetBodyName(std::string_view name);
     /// True for an empty prefix.
     bool MatchesName(std::string_view prefix) const;

@@ -123,9 +123,9 @@ void GameSettings::EnsureSupportedResolution(int wantedWidth, int wantedHeight) 
     if (resolutionChecked || std::find(supported.begin(), supported.end(), wanted) != supported.end()) return;
     width.value = supported.at(0).width;
     height.value = supported.at(0).height;
-    SetResolutionFromSize(width.value, height.value);
     fullscreen.Set(false);
-    SaveAndApplyResolution();
+    ApplyResolution();
+    Save();
     resolutionChecked = true;
 }
 

@@ -227,7 +227,7 @@ Ref<GameObject> LevelSession::GetHudRoot() {
 Ref<GameObject> LevelSession::GetObjectRoot() {
     return GameObjectUtil::FindChild(GetLayout(), names::kLayoutCharacters);
 }
-Ref<GameObject> LevelSession::GetEffectRoot() {
+Ref<GameObject> LevelSession::EffectRoot() {
     return GameObjectUtil::FindChild(GetLayout(), names::kLayoutEffects);
 }
 Ref<ButtonPromptSet> LevelSession::GetButtonPrompts() {

@@ -64,7 +64,7 @@ public:
     static Ref<GameObject> GetHudRoot();
     /// Where a body goes when it is put down, and where effects go.
     static Ref<GameObject> GetObjectRoot();
-    static Ref<GameObject> GetEffectRoot();
+    static Ref<GameObject> EffectRoot();
     static ActionBar& GetActionBar() { return *Instance().actionBar; }
     static ActionBanner& GetActionBanner() { return *Instance().actionBanner; }
     static ComboAnnouncer& GetComboAnnouncer() { return *Instance().comboAnnouncer; }
@@ -189,8 +189,9 @@ private:
 
     /// Ends the level's recording and drops the triggers that the level's characters wait on.
     static void StopRecordingAndTriggers();
-    /// Makes the level the selected and current one, and saves.
-    static void MoveProfileTo(int level);
+    enum class NextBuild { Unchanged, ThisLevel };
+    /// Makes the level the selected and current one, and saves; with ThisLevel the next level start builds it.
+    static void MoveProfileTo(int level, NextBuild build = NextBuild::ThisLevel);
     void RecordWin();
     void StartVictory();
     int GetScoreWithBonus() const;

@@ -202,7 +202,7 @@ void LevelSession::EnterWon() {
     } else if (level == level_ids::kTutorial || level == level_ids::kFinale) {
         // These two run straight on, through their intro, into the next level.
         if (level == level_ids::kFinale) AchievementManager::Instance().Report(StatEvent::FinaleWon);
-        MoveProfileTo(level + 1);
+        MoveProfileTo(level + 1, level == level_ids::kFinale ? NextBuild::ThisLevel : NextBuild::Unchanged);
         LeaveToScene(StartMode::LoadLevel, scenes::kIntro);
     } else {
         ShowResultScreen({this, &LevelSession::LeaveToCutscene});
@@ -259,8 +259,8 @@ void LevelSession::StopRecordingAndTriggers() {
     CharacterRegistry::ClearTriggers();
 }
 
-void LevelSession::MoveProfileTo(int level) {
+void LevelSession::MoveProfileTo(int level, NextBuild build) {
     Profile().SetLevel(level);
-    GameBootstrap::SetLevelCode(Profile().GetCurrentLevelCode());
+    if (build == NextBuild::ThisLevel) GameBootstrap::SetLevelCode(Profile().GetCurrentLevelCode());
     SaveManager::Instance().Save(SaveMode::Upload);
 }

@@ -40,7 +40,7 @@ void LevelSession::LeaveToScene(StartMode startMode, std::string_view sceneName)
     if (!BeginLeaving()) return;
     if (startMode == StartMode::MainMenu &&
         SaveManager::Instance().GetProfile().GetSelectedLevel() == level_ids::kEpilogue) {
-        MoveProfileTo(level_ids::kFirst);
+        MoveProfileTo(level_ids::kFirst, NextBuild::Unchanged);
     }
     FadeOutThen({this, [this, startMode, scene = std::string(sceneName)] { LoadSceneAfterFade(startMode, scene); }});
 }

@@ -59,6 +59,13 @@ TEST_F(InstallTest, PutsTheGameWhereADesktopLooksForIt) {
         EXPECT_EQ(picture->At(side / 2, side / 2).a, 255) << side;
     }
 
+    // With its sheets and music packed, the game's data stays within the install's budget.
+    constexpr std::uintmax_t kMostDataBytes = 60'000'000;
+    std::uintmax_t dataBytes = 0;
+    for (const fs::directory_entry& file : fs::recursive_directory_iterator(share))
+        if (file.is_regular_file()) dataBytes += file.file_size();
+    EXPECT_LE(dataBytes, kMostDataBytes);
+
     // The bake's own records stay behind, and the icons are only in the theme.
     EXPECT_FALSE(fs::exists(share / "quiet-recall/baked/records"));
     EXPECT_FALSE(fs::exists(share / "quiet-recall/baked/icons"));

@@ -72,7 +72,7 @@ TEST_F(AudioTest, TheStrikeStandsOutFromTheMusicAndAPileUpDoesNotClip) {
     Manager().Play(kMusic01, SoundCategory::LevelMusic, Playback::Loop);
     Step(600);
     const double music = Level(Listen(300));
-    Manager().Play(kStimulusSoundC, SoundCategory::Noise);
+    Manager().Play(kSound042, SoundCategory::Noise);
     const double gain = 20 * std::log10(Level(Listen(10)) / music);
     RecordProperty("strikeOverMusicDb", std::to_string(gain));
     EXPECT_GT(gain, 8);

@@ -54,6 +54,16 @@ TEST_F(IconsTest, TheNoticeLineReachesItsObjectForHalfASecond) {
     EXPECT_FALSE(unit->body.noticeMarker->Object().ActiveSelf());
 }
 
+TEST_F(IconsTest, TheNoticeLineGoesWithAnObjectThatLeaves) {
+    const CharacterPtr unit = AddUnit(kHall);
+    const CharacterPtr seen = AddUnit(kHall + Vec2(40, 37));
+    unit->NoticeObject(seen->body.bodyObject);
+    Step();
+    seen->Despawn();
+    Step(2);
+    EXPECT_FALSE(unit->body.noticeMarker->Object().ActiveSelf());
+}
+
 using CastTest = GameTest;
 using enum CharacterAnimation;
 

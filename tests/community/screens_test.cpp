@@ -239,6 +239,8 @@ TEST_F(CommunityScreensTest, AMessageThatKeepsTheBrowserLeadsOnToTheMenuByClickO
         click ? Click(Vec2(320, 149)) : Press(Key::Return);
         AwaitScreen(ScreenType::MainMenu);
         EXPECT_EQ(Message(), "");
+        // Keys and the pad must reach the menu that the message leads on to.
+        EXPECT_TRUE(MenuInputFocus::Instance().HasTarget());
         MainMenuPage::ShowWorkshopBrowser();
         ASSERT_TRUE(StepUntil([] { return Browser().IsBackAllowed(); }, 300));
     }

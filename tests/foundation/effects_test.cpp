@@ -130,6 +130,8 @@ TEST_F(EffectsTest, APoolHandsOutEachCopyOnceAndSkipsTheDestroyed) {
     emitter->PrewarmPools(emitter->Object());
     EXPECT_FALSE(second);
     EXPECT_EQ(stock(), 4U);
+    // A copy destroyed from outside takes none of the others along, nor leaves one of them behind.
+    emitter->Object().GetComponentInChildren<Sprite>(GameObject::Search::IncludeInactive)->Object().DestroyImmediate();
     emitter->DestroyAllPools();
     EXPECT_EQ(stock(), 0U);
 }

@@ -37,7 +37,7 @@ children:
     EXPECT_NO_THROW(ParticleRig::Show());
 }
 
-TEST_F(SceneryTest, OnlyTheVentsAreShutAndOnEveryVisit) {
+TEST_F(SceneryTest, OnlyTheVentsAreShutAndOnEveryVisitAsTheyWereFound) {
     for (int visit = 0; visit < 2; ++visit) {
         const Ref<GameObject> set = Spawn(R"(
 name: ParticleSet
@@ -48,6 +48,14 @@ children:
         ParticleSet::StopAll();
         EXPECT_FALSE(Plays(set, "Vent/Nozzle/Particles"));
         EXPECT_TRUE(Plays(set, "Chimney/Nozzle/Particles"));
+
+        // A second call stops the vents of the first again, and looks for no others while their level lasts.
+        set->FindPath("Vent/Nozzle/Particles")->GetComponent<ParticleSystem>()->Play();
+        const Ref<GameObject> late =
+            Spawn("{name: Vent, children: {Nozzle: {children: {Particles: {ParticleSystem: {}}}}}}", set);
+        ParticleSet::StopAll();
+        EXPECT_FALSE(Plays(set, "Vent/Nozzle/Particles"));
+        EXPECT_TRUE(late->FindPath("Nozzle/Particles")->GetComponent<ParticleSystem>()->IsPlaying());
         set->DestroyImmediate();
     }
 }

@@ -107,9 +107,12 @@ TEST_F(SettingsTest, AnUnsupportedResolutionFallsBackToTheFirstInAWindow) {
     Loaded().SetFullscreenText(BoolSetting::kTrueText);
     Loaded().EnsureSupportedResolution(1920, 1080);
     EXPECT_TRUE(Loaded().IsFullscreenOnText());
+    const std::string chosenText = Loaded().GetResolutionText();
     Loaded().EnsureSupportedResolution(1920, 1200);
     EXPECT_FALSE(Loaded().IsFullscreenOnText());
     EXPECT_EQ(Display::GetInstance().WindowSize(), (Resolution{640, 360}));
+    // The records change, and what the options page last chose stays as its text.
+    EXPECT_EQ(Loaded().GetResolutionText(), chosenText);
 }
 
 TEST_F(SettingsTest, OnlyTheFirstEightLanguagesAreAutomatic) {

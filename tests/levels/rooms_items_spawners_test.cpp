@@ -8,8 +8,11 @@
 #include "characters/spawners/spawner.h"
 #include "characters/spawners/spawner_registry.h"
 #include "npc/brain/npc_brain.h"
+#include "npc/tasks/level_tasks.h"
 #include "objects/base/usable_object.h"
+#include "platform/assets/settings.h"
 #include "platform/behaviour/behavior.h"
+#include "platform/behaviour/task_registry.h"
 #include "platform/core/random.h"
 #include "platform/navigation/nav_grid.h"
 #include "platform/render/sprite.h"
@@ -154,6 +157,20 @@ TEST_F(YardTest, EachRunOfASpawnerRepeatsItsPlacesUntilItsLimit) {
     EXPECT_EQ(CharacterRegistry::CountCharacters(), before + 3);
     EXPECT_EQ(CharacterRegistry::GetAllCharacters()[before]->GetPosition(), first[0]->GetPosition());
     EXPECT_THAT(spawner->Spawn(), IsEmpty());
+}
+
+TEST_F(YardTest, AListingTaskRunsItsSpawnersOnlyWhenAsked) {
+    for (const auto& [names, added] : {std::pair{"[pair]", 4}, {"[]", 0}}) {
+        const std::shared_ptr<Task> task = Service<TaskRegistry>().MakeTask(Node::Parse("ListIterate", "task"));
+        Settings settings;
+        task->Declare(settings);
+        settings.Read(Node::Parse(std::string("{names: ") + names + "}", "settings"));
+        const int before = CharacterRegistry::CountCharacters();
+        EXPECT_EQ(task->Tick(), TaskStatus::Success) << names;
+        EXPECT_EQ(CharacterRegistry::CountCharacters(), before) << names;
+        std::static_pointer_cast<ListIterateTask>(task)->SpawnListed();
+        EXPECT_EQ(CharacterRegistry::CountCharacters(), before + added) << names;
+    }
 }
 
 TEST_F(YardTest, AZoneRunsAllItsMembersOrOneOfEachKind) {

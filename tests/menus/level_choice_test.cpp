@@ -1,7 +1,10 @@
+#include "platform/core/service.h"
 #include "platform/input/input.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_animator.h"
 #include "platform/scene/scene.h"
+#include "platform/services/analytics.h"
+#include "platform/services/files.h"
 #include "session/achievements/platform_services.h"
 #include "session/level_session.h"
 #include "session/profile/save_manager.h"
@@ -110,6 +113,25 @@ TEST_F(LevelChoiceTest, HammeringConfirmFromTheTitleStartsTheLevel) {
     StartWithProgress(1);
     for (int i = 0; i < 14; ++i) Input::PushKeyPress(Key::Return);
     AwaitScreen(LevelLoad);
+    EXPECT_TRUE(LevelSession::Instance().running);
+}
+
+TEST_F(LevelChoiceTest, PressesOfStartDuringItsPulseStartTheLevelOnce) {
+    StartAtMap(1);
+    Press(Key::Return);
+    Press(Key::Return);
+    for (int press = 0; press < 3; ++press) {
+        Input::PushKeyPress(Key::Return);
+        Step(2);
+    }
+    AwaitScreen(LevelLoad);
+    Step(400);
+    const std::string log = Service<Files>().Read(LocalAnalyticsLog::kFileName).value_or("");
+    int starts = 0;
+    for (std::size_t at = log.find("level_started"); at != std::string::npos; at = log.find("level_started", at + 1)) {
+        ++starts;
+    }
+    EXPECT_EQ(starts, 1) << log;
     EXPECT_TRUE(LevelSession::Instance().running);
 }
 

@@ -239,6 +239,17 @@ TEST_F(TouchOptionPagesTest, EachShowWritesTheStoredVolumesIntoTheRows) {
     EXPECT_EQ(shown(2), "20");
 }
 
+TEST_F(TouchOptionPagesTest, LeavingWithAListOpenLeavesTheKeysToTheHub) {
+    OpenFromTouchHub(0);
+    Tap(CentreOf(Item(0)) - Vec2(100, 0));
+    Tap(Item(5));
+    Step(30);
+    ASSERT_EQ(PageName(), "touch_options");
+    const float music = Stored().GetMusicVolume();
+    Press(Key::Right);
+    EXPECT_EQ(Stored().GetMusicVolume(), music);
+}
+
 TEST_F(TouchOptionPagesTest, TheMicrophoneRowIsOutOfReachWithoutARecordButton) {
     OpenFromTouchHub(4);
     Tap(CentreOf(Item(1)) - Vec2(100, 0));

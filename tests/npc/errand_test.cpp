@@ -45,6 +45,11 @@ TEST_F(ErrandTest, AVisitorLooksRoundAndLeaves) {
 TEST_F(ErrandTest, AWelderSeesToEveryTaggedObjectAndLeaves) {
     StartYard();
     UsableObjectFactory& factory = UsableObjectFactory::GetInstance();
+    // A passage blown away after it was used is no longer there to seal.
+    const Ref<UsableObject> gone = GameObject::Create("Hatch")->AddComponent<UsableObject>();
+    factory.AddTagged(gone);
+    gone->Object().Destroy();
+    Step();
     for (const float x : {200.0F, 450.0F}) {
         const Ref<UsableObject> hatch = GameObject::Create("Hatch")->AddComponent<UsableObject>();
         hatch->Object().SetPosition({x, 200, 0});

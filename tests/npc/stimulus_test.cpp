@@ -79,6 +79,19 @@ TEST_F(StimulusTest, RolesDecideWhatHarmsAndWhoCounts) {
     }
 }
 
+// A shot or a list can still hold a character that has left the level by the time it lands.
+TEST_F(StimulusTest, ACharacterThatHasLeftTheLevelTakesNothing) {
+    StartYard();
+    for (const StimulusType type : {StimulusType::Shove, StimulusType::Blast, StimulusType::SmokePulse}) {
+        const CharacterPtr gone = Add({200, 200});
+        Step();
+        gone->Despawn();
+        Stimulus stimulus(type);
+        EXPECT_FALSE(StimulusSystem::React(gone, stimulus)) << NameOf(type);
+        EXPECT_EQ(stimulus.ReactionCount, 0) << NameOf(type);
+    }
+}
+
 TEST_F(StimulusTest, ADisposerTakesOnlyWhoIsBesideThePlayerAndLeavesNoWreck) {
     StartYard();
     const CharacterPtr unit = Add({200, 200});

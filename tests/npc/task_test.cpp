@@ -1,4 +1,6 @@
 #include "characters/items/level_item.h"
+#include "foundation/debug/debug_trace.h"
+#include "foundation/launch_options.h"
 #include "npc/trees/npc_tree_cache.h"
 #include "npc/trees/npc_tree_table.h"
 #include "npc/yard_test.h"
@@ -91,12 +93,29 @@ TEST_F(TaskTest, StepsLeaveTheirMark) {
         {"StartLevelEvent: {startCategories: [0], tags: [Responder]}", IsVanOut},
         {"SayLine: {lines: [say.wreck.1, say.wreck.2]}", [&] { return self->GetSpeechBubble()->IsShowing(); }},
         {"SayLine: {}", [&] { return !self->GetSpeechBubble() || !self->GetSpeechBubble()->IsShowing(); }},
+        {"Invert: [NpcConditionFilter: {showsAnimation: No, animation: Idle}]",
+         [&] { return std::ranges::find(logged, "animation filter 2") != logged.end(); }},
     };
     for (const auto& [steps, holds] : cases) {
         self = Add({200, 200});
         self->state.SetMeter(50);
         RunSteps(self, steps);
         EXPECT_TRUE(holds()) << steps;
+        CharacterRegistry::UnlinkCharacter(self);
+    }
+}
+
+TEST_F(TaskTest, BreakingOffIsTracedBeforeTheActionIsCancelled) {
+    StartYard();
+    Service<LaunchOptions>().developer = true;
+    for (const std::string_view step : {"ScriptStep: Cancel", "ScriptStep: CancelAndPause"}) {
+        const CharacterPtr self = Add({200, 200});
+        RunSteps(self, std::string(step));
+        const std::vector<std::string>& lines = self->body.bodyObject->GetComponent<DebugTrace>()->Lines();
+        const auto said = std::ranges::find_if(lines, [](const std::string& line) { return line.starts_with("Drops"); });
+        ASSERT_NE(said, lines.end()) << step;
+        ASSERT_NE(said + 1, lines.end()) << step;
+        EXPECT_TRUE(said[1].starts_with("Cancels its action")) << step;
         CharacterRegistry::UnlinkCharacter(self);
     }
 }

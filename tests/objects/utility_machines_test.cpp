@@ -358,8 +358,12 @@ TEST_F(UtilityMachineTest, APickupIsSwappedForWhatIsHeld) {
         const Ref<GameObject> icon = flying();
         ASSERT_TRUE(icon);
         EXPECT_EQ(icon->Children().size(), 1);
+        // Only the picture flies, where the icon is: not the glow and badge that it wears over a machine.
+        const std::vector<Ref<Sprite>> drawn = icon->GetComponentsInChildren<Sprite>();
+        ASSERT_EQ(drawn.size(), 1);
         Vec3 last{};
-        ASSERT_TRUE(StepUntil([&] { return !icon->ActiveSelf() || (last = icon->Position(), false); }, 120));
+        ASSERT_TRUE(
+            StepUntil([&] { return !icon->ActiveSelf() || (last = drawn[0]->Object().Position(), false); }, 120));
         // Seen last a frame before it lands, when it is at its fastest.
         EXPECT_LT(glm::distance(Vec2(last), Vec2(LevelSession::GetActionBar().GetSlotPosition(next))), 10);
         Step(10);

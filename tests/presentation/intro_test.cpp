@@ -325,6 +325,9 @@ TEST_F(IntroTest, AMistakeInAScriptNamesItsLine) {
         {"{say: 1, sound: Kazoo}", "Kazoo"},
         {"{say: 99}", "intro.market.99"},
         {"{say: 1, zoom: 2}", "zoom"},
+        {"{say: 1, Clip: FadeInThenOut}", "only a sprite"},
+        {"{say: 1, music: Pause}", "nothing is playing"},
+        {"{say: 1, by: Clip, panel: FadeOut}", "cannot leave"},
     };
     for (const auto& [beat, complaint] : cases) {
         Relaunch();
@@ -335,13 +338,19 @@ TEST_F(IntroTest, AMistakeInAScriptNamesItsLine) {
 }
 
 TEST_F(IntroTest, EachModulePlaysItsPartInTheStory) {
-    // Everything the trees of the intros that the campaign plays ask of their modules.
-    std::set<std::string> tasks;
+    // Everything the trees of the intros that the campaign plays ask of their modules, with every kind of request.
+    std::set<std::string> asked;
     std::function<void(const Node&)> collect = [&](const Node& node) {
         if (node.IsList()) std::ranges::for_each(node.Items(), collect);
         if (!node.IsMap()) return;
         for (const auto& [key, value] : node.Entries()) {
-            if (key.Text().starts_with("Cutscene")) tasks.insert(key.Text());
+            if (key.Text().starts_with("Cutscene")) {
+                asked.insert(key.Text());
+                for (const char* field : {"action", "type", "kind"}) {
+                    if (value.IsMap() && value[field])
+                        asked.insert(fmt::format("{} {}", key.Text(), value[field].Text()));
+                }
+            }
             collect(value);
         }
     };
@@ -349,9 +358,21 @@ TEST_F(IntroTest, EachModulePlaysItsPartInTheStory) {
         collect(
             IntroScript::Build(IntroCatalog::GetScript(intro), IntroCatalog::GetDuration(intro))["IntroTreeRunner"]);
     }
-    EXPECT_THAT(tasks, testing::IsSupersetOf({"CutsceneObjects", "CutsceneSubtitle", "CutsceneCamera",
-                                              "CutsceneDialogue", "CutsceneTint", "CutsceneGroup", "CutsceneTween",
-                                              "CutsceneSprite", "CutsceneSound", "CutsceneExit"}));
+    std::vector<std::string> everything{"CutsceneSubtitle", "CutsceneCamera", "CutsceneExit", "CutsceneSound"};
+    const auto all = [&]<NamedEnum E>(std::string_view task, E /*kind*/) {
+        for (const E value : EnumValues<E>()) everything.push_back(fmt::format("{} {}", task, NameOf(value)));
+    };
+    all("CutsceneObjects", IntroObjectAction{});
+    all("CutsceneTint", IntroEmitterAction{});
+    all("CutsceneGroup", IntroVisibility{});
+    all("CutsceneSprite", IntroVisibility{});
+    all("CutsceneDialogue", LineType{});
+    all("CutsceneTween", IntroTweenKind{});
+    // Playing is what a sound task does unless it is told otherwise.
+    for (const CueAction action : {CueAction::Pause, CueAction::Stop, CueAction::FadeOut}) {
+        everything.push_back(fmt::format("CutsceneSound {}", NameOf(action)));
+    }
+    EXPECT_THAT(asked, testing::IsSupersetOf(everything));
 }
 
 class EveryIntroTest : public IntroTest, public testing::WithParamInterface<int> {};

@@ -369,6 +369,31 @@ TEST_F(LevelSessionTest, TheStandAloneSceneRunsPausesAndRestartsWithoutMenus) {
     EXPECT_EQ(Scene::CurrentName(), scenes::kLevel);
 }
 
+TEST_F(LevelSessionTest, AWinInTheStandAloneSceneGoesOnWithoutAResultScreen) {
+    StartAtTitle();
+    Profile().SetLevel(3);
+    Scene::Load(scenes::kLevel);
+    Step(3);
+    ASSERT_TRUE(Session().running);
+    Session().KillAllAndComplete();
+    AwaitEndState(EndState::Won);
+    EXPECT_TRUE(EntersIntro());
+}
+
+TEST_F(LevelSessionTest, ALossThatArrivesUnderTheStandAlonePauseMenuStartsTimeAgain) {
+    StartAtTitle();
+    Scene::Load(scenes::kLevel);
+    Step(3);
+    ASSERT_TRUE(Session().running);
+    CharacterRegistry::GetPlayer()->Die();
+    Press(Key::Escape);
+    ASSERT_TRUE(Session().paused);
+    ASSERT_EQ(Time::TimeScale(), 0);
+    AwaitEndState(EndState::Killed);
+    EXPECT_FALSE(Session().paused);
+    EXPECT_EQ(Time::TimeScale(), 1);
+}
+
 TEST_F(LevelSessionTest, TheEditionFollowsTheLaunchOptionAcrossScenes) {
     for (const Edition edition : {Edition::Desktop, Edition::Touch}) {
         options.edition = edition;

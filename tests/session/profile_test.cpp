@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -137,16 +138,20 @@ TEST_F(ProfileTest, IsWrittenInThePublishedFormat) {
 }
 
 TEST_F(ProfileTest, StageOneGainsTheReturnVisitsAndIsSaved) {
-    // The list of levels is cut to its first 14, and its records lack the completed modes.
-    std::string bytes = WithStageAndVersion(ProfileCodec::Encode(Played(3)), 1, 10);
-    bytes = Replaced(bytes, Int32(21) + Int32(21), Int32(14) + Int32(14));
-    Store(Replaced(bytes, "CompletedModes", "SomethingOlder"));
+    // Stage 0 is found only in a damaged file; it too would otherwise never reach the return visits.
+    for (const int stage : {1, 0}) {
+        SCOPED_TRACE(stage);
+        // The list of levels is cut to its first 14, and its records lack the completed modes.
+        std::string bytes = WithStageAndVersion(ProfileCodec::Encode(Played(3)), stage, 10);
+        bytes = Replaced(bytes, Int32(21) + Int32(21), Int32(14) + Int32(14));
+        Store(Replaced(bytes, "CompletedModes", "SomethingOlder"));
 
-    const PlayerProfile upgraded = AfterRelaunch();
-    ASSERT_EQ(upgraded.GetLevels().size(), 21U);
-    EXPECT_EQ(upgraded.GetRecord(19).GetSceneCode(), SceneCode::CanteenRush);
-    EXPECT_EQ(upgraded.GetRecord(2).GetBestScore(), 4002);
-    EXPECT_EQ(ProfileCodec::Decode(*Disk().Read(SaveManager::kFileName)), upgraded);
+        const PlayerProfile upgraded = AfterRelaunch();
+        ASSERT_EQ(upgraded.GetLevels().size(), 21U);
+        EXPECT_EQ(upgraded.GetRecord(19).GetSceneCode(), SceneCode::CanteenRush);
+        EXPECT_EQ(upgraded.GetRecord(2).GetBestScore(), 4002);
+        EXPECT_EQ(ProfileCodec::Decode(*Disk().Read(SaveManager::kFileName)), upgraded);
+    }
 }
 
 TEST_F(ProfileTest, AFailedUpgradeSaveKeepsTheLoadedProfile) {
@@ -271,6 +276,14 @@ TEST_F(ProfileTest, ReachingTheFinaleOpensTheBonusLevels) {
         Saves().UnlockBonusLevels();
         EXPECT_EQ(Saves().GetProfile().IsLevelUnlocked(14), wins == 12);
     }
+}
+
+TEST_F(ProfileTest, AProfileAtTheLargestLevelNumberAdvancesNoFurther) {
+    // Only a damaged or edited file holds such a number; counting on would overflow.
+    PlayerProfile profile;
+    profile.SetLevel(std::numeric_limits<int>::max());
+    profile.AdvanceLevel();
+    EXPECT_EQ(profile.GetCurrentLevel(), std::numeric_limits<int>::max());
 }
 
 }  // namespace

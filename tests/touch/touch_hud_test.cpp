@@ -169,6 +169,9 @@ TEST_F(TouchHudTest, WardensBringABlinkingMarkerAndASirenThatEndsWithThem) {
     EXPECT_GT(glow("SirenGlow/Red") - glow("SirenGlow/Blue"), 0.7F);
 
     TouchHudPanels::HideObjectPanel();
+    // The fade-in under way still runs out, and fades its panel away once more; after that no panel starts again.
+    EXPECT_TRUE(StepUntil([] { return Hud("SirenGlow/Blue")->ActiveSelf(); }, 40));
+    Step(32);
     EXPECT_FALSE(
         StepUntil([] { return Hud("SirenGlow/Red")->ActiveSelf() || Hud("SirenGlow/Blue")->ActiveSelf(); }, 90));
     EXPECT_EQ(EdgeMarker(), "none");

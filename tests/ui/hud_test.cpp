@@ -104,6 +104,8 @@ TEST_F(HudTest, APopupStaysUprightOverABodyThatTurnsAndMirrors) {
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->Object().Rotation(), Quat());
     EXPECT_GT(popup->Object().WorldPlacement().axes[0].x, 0) << "mirrored";
+    // Over anyone who stands in front of the player, even at the level's bottom edge.
+    EXPECT_LT(popup->Object().Position().z, GameObjectUtil::GetDepthForY(0));
 }
 
 TEST_F(HudTest, ABubbleTypesWholeCharactersAndDropsLinesWhileItIsUp) {
@@ -128,7 +130,7 @@ TEST_F(HudTest, ABubbleTypesWholeCharactersAndDropsLinesWhileItIsUp) {
 TEST(SpeechBubbleLayout, BreaksBetweenWordsAt45Characters) {
     const std::string forty(40, 'a');
     EXPECT_EQ(SpeechBubble::Layout("  " + forty + " four "), forty + " four");
-    EXPECT_EQ(SpeechBubble::Layout(forty + " fiver"), forty + "\nfiver");
+    EXPECT_EQ(SpeechBubble::Layout(forty + " fiver"), forty + " \nfiver");
     EXPECT_EQ(SpeechBubble::Layout(forty + forty), "\n" + forty + forty);
     EXPECT_EQ(SpeechBubble::Layout(" "), "");
 }

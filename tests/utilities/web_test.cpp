@@ -129,6 +129,14 @@ TEST_F(WebTest, ADownloadedPictureWaitsForItsParentAndABrokenOneRemovesItsHolder
     parent->SetActive(true);
     ASSERT_TRUE(Await([&] { return parent->ChildCount() == 1 && parent->GetComponentInChildren<Sprite>(); }));
     EXPECT_EQ(parent->GetComponentInChildren<Sprite>()->LocalBounds(), (Rect{0, -10, 24, 10}));
+
+    // A screen that is hidden while its picture is on the way still shows it when it comes back.
+    const auto again = Spawn("{}");
+    SpriteFactory::CreateSpriteObject(again, server.Url("/good"));
+    again->SetActive(false);
+    Step(5);
+    again->SetActive(true);
+    EXPECT_TRUE(Await([&] { return again->GetComponentInChildren<Sprite>() != nullptr; }));
 }
 
 TEST_F(WebTest, TheResourceCacheRemembersMissesUntilTheyAreRemoved) {

@@ -17,7 +17,9 @@ void CharacterSkin::Declare(Settings& settings) {
 
 void CharacterSkin::Bind(Character& character) {
     owner = character;
-    if (!variants.empty()) Build();
+    if (variants.empty()) return;
+    built = true;
+    Build();
 }
 
 void CharacterSkin::Build() {
@@ -28,7 +30,10 @@ void CharacterSkin::Build() {
         if (variant == SkinVariant::Default) continue;
         if (ClipLibrary library = LoadLibrary(own->Name() + NameOf(variant))) libraries[variant] = std::move(library);
     }
-    if (libraries.size() == 1) libraries.clear();
+    if (libraries.size() == 1) {
+        libraries.clear();
+        built = false;
+    }
 }
 
 void CharacterSkin::Rebuild() {

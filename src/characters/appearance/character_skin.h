@@ -42,4 +42,6 @@ private:
     std::map<SkinVariant, ClipLibrary> libraries;
     Ref<Character> owner;
     bool swapped = false;
+    /// Set while the variants have a table of their own; a body whose variants have no library has none.
+    bool built = false;
 };

@@ -49,8 +49,15 @@ void SendTo(const CharacterList& characters, NpcTreeId tree) {
 void LevelMap::BindLevelRoot() {
     Map().levelRoot = nullptr;
     BuildRoomTable();
-    if (!Map().levelRoot)
-        Log::Info("The level has no '{}' under '{}/{}'", names::kLayoutRooms, names::kLevelRoot, names::kLayout);
+    if (!Map().levelRoot) {
+        // Where the search stopped: each object that was there, or nothing.
+        const Ref<GameObject> root = GameObject::Find(names::kLevelRoot);
+        const Ref<GameObject> layout = root ? root->FindChild(names::kLayout) : nullptr;
+        const Ref<GameObject> rooms = FindInLayout(names::kLayoutRooms);
+        Log::Info("No rooms. Level root: {}", root ? root->Name() : "");
+        Log::Info("No rooms. Layout: {}", layout ? layout->Name() : "");
+        Log::Info("No rooms. Rooms: {}", rooms ? rooms->Name() : "");
+    }
 }
 
 void LevelMap::BuildRoomTable() {

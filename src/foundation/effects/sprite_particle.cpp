@@ -26,7 +26,7 @@ Ref<Drawable> SpriteParticle::GetLook() const {
 
 void SpriteParticle::SetLookScale(Vec2 scale) {
     if (sprite) sprite->SetScale(scale);
-    if (meshHelper) meshHelper->scale = Vec3(scale, 1);
+    if (meshHelper) meshHelper->scale = Vec3(scale, meshHelper->scale.z);
 }
 
 void SpriteParticle::Start() {

@@ -9,8 +9,12 @@
 namespace {
 
 constexpr std::string_view kLid = "Lid";
-constexpr int kLidlessOneIn = 5;
-constexpr int kOpensOneFrameIn = 50;
+/// A lid is left off for a draw of 0..9 that is a multiple of 5: one object in five.
+constexpr int kLidDraws = 10;
+constexpr int kLidlessEvery = 5;
+/// A closed lid opens on a draw of 0..99 that is a multiple of 99: two frames in a hundred.
+constexpr int kOpenDraws = 100;
+constexpr int kOpensEvery = 99;
 constexpr int kShortestHold = 100;
 constexpr int kLongestHold = 999;
 
@@ -18,8 +22,8 @@ struct Holds {
     TriggerList triggers;
 };
 
-bool OneIn(int chances) {
-    return Random::Range(0, chances) == 0;
+bool DrawsAMultiple(int draws, int every) {
+    return Random::Range(0, draws) % every == 0;
 }
 
 }  // namespace
@@ -33,7 +37,7 @@ void AmbientAnimator::Start() {
     if (!animator) return;
     usable = Object().GetComponent<UsableObject>();
     animator->onCompleted = {this, &AmbientAnimator::OnClipDone};
-    if (OneIn(kLidlessOneIn)) animator->Object().SetActive(false);
+    if (DrawsAMultiple(kLidDraws, kLidlessEvery)) animator->Object().SetActive(false);
 }
 
 void AmbientAnimator::Update() {
@@ -43,7 +47,7 @@ void AmbientAnimator::Update() {
 
 void AmbientAnimator::Step() {
     if (busy || !animator) return;
-    if (OneIn(kOpensOneFrameIn)) PlayClip1();
+    if (DrawsAMultiple(kOpenDraws, kOpensEvery)) PlayClip1();
     if (usable && usable->IsUsedUp() && !busy) OnUsedUp();
     const bool focused = usable && usable->IsFocused();
     if (focused && !isOpen) PlayClip1();

@@ -22,7 +22,7 @@ void DepthAnchor::Declare(Settings& settings) {
 
 float DepthAnchor::GetDepth() {
     if (std::abs(cachedDepth) >= kLeastDepth) return cachedDepth;
-    if (!anchor) FindAnchor();
+    if (!searched || !anchor) FindAnchor();
     const float anchorZ = GetAnchorZ();
     cachedDepth = depthOffset - kJustInFront + (anchorZ != 0 ? anchorZ : GameObjectUtil::GetDepthFor(Object()));
     return cachedDepth;
@@ -33,20 +33,24 @@ void DepthAnchor::ApplyTo(const Ref<GameObject>& object) {
 }
 
 void DepthAnchor::FindAnchor() {
+    searched = true;
     if (anchorPath.empty() || anchorChildName.empty()) return;
     const Ref<GameObject> layout = GameObject::Find(names::kLayout);
-    const Ref<GameObject> found =
-        GameObjectUtil::FindChild(layout ? layout->FindPath(anchorPath) : nullptr, anchorChildName);
-    if (found) {
+    const Ref<GameObject> parent = layout ? layout->FindPath(anchorPath) : nullptr;
+    if (!parent) {
+        Log::Info("There is no {} for {} to take its depth from", anchorPath, Object().Name());
+        return;
+    }
+    if (const Ref<GameObject> found = GameObjectUtil::FindChild(parent, anchorChildName)) {
         anchor = found;
     } else {
-        Log::Warning("There is no {}/{} for {} to take its depth from", anchorPath, anchorChildName, Object().Name());
+        Log::Info("There is no {}/{} for {} to take its depth from", anchorPath, anchorChildName, Object().Name());
     }
 }
 
 float DepthAnchor::GetAnchorZ() const {
     if (WidgetUtil::FindSprite(anchor)) return anchor->Position().z;
-    if (anchor) Log::Warning("The depth anchor of {} has no sprite", Object().Name());
+    if (anchor) Log::Info("The depth anchor of {} has no sprite", Object().Name());
     return 0;
 }
 

@@ -30,6 +30,7 @@ private:
     void Start() override { ApplyToSelf(); }
 
     Ref<GameObject> anchor;
+    bool searched = false;
     float cachedDepth = 0;
 };
 

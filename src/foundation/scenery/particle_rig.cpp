@@ -41,10 +41,19 @@ void ParticleRig::Stop() {
 }
 
 void ParticleSet::StopAll() {
-    // Looked up each time: a list kept from an earlier visit to the level would hold nothing that still exists.
-    for (const Ref<GameObject>& vent : GameObjectUtil::GetChildren(GameObject::Find(kSet))) {
+    ParticleSet& self = Service<ParticleSet>();
+    if (!self.root) self.Collect();
+    for (const Ref<ParticleSystem>& system : self.particleSystems) {
+        if (system) system->Stop();
+    }
+}
+
+void ParticleSet::Collect() {
+    root = GameObject::Find(kSet);
+    particleSystems.clear();
+    for (const Ref<GameObject>& vent : GameObjectUtil::GetChildren(root)) {
         if (vent->Name() != kVent) continue;
         const auto system = GameObjectUtil::FindChildComponent<ParticleSystem>(vent->FindChild(kNozzle), kParticles);
-        if (system) system->Stop();
+        if (system) particleSystems.push_back(system);
     }
 }

@@ -4,6 +4,7 @@
 
 #include "platform/core/ref.h"
 
+class GameObject;
 class ParticleSystem;
 
 /// A pair of valves in a level that its script can open: an object "ParticleRig" whose children "Left" and "Right"
@@ -18,8 +19,15 @@ private:
     std::vector<Ref<ParticleSystem>> systems;
 };
 
-/// Vents in a level that its script can shut: each "Vent/Nozzle/Particles" under the object "ParticleSet".
+/// Vents in a level that its script can shut: each "Vent/Nozzle/Particles" under the object "ParticleSet". They are
+/// looked up once, and again only once the level that held them is gone.
 class ParticleSet {
 public:
     static void StopAll();
+
+private:
+    void Collect();
+
+    Ref<GameObject> root;
+    std::vector<Ref<ParticleSystem>> particleSystems;
 };

@@ -108,11 +108,13 @@ void PlayerController::Strike() {
     StimulusSystem::Emit(*blow, character, character->GetHeadPosition());
     const CharacterPtr struck = blow->LastReached;
     if (!struck) return;
-    if (character->IsTracing()) character->Trace("Struck " + struck->GetDisplayName());
+    if (character->IsTracing()) character->Trace("Struck " + struck->GetBodyName());
 
     if (struck->state.flaggedTarget) {
+        character->Trace("The struck responder raises the alarm");
         CharacterRegistry::GetInstance().Report(character);
     } else if (HitsBack(struck->state)) {
+        character->Trace("The struck guard hits back");
         Character::SwitchTreeById(struck->brain, NpcTreeId::Assistant);
         struck->brain->behavior->SetVariableValue(tree_variables::kSuspect, NpcList{this});
     } else if (blow->ReactionCount > reactionsBefore) {
@@ -128,15 +130,15 @@ void PlayerController::Idle() {
     TryHide();
     if (state.playMode == PlayMode::Phantom && state.IsSpecialUsed()) return;
     const bool rushing = state.playMode == PlayMode::Wrecker && state.IsEffectMarked();
-    const CharacterAnimation pose = rushing ? CharacterAnimation::RushIdle : CharacterAnimation::Idle;
-    if (!character->IsPlaying(pose)) character->PlayAnimation(pose);
+    character->PlayAnimation(rushing ? CharacterAnimation::RushIdle : CharacterAnimation::Idle);
 }
 
 void PlayerController::TryHide() {
     CharacterState& state = character->state;
     if (state.playMode != PlayMode::Phantom) return;
-    state.SetSpecialUsed(Physics::AnyInCircle(character->GetPosition(), kCoverRadius, layers::kObstaclesMask));
-    if (!state.IsSpecialUsed()) return;
+    state.SetSpecialUsed(false);
+    if (!Physics::AnyInCircle(character->GetPosition(), kCoverRadius, layers::kObstaclesMask)) return;
+    state.SetSpecialUsed(true);
     state.SetConcealed(true);
     StatusEffects::AddOrRestart(character, StatusEffectId::Concealed);
     character->PlayAnimation(CharacterAnimation::Hide);

@@ -1,7 +1,7 @@
 #include "input/touch/camera_zoom.h"
 
 #include "input/touch/touch_camera.h"
-#include "input/touch/touch_input_state.h"
+#include "platform/core/service.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
@@ -74,8 +74,6 @@ void CameraZoom::Init() {
 }
 
 void CameraZoom::CloseInOnPlayer() {
-    // The touch controls would say so too, but a dialog may be holding them off.
-    Follow(TouchInputState::GetPlayerPosition());
     SetZoom(Change::Absolute, kOpeningSteps, kPlayZoom);
 }
 

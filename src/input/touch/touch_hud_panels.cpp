@@ -2,6 +2,7 @@
 
 #include "characters/character_registry.h"
 #include "foundation/fade_group.h"
+#include "foundation/game_object_util.h"
 #include "input/touch/target_markers.h"
 #include "platform/core/service.h"
 #include "platform/scene/game_object.h"
@@ -21,10 +22,17 @@ Ref<TouchHudPanels>& Current() {
     return Service<CurrentPanels>().instance;
 }
 
-FadeGroupPtr StartFade(const Ref<GameObject>& panel, double from, double to, Callback then) {
+enum class AtEnd { Stay, Hide };
+
+FadeGroupPtr StartFade(const Ref<GameObject>& panel, double from, double to, AtEnd atEnd, Callback then) {
     FadeGroupPtr fade = FadeGroup::Create(panel);
     fade->SetAlpha(from);
-    fade->onFadeDone = std::move(then);
+    // The finished group gives the panel its full alpha back before the next fade starts over it, not after.
+    fade->onFadeDone = {panel, [group = fade.get(), panel, atEnd, then = std::move(then)] {
+                            group->Release();
+                            if (atEnd == AtEnd::Hide) panel->SetActive(false);
+                            then();
+                        }};
     fade->FadeTo(kFadeFrames, 0, to);
     panel->SetActive(true);
     return fade;
@@ -51,7 +59,12 @@ void TouchHudPanels::ShowObjectPanel() {
 
 void TouchHudPanels::HideObjectPanel() {
     TargetMarkers::HideAll();
-    if (const Ref<TouchHudPanels> self = Current()) self->Stop();
+    const Ref<TouchHudPanels> self = Current();
+    if (!self) return;
+    // A fade under way runs to its end; the next pulse finds the panels stopped and ends the cycle.
+    self->active = false;
+    self->triggers.Clear();
+    for (const Panel& panel : self->panels) GameObjectUtil::SetActive(panel.object, false);
 }
 
 void TouchHudPanels::LateUpdate() {
@@ -82,11 +95,11 @@ void TouchHudPanels::Schedule(int delay, Callback action) {
 }
 
 void TouchHudPanels::FadeIn(Panel& panel, Callback then) {
-    panel.fade = StartFade(panel.object, 0, 1, std::move(then));
+    panel.fade = StartFade(panel.object, 0, 1, AtEnd::Stay, std::move(then));
 }
 
 void TouchHudPanels::FadeOut(Panel& panel, Callback then) {
-    panel.fade = StartFade(panel.object, 1, 0, std::move(then));
+    panel.fade = StartFade(panel.object, 1, 0, AtEnd::Hide, std::move(then));
 }
 
 void TouchHudPanels::FadeOutThenPulse(Panel& panel) {

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <optional>
+
 #include "foundation/game_settings.h"
 #include "foundation/scheduler.h"
 #include "foundation/screen_anchor.h"
@@ -109,6 +111,7 @@ void ChatVoting::StartRound() {
     Scheduler::RemoveTick({this, &ChatVoting::ResultTimerTick});
     Scheduler::AddTick({this, &ChatVoting::VoteTimerTick}, kTimerTickSeconds);
     panel->HideWinners();
+    panel->ResetBar();
     panel->StartCountdown(voteFrames);
     DrawOptions();
     if (offlineMode) {
@@ -147,27 +150,29 @@ void ChatVoting::Resolve() {
     Log::Info("Chat voting: counting the votes");
     Scheduler::RemoveTick({this, &ChatVoting::VoteTimerTick});
     state = ChatVoteState::Resolving;
-    for (int row = 0; row < std::ssize(roundOptions); ++row) {
-        Log::Info("Chat voting: option {} has {} votes", row, roundOptions[row].GetVotes());
+    // Only more votes take the lead: a tie goes to the earlier row, and a round without votes has no winner.
+    std::optional<int> row;
+    int best = 0;
+    for (int option = 0; option < std::ssize(roundOptions); ++option) {
+        const int votes = roundOptions[option].GetVotes();
+        Log::Info("Chat voting: option {} has {} votes", option, votes);
+        if (votes <= best) continue;
+        row = option;
+        best = votes;
+        Log::Info("Chat voting: option {} leads with {}", option, best);
     }
-    const std::optional<int> row = FindWinner();
     if (!row) return StartRound();
 
     const ChatVoteOption& winner = wonOptions.emplace_back(roundOptions[*row]);
-    Log::Info("The vote goes to '{}', with {} of {}", winner.GetText(), winner.GetVotes(), totalVotes);
     ObjectiveManager::Instance().Progress(winner.GetKey(), winner.GetSubKey(), 1);
     state = ChatVoteState::ShowingResult;
     panel->StartCountdown(resultFrames);
+    Log::Info("Chat voting: option {} wins", *row);
     panel->ShowWinner(*row);
     ShowPhase();
     Announce(fmt::format("{}{}", kWinnerPrefix, winner.GetText()));
     phaseStartFrame = Time::FrameCount();
     Scheduler::AddTick({this, &ChatVoting::ResultTimerTick}, kTimerTickSeconds);
-}
-
-std::optional<int> ChatVoting::FindWinner() const {
-    if (totalVotes == 0) return std::nullopt;
-    return std::ranges::max_element(roundOptions, {}, &ChatVoteOption::GetVotes) - roundOptions.begin();
 }
 
 void ChatVoting::ShowPhase() {

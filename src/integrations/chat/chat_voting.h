@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -33,7 +32,6 @@ private:
     void DrawOptions();
     void Resolve();
     /// The row with most votes, the lowest among equals; nothing without a vote.
-    std::optional<int> FindWinner() const;
     void ShowPhase();
     static void Announce(std::string_view text);
 

@@ -6,6 +6,7 @@
 #include "menus/popups/control_scheme_popup.h"
 #include "menus/popups/volume_popups.h"
 #include "session/level_session.h"
+#include "ui/framework/menu_input_focus.h"
 #include "ui/framework/menu_names.h"
 #include "ui/framework/screen_manager.h"
 #include "ui/screens/pause_screen.h"
@@ -56,6 +57,7 @@ void PauseMainPage::OpenQuitDialog() {
 void PauseMainPage::RestartLevel() {
     UnhighlightAll();
     owner->HideAnimated();
+    MenuInputFocus::Instance().SetTarget(nullptr);
     LevelSession::Instance().Restart(Seed::Keep);
 }
 

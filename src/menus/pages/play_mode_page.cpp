@@ -92,7 +92,6 @@ void PlayModePage::ApplySelectedMode() const {
 }
 
 void PlayModePage::OnModePressed(int index) {
-    if (starting) return;
     HighlightItem(index);
     ApplySelectedMode();
     const bool moveOn = !GetItems()[index]->WasTapped() || MobileSettings::GetControlScheme() == ControlScheme::Gamepad;
@@ -108,7 +107,6 @@ void PlayModePage::OnStartPressed() {
 }
 
 void PlayModePage::Back() {
-    if (starting) return;
     Screen().HideModePage();
     Screen().GetLevelListPage().ReturnFromModes();
     if (Screen().GetBrowserPage().IsListOpen()) Screen().GetBrowserPage().StartInputTick();

@@ -3,6 +3,7 @@
 #include "audio/audio_manager.h"
 #include "foundation/game_settings.h"
 #include "foundation/settings_store.h"
+#include "integrations/recording/recording_manager.h"
 #include "menus/pages/options/mobile_game_options_page.h"
 #include "platform/assets/content_name.h"
 #include "platform/scene/game_object.h"
@@ -26,13 +27,15 @@ Ref<SettingsStore> FindSettingsStore() {
 }  // namespace
 
 void SwitchPopup::StartWithOnAndOff() {
-    StartWith(kOn, kOff);
+    onText = kOn;
+    offText = kOff;
+    Start({kOn, kOff});
 }
 
-void SwitchPopup::StartWith(const TextKey& on, const TextKey& off) {
+void SwitchPopup::FillWith(const TextKey& on, const TextKey& off) {
     onText = on;
     offText = off;
-    Start({on, off});
+    options = {on, off};
 }
 
 void SwitchPopup::Load() {
@@ -44,7 +47,7 @@ void SwitchPopup::Apply() {
 }
 
 AlternateMusicPopup::AlternateMusicPopup(const Ref<GameObject>& root) : SwitchPopup(root) {
-    StartWith(kYes, kNo);
+    FillWith(kYes, kNo);
 }
 
 void AlternateMusicPopup::Load() {
@@ -58,6 +61,10 @@ bool AlternateMusicPopup::IsOn() const {
 
 void AlternateMusicPopup::SetOn(bool on) {
     AudioManager::Instance().SetAlternateMusic(on);
+}
+
+ShaderOptionPopup::ShaderOptionPopup(const Ref<GameObject>& root) : SwitchPopup(root) {
+    FillWith(kOn, kOff);
 }
 
 void ShaderOptionPopup::Load() {
@@ -84,7 +91,7 @@ void TouchItemPopup::SetOn(bool on) {
 }
 
 bool RecordingOptionPopup::IsOn() const {
-    return OptionPrefs::GetRecordingEnabled();
+    return RecordingManager::IsMicrophoneEnabled();
 }
 
 void RecordingOptionPopup::SetOn(bool on) {

@@ -11,9 +11,10 @@ public:
 protected:
     explicit SwitchPopup(const Ref<GameObject>& root) : PopupList(root, Arrows::Wrap) {}
 
+    /// Reads and shows the value at once.
     void StartWithOnAndOff();
-    /// The switch shows `on` first and `off` second.
-    void StartWith(const TextKey& on, const TextKey& off);
+    /// Only the two options, `on` first and `off` second: the switch reads and shows its value when its page asks.
+    void FillWith(const TextKey& on, const TextKey& off);
     virtual bool IsOn() const = 0;
     virtual void SetOn(bool on) = 0;
 
@@ -39,7 +40,7 @@ private:
 /// The screen effect of the touch edition's SettingsStore. Shows what it reads.
 class ShaderOptionPopup final : public SwitchPopup {
 public:
-    explicit ShaderOptionPopup(const Ref<GameObject>& root) : SwitchPopup(root) { StartWithOnAndOff(); }
+    explicit ShaderOptionPopup(const Ref<GameObject>& root);
 
     void Load() override;
 

@@ -70,7 +70,7 @@ void NpcBrain::RaiseAlarm() {
     LevelSession& session = LevelSession::Instance();
     state.SetAlerted(false);
     state.SetOnRoute(true);
-    AudioManager::Instance().Play(sounds::kAlarmSound);
+    AudioManager::Instance().Play(sounds::kSound046);
     session.AddTargets(std::exchange(state.seenBodies, {}));
 
     if (CharacterRegistry::FindActiveRole2()) {

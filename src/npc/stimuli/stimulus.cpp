@@ -31,35 +31,35 @@ struct Row {
 // clang-format off
 constexpr Row kRows[] = {
     // type        reaction strength radius delay
-    {Strike,       Lethal,   1000,  20,   400, kFirstOnly | kByHand, sounds::kStimulusSoundC},
-    {Shove,        KnockOut,    0,  15,   350, kFirstOnly | kByHand, sounds::kStimulusSoundA},
-    {KnockOutBlow, KnockOut,    0,  25,   500, kFirstOnly | kByHand, sounds::kStimulusSoundG},
+    {Strike,       Lethal,   1000,  20,   400, kFirstOnly | kByHand, sounds::kSound042},
+    {Shove,        KnockOut,    0,  15,   350, kFirstOnly | kByHand, sounds::kSound047},
+    {KnockOutBlow, KnockOut,    0,  25,   500, kFirstOnly | kByHand, sounds::kSound078},
     {Stun,         KnockOut,    0,  25,   800, kNeedsSight},
-    {Blast,        Lethal,    100,  65,     0, kNeedsSight | kMarks, sounds::kStimulusSoundB},
-    {HugeBlast,    Lethal,    100, 120,     0, kNeedsSight | kMarks, sounds::kStimulusSoundE},
-    {Burst,        Lethal,    100,  60,     0, kNeedsSight | kMarks, sounds::kStimulusSoundF},
+    {Blast,        Lethal,    100,  65,     0, kNeedsSight | kMarks, sounds::kSound115},
+    {HugeBlast,    Lethal,    100, 120,     0, kNeedsSight | kMarks, sounds::kSound131},
+    {Burst,        Lethal,    100,  60,     0, kNeedsSight | kMarks, sounds::kSound076},
     {Fumes,        KnockOut,    0,  25,  1000, kNeedsSight, {}, Effect::Fumes},
     {HazardSource, Notify,      0,   0,     0, kFirstOnly | kNeedsSight | kMarks, {}, Effect::Hazard},
     {FumesPulse,   KnockOut,    0,  25,   800, kNeedsSight},
     {HazardPulse,  Lethal,    100,  25,     0, kNeedsSight | kMarks},
     {Swallow,      Lethal,    100,  25,     0, kFirstOnly | kMarks},
     {Tripwire,     Notify,      0,  10,     0, kFirstOnly | kNeedsSight | kMarks},
-    {SmallBlast,   Lethal,    100,  40,     0, kNeedsSight | kMarks, sounds::kStimulusSoundE},
-    {LargeBlast,   Lethal,    100, 100,     0, kNeedsSight | kMarks, sounds::kStimulusSoundE},
+    {SmallBlast,   Lethal,    100,  40,     0, kNeedsSight | kMarks, sounds::kSound131},
+    {LargeBlast,   Lethal,    100, 100,     0, kNeedsSight | kMarks, sounds::kSound131},
     {Crush,        Lethal,    100,  25,     0, kMarks},
     {Dispose,      Lethal,    100,  15,     0, kFirstOnly | kMarks},
     {Shock,        Lethal,    100,  25,     0, kMarks},
     {CleanKill,    Lethal,    100,  25,     0, kMarks},
     {SleepPulse,   KnockOut,    0, 100,  1400, kNeedsSight},
-    {AreaStrike,   Lethal,   1000,  20,     0, kByHand, sounds::kStimulusSoundH},
-    {Jab,          Lethal,   1000,  20,     0, kFirstOnly | kMarks, sounds::kStimulusSoundG},
-    {SleepCloud,   Notify,      0,   0,     0, kFirstOnly | kMarks, sounds::kStimulusSoundG, Effect::SleepCloud},
-    {SmokeCloud,   Notify,      0, 120,     0, kFirstOnly | kMarks, sounds::kStimulusSoundG, Effect::SmokeCloud},
+    {AreaStrike,   Lethal,   1000,  20,     0, kByHand, sounds::kSound063},
+    {Jab,          Lethal,   1000,  20,     0, kFirstOnly | kMarks, sounds::kSound078},
+    {SleepCloud,   Notify,      0,   0,     0, kFirstOnly | kMarks, sounds::kSound078, Effect::SleepCloud},
+    {SmokeCloud,   Notify,      0, 120,     0, kFirstOnly | kMarks, sounds::kSound078, Effect::SmokeCloud},
     {DisposeAll,   Lethal,    100,  15,     0, kMarks},
     {SmokePulse,   Status,      0,  60,     0, kNeedsSight},
     {Snare,        Lethal,    100,  15,     0, kMarks},
-    {CloseStrike,  KnockOut,    0,  20,   500, kFirstOnly | kByHand, sounds::kStimulusSoundG},
-    {HeavyStrike,  Lethal,   1000,  25,     0, kFirstOnly | kByHand, sounds::kStimulusSoundD},
+    {CloseStrike,  KnockOut,    0,  20,   500, kFirstOnly | kByHand, sounds::kSound078},
+    {HeavyStrike,  Lethal,   1000,  25,     0, kFirstOnly | kByHand, sounds::kSound130},
     {Reprogram,    KnockOut,    0,  25, 36000, kFirstOnly},
     {Beam,         Lethal,    100,  25,     0, kNeedsSight | kMarks},
 };
@@ -90,7 +90,7 @@ StimulusEffectSpec::StimulusEffectSpec(StimulusEffectKind kind) {
 }
 
 Stimulus::Stimulus(StimulusType type, Vec2 origin)
-    : Type(type), LayerMask(layers::kCharactersMask), Sounds(sounds::kStimulusSoundA), Origin(origin) {
+    : Type(type), LayerMask(layers::kCharactersMask), Sounds(sounds::kSound047), Origin(origin) {
     const Row* row = std::ranges::find(kRows, type, &Row::type);
     if (row == std::end(kRows)) return;
 

@@ -29,7 +29,7 @@ constexpr float kHazardEarshot = 100;
 void StimulusEffect::Init(const StimulusEffectSpec& spec) {
     Object = GameObjectUtil::InstantiatePrefab(std::string(kPrefabPrefix) + std::to_string(ToInt(spec.Kind)));
     if (!Object) {
-        Log::Error("No prefab for the stimulus effect {}", ToInt(spec.Kind));
+        Log::Info("No prefab for the stimulus effect {}", ToInt(spec.Kind));
         return;
     }
     Relay = Object->AddComponent<StimulusEffectRelay>();
@@ -80,8 +80,8 @@ void LingeringHazardEffect::StartSound() {
     const CharacterPtr& player = CharacterRegistry::GetPlayer();
     if (!player || !player->body.bodyObject) return;
     if (glm::distance(player->GetPosition(), Object->Position()) >= kHazardEarshot) return;
-    AudioManager::Instance().Play(sounds::kHazardLoopSound, SoundCategory::Effects, Playback::Loop);
-    AudioManager::Instance().PlayAt(sounds::kHazardLoopSound, nullptr, Object->Position());
+    AudioManager::Instance().Play(sounds::kSound110, SoundCategory::Effects, Playback::Loop);
+    AudioManager::Instance().PlayAt(sounds::kSound110, nullptr, Object->Position());
 }
 
 void LingeringHazardEffect::End() {
@@ -89,7 +89,7 @@ void LingeringHazardEffect::End() {
     ChildAnimator->Stop();
     ClearTimers();
     Animator->Play(kEndClip);
-    AudioManager::Instance().Stop(sounds::kHazardLoopSound);
+    AudioManager::Instance().Stop(sounds::kSound110);
 }
 
 void PulseEffect::Init(const StimulusEffectSpec& spec) {

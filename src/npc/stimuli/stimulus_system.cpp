@@ -208,7 +208,7 @@ void StimulusSystem::SpawnEffect(const StimulusEffectSpec& spec, const ExcludedI
     effect->Init(spec);
     if (effect->Object) {
         effect->SetExclusions(excludedIds);
-        GameObjectUtil::SetParent(LevelSession::GetEffectRoot(), effect->Object, Reparent::ResetToOrigin);
+        GameObjectUtil::SetParent(LevelSession::EffectRoot(), effect->Object, Reparent::ResetToOrigin);
         effect->Object->SetPosition(Vec3(point + spec.Offset, 0));
         effect->Object->SetLocalScale(Vec3(1));
     }

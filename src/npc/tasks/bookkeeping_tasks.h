@@ -4,9 +4,8 @@
 #include "platform/behaviour/task_input.h"
 
 /// Makes the default list hold exactly the tree's own character.
+/// Each tree declares that list; one that does not gets it here, but only once its other tasks have looked for it.
 class SetSelfListTask final : public Task {
-    // Also on waking, so that the list exists by the time the later tasks fetch it.
-    void OnAwake() override { OnStart(); }
     void OnStart() override;
 };
 

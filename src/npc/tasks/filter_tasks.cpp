@@ -5,6 +5,7 @@
 #include "characters/character_registry.h"
 #include "characters/items/level_item.h"
 #include "platform/assets/settings.h"
+#include "platform/core/log.h"
 #include "session/level_session.h"
 
 namespace {
@@ -56,7 +57,13 @@ bool NpcConditionFilterTask::Passes(const Character& character) const {
            Meets(flaggedTarget, state.flaggedTarget) && Meets(roleMarkC, state.roleMarkC) &&
            Meets(scriptFlagC, state.scriptFlagC) && (voice == VoiceType::None || voice == state.voice) &&
            std::all_of(conditions.begin(), conditions.end(), holds) &&
-           (showsAnimation == Requirement::Any || Meets(showsAnimation, character.IsCurrentAnimation(animation)));
+           ShowsAnimation(character);
+}
+
+bool NpcConditionFilterTask::ShowsAnimation(const Character& character) const {
+    if (showsAnimation == Requirement::Any) return true;
+    Log::Info("animation filter {}", static_cast<int>(showsAnimation));
+    return Meets(showsAnimation, character.IsCurrentAnimation(animation));
 }
 
 void RoomCheckTask::Declare(Settings& settings) {
@@ -75,8 +82,12 @@ void RoomCheckTask::OnStart() {
 }
 
 void RoomCheckTask::ActOn(NpcBrain& member) {
+    // The first member out of the room ends the check.
+    if (!result) return;
     const CharacterPtr& character = member.character;
-    if (character->IsTracing()) character->Trace("Checks its room " + room);
-    result =
-        result && CharacterRegistry::IsInRoom(character, EnumFromName<RoomId>(room).value_or(character->GetRoom()));
+    if (character->IsTracing()) {
+        character->Trace("Checks its room");
+        character->Trace("Room wanted: " + room);
+    }
+    result = CharacterRegistry::IsInRoom(character, EnumFromName<RoomId>(room).value_or(character->GetRoom()));
 }

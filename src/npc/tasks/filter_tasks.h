@@ -15,6 +15,7 @@ class NpcConditionFilterTask final : public NpcListTask {
     TaskStatus OnUpdate() override;
     bool AlertPasses() const;
     bool Passes(const Character& character) const;
+    bool ShowsAnimation(const Character& character) const;
 
     std::vector<ConditionCode> conditions;
     Requirement noItem{};

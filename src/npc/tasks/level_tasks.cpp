@@ -156,5 +156,13 @@ void SetPlayerInLevelTask::Declare(Settings& settings) {
 }
 
 void SetPlayerInLevelTask::OnStart() {
+    if (std::exchange(started, true)) return;
+    done = true;
     CharacterRegistry::SetPlayerInLevel(inLevel);
+}
+
+TaskStatus SetPlayerInLevelTask::OnUpdate() {
+    if (!done) return TaskStatus::Failure;
+    started = false;
+    return TaskStatus::Success;
 }

@@ -58,11 +58,14 @@ class StartLevelEventTask final : public NpcListTask {
     std::vector<CharacterRole> tags;
 };
 
-/// Runs spawners by name.
+/// Entering it does nothing, and it succeeds at once. It carries a list of spawner names, which SpawnListed runs.
 class ListIterateTask final : public Task {
-    void Declare(Settings& settings) override;
-    void OnStart() override { SpawnListed(); }
+public:
+    /// Runs the listed spawners, in order.
     void SpawnListed() const;
+
+private:
+    void Declare(Settings& settings) override;
 
     std::vector<std::string> names;
 };
@@ -108,6 +111,9 @@ class StaggeredRevealTask final : public NpcListTask {
 class SetPlayerInLevelTask final : public Task {
     void Declare(Settings& settings) override;
     void OnStart() override;
+    TaskStatus OnUpdate() override;
 
     bool inLevel = false;
+    bool done = false;
+    bool started = false;
 };

@@ -7,7 +7,8 @@ void NpcListTask::Declare(Settings& settings) {
 }
 
 void NpcListTask::Validate(const Node& where, const VariableTable& variables) const {
-    // SetSelfListTask makes the default list if the tree has not declared it.
+    // SetSelfListTask makes the default list when a tree has not declared it (though too late for the tasks that
+    // looked for it on waking).
     if (listName != tree_variables::kSelf) RequireVariable<NpcList>(where, variables, listName);
 }
 

@@ -96,8 +96,12 @@ void ScriptStepTask::RunAtOnce(NpcBrain& member) const {
             break;
         case ScriptStep::JumpToFarWaypoint: CharacterRegistry::PlaceNearWaypoints(member); break;
         case ScriptStep::ApplyRoomEffects: character->ApplyRoomEffects(); break;
-        case ScriptStep::Cancel: member.CancelAction(CarriedItem::Release); break;
+        case ScriptStep::Cancel:
+            character->Trace("Drops what it was doing");
+            member.CancelAction(CarriedItem::Release);
+            break;
         case ScriptStep::CancelAndPause:
+            character->Trace("Drops what it was doing and stands by");
             member.CancelAction(CarriedItem::Release);
             Character::PauseTree(member.behavior);
             break;

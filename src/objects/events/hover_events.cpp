@@ -55,7 +55,7 @@ void HoveringEvent::OnStopped() {
 
 void HoveringEvent::ScaleShadow() {
     const float scale = glm::distance(shadow->Position(), body->Position()) / hover.shadowDivisor + hover.shadowBase;
-    shadow->SetLocalScale({scale, scale, 1});
+    shadow->SetLocalScale({scale, scale, 0});
 }
 
 HoverEvent::HoverEvent()

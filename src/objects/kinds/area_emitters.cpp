@@ -39,6 +39,8 @@ Ref<SpriteEmitter> CloudUnder(const Ref<GameObject>& parent) {
 
 void TimedStatusCloud::Init(GameObject& object) {
     UsableObject::Init(object);
+    // The cloud works with fresh pulses, never with this.
+    SetStimulus(StimulusType::Strike).Radius = 0;
     cloudParticles = FindChild(kCloud)->GetComponent<ParticleSystem>();
     Use();
 }
@@ -57,6 +59,7 @@ void TimedStatusCloud::Pulse() {
 }
 
 void TimedStatusCloud::End() {
+    HideLooks();
     ClearTimers();
     if (cloudParticles) cloudParticles->Stop();
 }
@@ -64,6 +67,10 @@ void TimedStatusCloud::End() {
 void DelayedKnockoutBlast::Init(GameObject& object) {
     UsableObject::Init(object);
     SetStimulus(StimulusType::SleepPulse);
+    Show(idleChild);
+    // Knocked-out victims earn nothing, whatever it is listening for.
+    AddStimulusListener(kVictimScore);
+    SetHintClip(HintClip::Usable);
     blastEmitter = CloudUnder(FindChild(kBlast));
     Use();
 }

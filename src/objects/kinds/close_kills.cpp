@@ -102,3 +102,9 @@ void CloseKill::Fire() {
     Rearm();
     SayNoTarget();
 }
+
+void CloseKill::VanishVictim() {
+    BodyDisposer::VanishVictim();
+    Hide(idleChild);
+    Show(usedChild);
+}

@@ -34,4 +34,5 @@ public:
 
 private:
     void Fire();
+    void VanishVictim();
 };

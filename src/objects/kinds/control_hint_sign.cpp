@@ -27,12 +27,16 @@ void ControlHintSign::Init(GameObject& object) {
     scanRadius = kSignReach;
     scanLayerMask = layers::kSightMask;
     iconHolder = FindChild(kIconHolder);
-    label = TextLabel(activeChild->FindChild(kLabel));
-    Write();
+    // The icon is the one of the scheme in use as the level starts.
+    if (iconHolder) {
+        AnimatorOf(iconHolder->FindChild(kIcon))->Play(NameOf(ControlSchemeManager::GetInstance().GetIcon0()));
+    }
     Hide(iconHolder);
     ScheduleRefresh();
     onHighlighted.Add({this, &ControlHintSign::ShowHint});
     onIdle.Add({this, &ControlHintSign::HideHint});
+    label = TextLabel(activeChild->FindChild(kLabel));
+    Write();
     selfManagedFocus = true;
 }
 
@@ -55,7 +59,4 @@ void ControlHintSign::Write() {
     SetShown(activeChild->FindChild(kTapPicture), scheme == ControlScheme::TapToMove);
     SetShown(activeChild->FindChild(kStickPicture), scheme == ControlScheme::VirtualStick);
     label.SetText(LocalizedText::GetUpper(scheme == ControlScheme::TapToMove ? kTapText : kButtonText));
-    if (iconHolder) {
-        AnimatorOf(iconHolder->FindChild(kIcon))->Play(NameOf(ControlSchemeManager::GetInstance().GetIcon0()));
-    }
 }

@@ -99,6 +99,10 @@ void RemoteHazardUnit::OnHazardDone() {
     Schedule(kFramesBetweenShots, &RemoteHazardUnit::ActivateController, Repeat::No);
 }
 
+void RemoteHazardUnit::OnDestroy() {
+    if (hazardStimulus) hazardStimulus->ClearLists();
+}
+
 void RemoteHazardUnit::ActivateController() {
     if (const Ref<HazardController> controller = FindController()) controller->Activate(nullptr);
 }

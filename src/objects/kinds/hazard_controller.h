@@ -15,6 +15,7 @@ private:
     void CreditKills();
     void OnHazardDone();
     static void ActivateController();
+    void OnDestroy() override;
 
     Ref<SpriteAnimator> hazardAnimator;
     std::shared_ptr<Stimulus> hazardStimulus;

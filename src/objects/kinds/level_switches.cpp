@@ -5,6 +5,7 @@
 #include "characters/character_registry.h"
 #include "characters/rooms/level_map.h"
 #include "input/player/player_controller.h"
+#include "npc/stimuli/stimulus.h"
 #include "platform/core/log.h"
 #include "session/objectives/objective_keys.h"
 #include "session/objectives/objective_manager.h"
@@ -36,7 +37,6 @@ void CrowdSummoner::Init(GameObject& object) {
 void CrowdSummoner::Use() {
     UsableObject::Use();
     Hide(idleChild, focusChild);
-    PlayUseSound();
     CharacterList eligible = CharacterRegistry::GetAllCharacters();
     std::erase_if(eligible, [](const CharacterPtr& character) { return !IsEligible(character); });
     SelectCharacters(*this, NpcTreeId::Summoned, 0, std::move(eligible), kMaxSummoned);
@@ -69,7 +69,6 @@ void ObjectiveSwitch::Init(GameObject& object) {
 void ObjectiveSwitch::Use() {
     UsableObject::Use();
     Hide(focusChild);
-    Show(usedChild);
     pulseQueue.Enqueue({this, [] { SetPlayerAlerted(true); }});
     pulseQueue.EnqueueWait(kGuiltyFrames);
     pulseQueue.Enqueue({this, [] { SetPlayerAlerted(false); }});
@@ -79,6 +78,8 @@ void ObjectiveSwitch::Use() {
 
 void FinaleStarter::Init(GameObject& object) {
     UsableObject::Init(object);
+    // Never sent out: it only powers the Wrecker up.
+    SetStimulus(StimulusType::Strike).Radius = 0;
     SetVisualActive(true);
     if (const CharacterPtr& player = CharacterRegistry::GetPlayer()) {
         player->body.bodyObject->GetComponent<PlayerController>()->StartLockedAnimation();

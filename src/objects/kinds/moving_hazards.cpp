@@ -57,7 +57,6 @@ void PathSweeper::Use() {
 void PathSweeper::OnStartAnimationDone() {
     Hide(activeChild);
     Show(usedChild);
-    PlayUseSound();
     StartDrive();
 }
 

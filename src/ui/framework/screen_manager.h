@@ -64,6 +64,9 @@ public:
     static ScreenType GetCurrentType();
     static bool IsCurrent(const MenuScreen& screen);
 
+    /// Screens fetch their prompts when they are shown, so a new control scheme has nothing to redraw.
+    static void OnControlSchemeChanged() {}
+
 private:
     static void Change(const ScreenRequest& request, Transition transition, Callback doSwitch);
 };

@@ -5,6 +5,7 @@
 #include "foundation/fade_once.h"
 #include "foundation/game_object_util.h"
 #include "platform/core/unicode.h"
+#include "platform/render/sprite.h"
 #include "platform/tween/tween.h"
 #include "ui/hud/action_bar.h"
 #include "ui/hud/hud_names.h"
@@ -46,6 +47,9 @@ void ActionBanner::ShowAction(ActionKind kind) {
     const Ref<GameObject> icon = ActionBar::CreateSlot(kind);
     GameObjectUtil::SetParent(iconHolder, icon, Reparent::ResetToOrigin);
     GameObjectUtil::SetPosition(icon, Space::Local, kIconInHolder);
+    if (const Ref<Sprite> sprite = GameObjectUtil::FindChildComponent<Sprite>(icon, hud_names::kIcon)) {
+        sprite->SetScale(Vec2(1));
+    }
 
     const ActionEntry* entry = ActionCatalog::GetInstance().FindById(kind);
     if (!entry) return;

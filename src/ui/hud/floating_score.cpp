@@ -56,7 +56,8 @@ void ScorePopup::ShowText(int amount, std::string_view text) {
 void ScorePopup::Begin() {
     const Vec3 from = (reference ? *reference : Object()).Position();
     const float depth = Object().Position().z;
-    // A body turns to its heading and may be mirrored; the text must do neither.
+    // A body turns to its heading and may be mirrored; the text must do neither. It keeps the anchor's depth, in
+    // front of the crowd: at the body's own depth anyone standing before the player would cover it.
     Object().SetParent(nullptr);
     Object().SetLocalRotation({});
     Object().SetLocalScale({1, 1, 1});

@@ -29,8 +29,6 @@ std::string SpeechBubble::Layout(std::string_view text) {
         const std::string_view word = text.substr(start, text.find(' ', start) - start);
         const std::size_t wordLength = unicode::Length(word);
         if (lineLength + wordLength > kMaxLineLength) {
-            // In place of the last word's space, which would push a centred line off centre.
-            if (lineLength > 0) result.pop_back();
             result += '\n';
             lineLength = 0;
         }
@@ -83,6 +81,7 @@ void SpeechBubble::Update() {
 void SpeechBubble::SetText(std::string_view text) {
     if (!frame) return;
     label.SetText(unicode::ToUpper(text));
+    frame->Object().SetActive(true);
     frame->SetSize(label.GetTextMesh()->LocalBounds().Size() + kPadding);
 }
 

@@ -94,7 +94,6 @@ void PauseScreen::OnShown() {
     Time::SetTimeScale(0);
     LabelPair(Part(menu_names::kPanel)).SetCaption(kTitle);
     if (!MobileSettings::IsMobile()) pages->hints.ShowAnimated();
-    pages->hints.RefreshIcons();
 }
 
 void PauseScreen::OnHidden() {

@@ -122,8 +122,9 @@ void LevelBrowserPage::HandleInput() {
         ToggleList();
     } else if (Pressed({Key::Return}, PadControl::Action1) && GetSelectedEntry()) {
         MenuInputFocus::Instance().SkipNextFrame();
+        Screen().ShowModePage();
         StoreAsChosenLevel(*GetSelectedEntry()->item);
-        ShowModes();
+        StopInputTick();
     }
 }
 

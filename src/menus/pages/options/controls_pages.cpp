@@ -27,12 +27,17 @@ void LegendPage::ShowLegend(std::initializer_list<std::string_view> parts) {
     const Ref<GameObject> legend = Part(kLegend);
     PauseScreen::FillControlLabels(legend);
     for (const Ref<GameObject>& part : legend->Children()) part->SetActive(std::ranges::count(parts, part->Name()) > 0);
-    Part(menu_names::kList)->SetActive(!ScreenManager::Get<PauseScreen>()->IsVisible());
+    if (ScreenManager::Get<PauseScreen>()->IsVisible()) Part(menu_names::kList)->SetActive(false);
+}
+
+void LegendPage::GoBack() {
+    if (MobileSettings::IsMobile()) UnhighlightAll();
+    Back();
 }
 
 void ControlsPage::BuildItems() {
     const ItemStyle& style = MobileSettings::IsMobile() ? kTouchBackStyle : item_styles::kStandard;
-    SetBackItem(AddItem(menu_texts::kBack, style, {this, &ControlsPage::Back}));
+    SetBackItem(AddItem(menu_texts::kBack, style, {this, &ControlsPage::GoBack}));
 }
 
 void ControlsPage::OnShown() {
@@ -44,7 +49,7 @@ void ControlsPage::OnShown() {
 
 void ControlSchemePage::BuildItems() {
     const ItemStyle& style = MobileSettings::IsMobile() ? item_styles::kTouch : item_styles::kStandard;
-    SetBackItem(AddPulsingItem(menu_texts::kBack, style, {this, &ControlSchemePage::Back}));
+    SetBackItem(AddPulsingItem(menu_texts::kBack, style, {this, &ControlSchemePage::GoBack}));
 }
 
 void ControlSchemePage::OnShown() {

@@ -11,6 +11,8 @@ protected:
 
     /// Shows those parts alone. Beside the pause menu the page is nothing but its legend.
     void ShowLegend(std::initializer_list<std::string_view> parts);
+    /// The touch edition leaves nothing highlighted behind.
+    void GoBack();
 };
 
 /// The legend of the controls in use, which the pause screen shows.

@@ -16,7 +16,7 @@ void MobileGameOptionsPage::BuildItems() {
     AddCyclingOption<TouchItemPopup>(kRecordButton, style);
     AddCyclingOption<RecordingOptionPopup>(kMicrophone, style);
     microphoneItem = GetItems().back();
-    AddPulsingItem(menu_texts::kBack, style, {this, &MobileGameOptionsPage::Back});
+    AddPulsingItem(menu_texts::kBack, style, {this, &MobileGameOptionsPage::CloseAndGoBack});
 }
 
 void MobileGameOptionsPage::OnShown() {

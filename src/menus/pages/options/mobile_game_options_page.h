@@ -11,6 +11,11 @@ public:
     void SetRecordingItemVisible(bool visible);
 
 private:
+    /// Closes the lists, and leaves.
+    void CloseAndGoBack() {
+        UnhighlightAll();
+        Back();
+    }
     void BuildItems() override;
     void OnShown() override;
 

@@ -29,7 +29,6 @@ void OptionsSubPage::OnShown() {
 void OptionsSubPage::Back() {
     // Another item may have left the page while this one was still pulsing.
     if (!IsVisible()) return;
-    UnhighlightAll();
     HideAnimated();
     MenuPage& hub = ScreenManager::Get<MainMenuScreen>()->GetOptionsHub();
     hub.ShowAnimated();

@@ -32,6 +32,8 @@ constexpr int kMostTypingSteps = 100;
 constexpr float kTypingShare = 0.4F;
 constexpr int kNodFrames = 6;
 constexpr int kNods = 4;
+/// How long the panel takes to change when a beat asks how it should.
+constexpr int kPanelFrames = 15;
 
 constexpr int kDipFrames = 14;
 constexpr float kDipLead = 0.32F;
@@ -40,6 +42,7 @@ constexpr int kDipHold = 2;
 constexpr float kLookDelay = 0.36F;
 constexpr int kLookFrames = 40;
 constexpr int kFlashFrames = 24;
+constexpr float kCoverSeconds = 0.4F;
 /// Ends a camera move before the next can begin.
 constexpr float kCameraRest = 0.1F;
 /// How far the middle of what shows between the two bands lies above the middle of the screen.
@@ -65,6 +68,26 @@ Node Cover(const Node& look, IntroVisibility action, int frames, int delay = 0) 
 
 Node Sound(const Node& cue) {
     return Node::Map(cue).Set("cue", cue);
+}
+
+Node Playing(const Node& cue, std::string_view channel) {
+    return Sound(cue).Set("channel", Word(channel)).Set("loop", Word("true"));
+}
+
+/// One direction or a list of them.
+std::span<const Node> Directions(const Node& written) {
+    return written.IsList() ? written.Items() : std::span(&written, written ? 1 : 0);
+}
+
+/// How many frames the panel is busy with a change of this type, before it can nod.
+int ChangeFrames(LineType type) {
+    constexpr int kHeld = 1;
+    if (type == LineType::Cut) return 0;
+    return (type == LineType::OutThenIn ? 2 : 1) * (kPanelFrames + kHeld) + kHeld;
+}
+
+bool LeavesPanelHidden(LineType type) {
+    return type == LineType::OutAndInAtOnce || type == LineType::FadeOut;
 }
 
 }  // namespace
@@ -173,34 +196,60 @@ void IntroScript::AddBeat(const Node& beat, const Node& shot, Cast& cast) {
             key.Fail(fmt::format("{} is not in this shot", key.Text()));
         }
     }
-    settings.AllowKeys({"say", "by", "for", "cut", "view", "in", "flash", "sound", "music", "ambience"});
+    settings.AllowKeys(
+        {"say", "by", "for", "cut", "view", "in", "flash", "cover", "panel", "sound", "music", "ambience"});
 
     if (beat["cut"]) MoveCamera(beat["cut"], shot, 0);
     if (beat["view"]) MoveCamera(beat["view"], shot, ReadAs(beat["in"], span.length) - kCameraRest);
     if (ReadAs(beat["flash"], false)) {
         production.At(now, "CutsceneSprite", Cover(Word(CoverLook::White), IntroVisibility::FadeOut, kFlashFrames));
     }
+    AddCoverDirections(beat);
     AddSounds(beat);
     AddLine(beat, cast, span);
     now = span.End();
 }
 
+void IntroScript::AddCoverDirections(const Node& beat) {
+    for (const Node& direction : Directions(beat["cover"])) {
+        direction.AllowKeys({"look", "do", "after", "in"});
+        const auto action = ReadAs<IntroVisibility>(direction.Require("do"));
+        const int frames = Production::Frames(ReadAs(direction["in"], kCoverSeconds));
+        Node cover = Cover(ReadAs(direction["look"], Word(CoverLook::Black)), action, frames);
+        if (action == IntroVisibility::FadeInThenOut) cover.Set("secondFrames", Node::Number(frames));
+        production.At(now + ReadAs(direction["after"], 0.0F), "CutsceneSprite", cover);
+    }
+}
+
 void IntroScript::AddLine(const Node& beat, Cast& cast, TimeSpan span) {
-    Node panel = Node::Map().Set("line", Word(intro_names::kDefaultFrame));
+    // The panel changes as the beat says, or at once; who speaks then nods in it.
+    const Node& change = beat["panel"];
+    const auto type = ReadAs(change, LineType::Cut);
+    if (type == LineType::Sequence) change.Fail("the panel nods by itself for whoever speaks");
+    float nodding = now + static_cast<float>(ChangeFrames(type)) * Time::kFrameSeconds;
+    Node panel = Node::Map(change)
+                     .Set("line", Word(intro_names::kDefaultFrame))
+                     .Set("type", Word(type))
+                     .Set("frames", Node::Number(kPanelFrames));
     if (const Node& speaker = beat["by"]) {
+        if (LeavesPanelHidden(type)) change.Fail("the panel cannot leave while someone speaks");
         const auto member = cast.find(speaker.Text());
         if (member != cast.end()) member->second.Talk(span);
         const Node& role = member != cast.end() ? member->second.Role() : company["roles"].Require(speaker.Text());
         const Node& portrait = role.Require("portrait");
         Service<ContentNames>().Check(NameKind::Sprite,
                                       Node::Scalar(fmt::format("{}/{}_0", kPortraitSheet, portrait.Text()), portrait));
+        if (type != LineType::Cut)
+            production.At(now, "CutsceneDialogue", Node(panel).Set("line", Word(portrait.Text() + "_0")));
         panel.Set("line", Word(fmt::format("{0}_1,{0}_0", portrait.Text())))
             .Set("type", Word(LineType::Sequence))
             .Set("frames", Node::Number(kNodFrames))
             .Set("repeats", Node::Number(kNods));
         production.At(now, "CutsceneSound", Sound(role.Require("voice")));
+    } else {
+        nodding = now;
     }
-    production.At(now, "CutsceneDialogue", panel);
+    production.At(nodding, "CutsceneDialogue", panel);
     if (!beat["say"]) return;
 
     const int steps = std::min(kMostTypingSteps, Production::Frames(span.length * kTypingShare));
@@ -216,7 +265,7 @@ void IntroScript::AddLine(const Node& beat, Cast& cast, TimeSpan span) {
 void IntroScript::AddSounds(const Node& beat) {
     ChangeLoop(music, beat["music"], NameOf(CueChannel::Score), now);
     ChangeLoop(ambience, beat["ambience"], NameOf(CueChannel::Loud), now);
-    for (const Node& sound : beat["sound"].IsList() ? beat["sound"].Items() : std::span(&beat["sound"], 1)) {
+    for (const Node& sound : Directions(beat["sound"])) {
         if (sound.IsScalar()) production.At(now, "CutsceneSound", Sound(sound));
         if (!sound.IsMap()) continue;
         for (const auto& [cue, seconds] : sound.Entries()) {
@@ -226,13 +275,25 @@ void IntroScript::AddSounds(const Node& beat) {
     }
 }
 
-void IntroScript::ChangeLoop(Node& playing, const Node& next, std::string_view channel, float time) {
-    if (!next || (playing && playing.Text() == next.Text())) return;
-    if (playing) production.At(time, "CutsceneSound", Sound(playing).Set("action", Word(CueAction::FadeOut)));
-    playing = next.Text() == kSilence ? Node() : next;
-    if (!playing) return;
-    production.At(time, "CutsceneSound",
-                  Sound(playing).Set("channel", Word(channel)).Set("loop", Word("true")).Set("fadeIn", Word("true")));
+// A loop may pause, and goes on where it was when it is named again; it may stop dead, or fade out for `none`.
+void IntroScript::ChangeLoop(Loop& loop, const Node& next, std::string_view channel, float time) {
+    if (!next) return;
+    const std::optional<CueAction> held = EnumFromName<CueAction>(next.Text());
+    if (held == CueAction::Pause || held == CueAction::Stop) {
+        if (!loop.cue) next.Fail("nothing is playing here");
+        production.At(time, "CutsceneSound", Sound(loop.cue).Set("action", next));
+        loop = held == CueAction::Stop ? Loop{} : Loop{loop.cue, true};
+        return;
+    }
+    if (loop.cue && loop.cue.Text() == next.Text()) {
+        if (loop.paused) production.At(time, "CutsceneSound", Playing(loop.cue, channel));
+        loop.paused = false;
+        return;
+    }
+    if (loop.cue) production.At(time, "CutsceneSound", Sound(loop.cue).Set("action", Word(CueAction::FadeOut)));
+    loop = Loop{next.Text() == kSilence ? Node() : next};
+    if (!loop.cue) return;
+    production.At(time, "CutsceneSound", Playing(loop.cue, channel).Set("fadeIn", Word("true")));
 }
 
 Node IntroScript::CameraPoint(const Node& view, const Node& shot) const {

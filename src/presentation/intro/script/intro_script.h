@@ -11,6 +11,11 @@ public:
 
 private:
     using Cast = std::map<std::string, Performer, std::less<>>;
+    /// The music, or the ambience, as it stands at a moment of the script.
+    struct Loop {
+        Node cue;
+        bool paused = false;
+    };
 
     explicit IntroScript(std::string_view name);
 
@@ -24,9 +29,10 @@ private:
     void AddSet(const Node& shot, const Cast& cast, TimeSpan span);
     void AddCover(const Node& shot, TimeSpan span);
     void AddBeat(const Node& beat, const Node& shot, Cast& cast);
+    void AddCoverDirections(const Node& beat);
     void AddLine(const Node& beat, Cast& cast, TimeSpan span);
     void AddSounds(const Node& beat);
-    void ChangeLoop(Node& playing, const Node& next, std::string_view channel, float time);
+    void ChangeLoop(Loop& loop, const Node& next, std::string_view channel, float time);
     Node CameraPoint(const Node& view, const Node& shot) const;
     void MoveCamera(const Node& view, const Node& shot, float seconds);
 
@@ -36,6 +42,6 @@ private:
     Production production;
     float secondsPerWeight = 0;
     float now = 0;
-    Node music;
-    Node ambience;
+    Loop music;
+    Loop ambience;
 };

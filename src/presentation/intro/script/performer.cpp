@@ -15,13 +15,16 @@ namespace {
 constexpr float kFadeSeconds = 0.6F;
 constexpr float kTalkingShare = 0.6F;
 
-IntroObjectAction ObjectAction(IntroVisibility how) {
-    return how == IntroVisibility::Show ? IntroObjectAction::Play : *EnumFromName<IntroObjectAction>(NameOf(how));
+// What is kept is shown again without starting over; what is not is started afresh, or reset as it goes.
+IntroObjectAction ObjectAction(IntroVisibility how, bool kept) {
+    if (how == IntroVisibility::Show) return kept ? IntroObjectAction::Show : IntroObjectAction::Play;
+    return *EnumFromName<IntroObjectAction>(NameOf(how));
 }
 
-IntroEmitterAction EmitterAction(IntroVisibility how) {
-    if (how == IntroVisibility::Hide) return IntroEmitterAction::HideAndStop;
-    return how == IntroVisibility::FadeOut ? IntroEmitterAction::Stop : IntroEmitterAction::Start;
+IntroEmitterAction EmitterAction(IntroVisibility how, bool kept) {
+    if (how == IntroVisibility::Hide) return kept ? IntroEmitterAction::Hide : IntroEmitterAction::HideAndStop;
+    if (how == IntroVisibility::FadeOut) return IntroEmitterAction::Stop;
+    return kept ? IntroEmitterAction::Show : IntroEmitterAction::Start;
 }
 
 }  // namespace
@@ -45,36 +48,49 @@ void Performer::Direct(const Node& directions, TimeSpan beat) {
 }
 
 void Performer::Follow(const Node& direction, TimeSpan beat) {
-    direction.AllowKeys({"do", "after", "in", "at", "face", "to", "ease", "loop"});
+    direction.AllowKeys({"do", "after", "in", "at", "face", "to", "from", "ease", "loop"});
     const float time = beat.start + ReadAs(direction["after"], 0.0F);
     const Node& action = direction["do"];
     const std::optional<IntroVisibility> how = action ? EnumFromName<IntroVisibility>(action.Text()) : std::nullopt;
-    if (action && !how) pose = action;
+    const bool stop = action && action.Text() == NameOf(IntroObjectAction::Stop);
+    if (action && !how && !stop) pose = action;
     position = ReadAs(direction["at"], position);
     if (direction["face"]) facesLeft = ReadAs<StageSide>(direction["face"]) == StageSide::Left;
     busyUntil = std::max(busyUntil, time);
 
-    if (direction["to"]) {
-        if (how) action.Fail("a move may end in a pose; give this a direction of its own");
+    if (direction["to"] || direction["from"]) {
+        if (how || stop) action.Fail("a move may end in a pose; give this a direction of its own");
+        if (direction["to"] && direction["from"]) direction["from"].Fail("a move goes either to a point or from one");
         Move(direction, {time, ReadAs(direction["in"], beat.End() - time)});
-    } else if (how == IntroVisibility::Hide || how == IntroVisibility::FadeOut) {
-        Exit(time, *how, ReadAs(direction["in"], kFadeSeconds));
-    } else if (how == IntroVisibility::FadeInThenOut) {
-        action.Fail("write FadeIn and FadeOut as two directions");
+    } else if (stop) {
+        Freeze(time, action);
+    } else if (const IntroVisibility visibility = how.value_or(IntroVisibility::Show);
+               visibility == IntroVisibility::Hide || visibility == IntroVisibility::FadeOut) {
+        const Keeping keeping = visibility == IntroVisibility::Hide ? Keeping::Yes : Keeping::No;
+        Exit(time, visibility, ReadAs(direction["in"], kFadeSeconds), keeping);
+    } else if (visibility == IntroVisibility::FadeInThenOut) {
+        // Only the groups fade in and out in one go, and they end hidden.
+        if (kind != Kind::Still) action.Fail("only a sprite fades in and out in one go");
+        Enter(time, pose, visibility, ReadAs(direction["in"], kFadeSeconds));
+        showing.reset();
     } else {
-        Enter(time, pose, how.value_or(IntroVisibility::Show), ReadAs(direction["in"], kFadeSeconds));
+        Enter(time, pose, visibility, ReadAs(direction["in"], kFadeSeconds));
     }
 }
 
 void Performer::Move(const Node& direction, TimeSpan span) {
-    const Vec2 goal = ReadAs<Vec2>(direction["to"]);
+    // A move `from` a point jumps there and comes back to where the member stands.
+    const bool back = static_cast<bool>(direction["from"]);
+    const Vec2 point = ReadAs<Vec2>(back ? direction["from"] : direction["to"]);
+    const Vec2 goal = back ? position : point;
     const Node& walk = role["walk"];
-    if (walk && goal.x != position.x) facesLeft = goal.x < position.x;
+    if (walk && point.x != position.x) facesLeft = back ? position.x < point.x : point.x < position.x;
     if (walk || !showing || direction["at"]) Enter(span.start, walk ? walk : pose);
 
     Node tween = Only(direction, {"ease"})
                      .Set("name", Word(*showing))
-                     .Set("point", Word(production.Add(intro_names::kTweenPoints, name, Placed(goal))))
+                     .Set("point", Word(production.Add(intro_names::kTweenPoints, name, Placed(point))))
+                     .Set("kind", Word(back ? IntroTweenKind::From : IntroTweenKind::To))
                      .Set("seconds", Node::Number(span.length))
                      .Set("delay", Node::Number(0));
     if (direction["loop"]) tween.Set("loops", Node::Number(Tween::kEndless)).Set("loopType", direction["loop"]);
@@ -99,28 +115,53 @@ void Performer::Leave() {
 }
 
 void Performer::Enter(float time, const Node& clip, IntroVisibility how, float fadeSeconds) {
+    if (how == IntroVisibility::Show && ShowStowed(time, clip)) return;
     Exit(time);
     places.push_back(position);
     showing = AddObject(clip);
+    showingClip = clip ? clip.Text() : "";
     Order(time, *showing, how, fadeSeconds);
 }
 
-void Performer::Exit(float time, IntroVisibility how, float fadeSeconds) {
+bool Performer::ShowStowed(float time, const Node& clip) {
+    const std::optional<Stowed> kept = std::exchange(stowed, std::nullopt);
+    if (showing || !kept || kept->clip != (clip ? clip.Text() : "") || kept->position != position ||
+        kept->facesLeft != facesLeft) {
+        return false;
+    }
+    showing = kept->object;
+    showingClip = kept->clip;
+    Order(time, *showing, IntroVisibility::Show, 0, Keeping::Yes);
+    return true;
+}
+
+void Performer::Exit(float time, IntroVisibility how, float fadeSeconds, Keeping keeping) {
     if (!showing) return;
-    Order(time, *showing, how, fadeSeconds);
+    Order(time, *showing, how, fadeSeconds, keeping);
     if (how == IntroVisibility::FadeOut) Order(shot.End(), *showing, IntroVisibility::Hide, 0);
+    if (keeping == Keeping::Yes) stowed = Stowed{*showing, showingClip, position, facesLeft};
     showing.reset();
 }
 
-void Performer::Order(float time, const std::string& object, IntroVisibility how, float fadeSeconds) {
+void Performer::Freeze(float time, const Node& action) {
+    if (kind != Kind::Animated) action.Fail("only a look has an animation to stop");
+    if (!showing) action.Fail("this member is not in sight");
+    production.At(std::min(time, shot.End()), "CutsceneObjects",
+                  Node::Map(action).Set("names", Word(*showing)).Set("action", Word(IntroObjectAction::Stop)));
+}
+
+void Performer::Order(float time, const std::string& object, IntroVisibility how, float fadeSeconds, Keeping keeping) {
     time = std::min(time, shot.End());
+    const bool kept = keeping == Keeping::Yes;
     Node settings = Node::Map(role).Set("names", Word(object));
     if (kind == Kind::Emitter)
-        return production.At(time, "CutsceneTint", settings.Set("action", Word(EmitterAction(how))));
+        return production.At(time, "CutsceneTint", settings.Set("action", Word(EmitterAction(how, kept))));
 
-    settings.Set("frames", Node::Number(Production::Frames(fadeSeconds)));
+    const Node frames = Node::Number(Production::Frames(fadeSeconds));
+    settings.Set("frames", frames);
+    if (how == IntroVisibility::FadeInThenOut) settings.Set("secondFrames", frames);
     if (kind == Kind::Still) return production.At(time, "CutsceneGroup", settings.Set("action", Word(how)));
-    production.At(time, "CutsceneObjects", settings.Set("action", Word(ObjectAction(how))));
+    production.At(time, "CutsceneObjects", settings.Set("action", Word(ObjectAction(how, kept))));
 }
 
 std::string Performer::AddObject(const Node& clip) {

@@ -32,12 +32,26 @@ public:
 
 private:
     enum class Kind { Animated, Still, Emitter };
+    /// Whether a member that is hidden or shown again keeps its object as it was.
+    enum class Keeping { No, Yes };
+    /// What a member hidden by a direction left behind, to be shown again as it was.
+    struct Stowed {
+        std::string object;
+        std::string clip;
+        Vec2 position;
+        bool facesLeft = false;
+    };
 
     void Follow(const Node& direction, TimeSpan beat);
     void Move(const Node& direction, TimeSpan span);
     void Enter(float time, const Node& clip, IntroVisibility how = IntroVisibility::Show, float fadeSeconds = 0);
-    void Exit(float time, IntroVisibility how = IntroVisibility::Hide, float fadeSeconds = 0);
-    void Order(float time, const std::string& object, IntroVisibility how, float fadeSeconds);
+    void Exit(float time, IntroVisibility how = IntroVisibility::Hide, float fadeSeconds = 0,
+              Keeping keeping = Keeping::No);
+    bool ShowStowed(float time, const Node& clip);
+    /// Its animation stops where it is, and it stays in sight.
+    void Freeze(float time, const Node& action);
+    void Order(float time, const std::string& object, IntroVisibility how, float fadeSeconds,
+               Keeping keeping = Keeping::No);
     std::string AddObject(const Node& clip);
     Node Placed(Vec2 point) const;
 
@@ -53,4 +67,6 @@ private:
     float busyUntil = 0;
     /// The object that stands for it at present.
     std::optional<std::string> showing;
+    std::string showingClip;
+    std::optional<Stowed> stowed;
 };
