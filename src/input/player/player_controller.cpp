@@ -52,8 +52,6 @@ void PlayerController::Release() {
     Scheduler::RemoveTick(&MobileSettings::Update);
     NpcBrain::Release();
     mover = nullptr;
-    highlightedPickUp = nullptr;
-    active = false;
 }
 
 void PlayerController::Tick() {

@@ -1,5 +1,6 @@
 #include "objects/kinds/body_disposers.h"
 
+#include "audio/audio_manager.h"
 #include "audio/sounds.h"
 #include "characters/character.h"
 #include "characters/character_registry.h"
@@ -140,7 +141,10 @@ void TalkingBodyDisposer::Init(GameObject& object) {
 void TalkingBodyDisposer::Ready() {
     Hide(idleChild);
     Show(activeChild);
-    StartMotor();
+    // Heard from where its idle look stands, which need not be the object's origin.
+    AudioManager& audio = AudioManager::Instance();
+    audio.Play(sounds::kSound080, SoundCategory::Effects, Playback::Loop);
+    audio.PlayAt(sounds::kSound080, nullptr, idleChild ? idleChild->Position() : GetPosition());
     LeavePlayerOut();
 }
 
