@@ -71,10 +71,19 @@ void ShowFirstScreen() {
     GameBootstrap::PlayMenuMusic();
 }
 
-/// The level's own registries, then the session; the spawners go last because they draw from the session's seed.
-void BeginLevel() {
+/// The chosen layout, or the profile's current level when none is chosen.
+void BuildLevel(SceneCode chosen) {
+    LevelScene::Build(chosen != SceneCode::Random ? chosen
+                                                  : SaveManager::Instance().GetProfile().GetCurrentLevelCode());
+}
+
+void BindLevelMapAndItems() {
     LevelMap::BindLevelRoot();
     ItemRegistry::InitLevel();
+}
+
+/// The other registries, then the session; the spawners go last because they draw from the session's seed.
+void BeginLevel() {
     CharacterRegistry::InitLevel();
     UsableObjectFactory::GetInstance().Init();
     LevelEventRegistry::GetInstance().Init();
@@ -117,27 +126,18 @@ void GameBootstrap::StartLevel() {
     ControlSchemeManager::GetInstance().Init();
     starter->InitScreenMetrics();
     ActionCatalog::GetInstance().Fill();
-    LevelScene::Build(starter->levelCode != SceneCode::Random
-                          ? starter->levelCode
-                          : SaveManager::Instance().GetProfile().GetCurrentLevelCode());
+    BuildLevel(starter->levelCode);
     ScreenAnchor::ApplyAll();
-    LevelMap::BindLevelRoot();
-    ItemRegistry::InitLevel();
+    BindLevelMapAndItems();
     ScreenAnchorRegistry::RefreshAll();
-    CharacterRegistry::InitLevel();
-    UsableObjectFactory::GetInstance().Init();
-    LevelEventRegistry::GetInstance().Init();
-    SpawnerRegistry::InitLevel();
-    LevelSession::Instance().Begin();
-    SpawnerRegistry::SpawnAll();
+    BeginLevel();
 }
 
 void GameBootstrap::LoadLevelFromMenu() {
     AudioManager::Instance().ReleaseAll();
     MobileSettings::SetupLevel();
-    const SceneCode chosen = Boot().starter->levelCode;
-    LevelScene::Build(chosen != SceneCode::Random ? chosen
-                                                  : SaveManager::Instance().GetProfile().GetCurrentLevelCode());
+    BuildLevel(Boot().starter->levelCode);
+    BindLevelMapAndItems();
     BeginLevel();
 }
 

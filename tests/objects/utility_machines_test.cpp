@@ -86,7 +86,28 @@ TEST_P(DisposerTest, WaitsForAVolunteerThenTakesWhoeverStandsBesideThePlayer) {
 }
 
 /// Every machine that takes a body, whatever it does about the living.
-class WreckDisposalTest : public DisposerTest {};
+class WreckDisposalTest : public DisposerTest {
+protected:
+    /// The player picks up a wreck that lies below the machine, out of its reach.
+    CharacterPtr PickUpAWreck() {
+        if (GetParam().type == Type::SwallowTrap) disposer->Use();
+        Place(Player(), kMiddle + Vec2(0, -40));
+        const CharacterPtr wreck = AddUnit(kMiddle + Vec2(9, -40));
+        CharacterRegistry::KillCharacter(wreck);
+        Step(60);
+        Hold(Key::R, 2);
+        Step(60);
+        return wreck;
+    }
+
+    /// Walks up with the wreck until the machine is in reach.
+    bool WalkIntoReach() {
+        Input::Push(KeyEvent{Key::W, true});
+        const bool reached = StepUntil([&] { return disposer->highlighted; }, 200);
+        Input::Push(KeyEvent{Key::W, false});
+        return reached;
+    }
+};
 
 INSTANTIATE_TEST_SUITE_P(
     , WreckDisposalTest,
@@ -101,17 +122,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::PrintToStringParamName());
 
 TEST_P(WreckDisposalTest, TakesACarriedWreckForGoodFromTheEdgeOfItsReach) {
-    if (GetParam().type == Type::SwallowTrap) disposer->Use();
-    Place(Player(), kMiddle + Vec2(0, -40));
-    const CharacterPtr wreck = AddUnit(kMiddle + Vec2(9, -40));
-    CharacterRegistry::KillCharacter(wreck);
-    Step(60);
-    Hold(Key::R, 2);
-    Step(60);
+    const CharacterPtr wreck = PickUpAWreck();
     ASSERT_EQ(Player()->state.GetLinkedCharacter(), wreck);
-    Input::Push(KeyEvent{Key::W, true});
-    ASSERT_TRUE(StepUntil([&] { return disposer->highlighted; }, 200));
-    Input::Push(KeyEvent{Key::W, false});
+    ASSERT_TRUE(WalkIntoReach());
 
     Hold(Key::R, 120);
     EXPECT_FALSE(IsVisible(wreck));
@@ -121,20 +134,12 @@ TEST_P(WreckDisposalTest, TakesACarriedWreckForGoodFromTheEdgeOfItsReach) {
 }
 
 TEST_P(WreckDisposalTest, AWreckSeenOnItsWayInIsNotSentForOnceItIsGone) {
-    if (GetParam().type == Type::SwallowTrap) disposer->Use();
-    Place(Player(), kMiddle + Vec2(0, -40));
-    const CharacterPtr wreck = AddUnit(kMiddle + Vec2(9, -40));
-    CharacterRegistry::KillCharacter(wreck);
-    Step(60);
-    Hold(Key::R, 2);
-    Step(60);
+    const CharacterPtr wreck = PickUpAWreck();
     ASSERT_EQ(Player()->state.GetLinkedCharacter(), wreck);
     const CharacterPtr witness = AddUnit(kMiddle + Vec2(-40, 0));
     witness->state.SetOnRoute(true);
     witness->brain->FaceTowards(wreck);
-    Input::Push(KeyEvent{Key::W, true});
-    ASSERT_TRUE(StepUntil([&] { return disposer->highlighted; }, 200));
-    Input::Push(KeyEvent{Key::W, false});
+    ASSERT_TRUE(WalkIntoReach());
     ASSERT_TRUE(wreck->state.IsDiscovered());
 
     Hold(Key::R, 1);
