@@ -207,8 +207,8 @@ private:
     bool BeginLeaving();
     /// The counters, the objectives, the chat vote and the restart keys.
     void StopLevelWork();
-    /// Leaving, restarting and tearing down clear the level alike, but for the order, the message panel, the spawners and
-    /// (not when tearing down) the controls.
+    /// Leaving, restarting and tearing down clear the level alike, but for the order, the message panel, the
+    /// spawners and (not when tearing down) the controls.
     enum class Clearing { Leave, Restart, Teardown };
     void ClearLevel(Clearing road);
     void LoadSceneAfterFade(StartMode startMode, const std::string& sceneName);
