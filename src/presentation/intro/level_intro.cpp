@@ -188,7 +188,6 @@ void LevelIntro::End() {
     state.ended = true;
     state.active = false;
     state.timers.Clear();
-    Display::GetInstance().keepAwake = false;
     GameObjectUtil::SetActive(state.skipButton, false);
     ShowLoadingMarker();
     if (state.progressBar) state.progressBar->Object().SetActive(false);
@@ -205,6 +204,7 @@ bool LevelIntro::IsActive() {
 
 void LevelIntro::LoadNextScene() {
     if (State().treeRunner) State().treeRunner->StopTree();
+    Display::GetInstance().keepAwake = false;
     End();
     Scene::Load(scenes::kMenu);
 }
