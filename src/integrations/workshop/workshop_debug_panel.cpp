@@ -97,7 +97,11 @@ void WorkshopDebugPanel::DrawQueryCalls() {
 
 void WorkshopDebugPanel::DrawResultCalls() {
     using Found = const QueryResult&;
-    ReadResult("Result details", [](Found found) { return DescribeDetails(found.details); });
+    if (Button("Result details")) {
+        const std::span<const QueryResult> results = Workshop().GetQueryResults(queryHandle);
+        Print(fmt::format("Result details: query {}, {}", queryHandle, !results.empty()));
+        Print("Details" + DescribeDetails(results.empty() ? ItemDetails{} : results.front().details));
+    }
     ReadResult("Result preview", [](Found found) { return found.previewAddress; });
     ReadResult("Result metadata", [](Found found) { return found.metadata; });
     ReadResult("Result first child",
