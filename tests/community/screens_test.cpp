@@ -325,6 +325,11 @@ TEST_F(CommunityScreensTest, AMapWithoutADescriptionShowsNoDetailsOnTheMapsList)
     EXPECT_EQ(NguiTextLabel(List().GetRoot()->FindPath("Slider/Panel/Detail/Description")).GetText(),
               "TWO ROOMS, ONE DOOR, AND A FOREMAN WHO COLLECTS STAMPS.");
     EXPECT_TRUE(AwaitPicture(List(), "Slider/Panel/Preview/Holder"));
+
+    // Clicked, it still leads on to the play modes, as one with a description does.
+    ClickOn(List().GetEntries()[0]->selection);
+    EXPECT_TRUE(StepUntil([] { return PageName() == "play_modes"; }, 100));
+    EXPECT_EQ(CurrentLevel(), 700);
 }
 
 TEST_F(CommunityScreensTest, TheVoteAfterALevelLeadsToLeavingOrPlayingAgain) {
