@@ -186,12 +186,14 @@ bool LevelIntro::WaitFlag() {
 void LevelIntro::End() {
     IntroState& state = State();
     state.ended = true;
-    state.active = false;
     state.timers.Clear();
     GameObjectUtil::SetActive(state.skipButton, false);
     ShowLoadingMarker();
+    state.active = false;
     if (state.progressBar) state.progressBar->Object().SetActive(false);
     ResetModules();
+    state.introParent = nullptr;
+    state.introRoot = nullptr;
 }
 
 bool LevelIntro::Ended() {
