@@ -143,7 +143,6 @@ void EntryBrowser::ApplyTabButtonStates() {
 }
 
 void EntryBrowser::ClearSelection() {
-    if (!IsBound()) return;
     DestroyPreview();
     if (const EntryPtr entry = std::exchange(selected, nullptr); entry && entry->selection)
         entry->selection->SetOn(false);
