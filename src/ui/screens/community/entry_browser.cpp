@@ -67,11 +67,21 @@ void EntryBrowser::QueueRefresh() {
 void EntryBrowser::ClearEntries() {
     ResetScrollBar();
     ClearSelection();
-    for (const EntryPtr& entry : std::exchange(entries, {})) entry->DestroyObject();
+    DiscardEntries();
     HideHeaders();
     SetLoadingNoteVisible(false);
     grid->Reposition();
     DisableTabs();
+}
+
+void EntryBrowser::DiscardEntries() {
+    for (const EntryPtr& entry : std::exchange(entries, {})) entry->DestroyObject();
+}
+
+void EntryBrowser::ForgetSelection() {
+    selected = nullptr;
+    description.SetText({});
+    OnDetailsChanged(nullptr);
 }
 
 void EntryBrowser::HideHeaders() {

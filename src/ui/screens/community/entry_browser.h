@@ -47,6 +47,11 @@ protected:
     void QueueOpenTab(WorkshopTab tab);
     /// Also hides the headers and the notes, and disables the tabs.
     void ClearEntries();
+    /// Only destroys the rows.
+    void DiscardEntries();
+    /// Selects nothing and empties the details, leaving the rows and the picture as they are.
+    void ForgetSelection();
+    void HideHeaders();
     void DisableTabs();
     void DeselectOtherEntries(const WorkshopItemView& entry);
     void ShowEntryDetails(const EntryPtr& entry);
@@ -80,7 +85,6 @@ private:
     void LabelEntries();
     void RenumberListB();
     void ApplyTabButtonStates();
-    void HideHeaders();
     void ResetScrollBar();
     void SetLoadingNoteVisible(bool visible);
     void CreatePreview();

@@ -51,7 +51,10 @@ void WorkshopBrowserScreen::OnBuilt() {
 
 void WorkshopBrowserScreen::Refresh() {
     SetActionsClickable(true);
-    ClearEntries();
+    DisableTabs();
+    DiscardEntries();
+    HideHeaders();
+    ForgetSelection();
 
     // A flow that the overlay kept from being stopped would hold up all of this.
     GetQueue().StopAndClear();
@@ -68,7 +71,8 @@ void WorkshopBrowserScreen::QueueIdle() {
 
 void WorkshopBrowserScreen::Reset() {
     StopQueue();
-    ClearEntries();
+    DiscardEntries();
+    ForgetSelection();
     // The page is a screen of its own, and the message screens leave for the menu without its back item.
     page.HideAnimated();
     idle = false;
