@@ -4,6 +4,7 @@
 #include "integrations/workshop/sample_level.h"
 #include "menus/pages/community/level_browser_page.h"
 #include "menus/pages/main_menu_pages.h"
+#include "platform/input/input.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/scene.h"
 #include "platform/widgets/scroll_bar.h"
@@ -139,10 +140,8 @@ TEST_F(CommunityScreensTest, BothListsCanBeLeftWithoutItemsAndWithoutTheService)
         EXPECT_FALSE(List().IsListOpen());
         for (const Key close : {Key::Escape, Key::W, Key::RightShift}) {
             Press(Key::LeftShift);
-            Press(Key::Return);
-            Press(Key::Down);
             EXPECT_TRUE(List().IsListOpen());
-            EXPECT_EQ(PageName(), "none");
+            EXPECT_EQ(PageName(), "level_list") << "with nothing listed the map keeps the keys";
             Press(close);
             EXPECT_FALSE(List().IsListOpen());
             EXPECT_EQ(PageName(), "level_list");
@@ -312,6 +311,21 @@ TEST_F(CommunityScreensTest, TheMapsListWrapsAndLeadsThroughTheModesToTheLevel) 
         StepUntil([] { return !ScreenManager::IsOverlayVisible() && !IsShown(ScreenType::WorkshopStatus); }, 100));
 }
 
+TEST_F(CommunityScreensTest, BackFromTheModesTheOpenListAloneTakesTheKeys) {
+    Stock(3);
+    OpenList();
+    Press(Key::Return);
+    ASSERT_EQ(PageName(), "play_modes");
+    Press(Key::Escape);
+    ASSERT_TRUE(List().IsListOpen());
+    EXPECT_EQ(PageName(), "none") << "the map behind the list has no keys";
+    Press(Key::Down);
+    EXPECT_EQ(List().GetSelectedEntry()->item->id, 701U);
+    Press(Key::Return);
+    EXPECT_EQ(PageName(), "play_modes");
+    EXPECT_EQ(CurrentLevel(), 701);
+}
+
 TEST_F(CommunityScreensTest, AMapWithoutADescriptionShowsNoDetailsOnTheMapsList) {
     Stock(2);
     catalog->items.front()->description.clear();
@@ -389,6 +403,44 @@ TEST_F(CommunityScreensTest, AVoteCastAtOnceLeavesTheVoteClosed) {
     Step(10);
     EXPECT_FALSE(screen.GetRoot()->ActiveSelf());
     EXPECT_TRUE(ScreenManager::GetScreen(ScreenType::WorkshopLevelEnd)->GetRoot()->ActiveSelf());
+}
+
+// Whatever covers the maps' list takes the keys, and the list must not choose a map under it.
+TEST_F(CommunityScreensTest, TheMapsListTakesNoKeysWhileSomethingCoversIt) {
+    const auto pressOnce = [this](Key key) {
+        Input::PushKeyPress(key);
+        Step();
+    };
+    {
+        SCOPED_TRACE("a message that the player answers");
+        Stock(2);
+        for (const WorkshopItemPtr& item : catalog->items)
+            item->previewAddress = "file://" + (DataDir() / "gone.png").string();
+        OpenList();
+        ASSERT_TRUE(StepUntil(
+            [] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return !Message().empty();
+            },
+            5000));
+        pressOnce(Key::Return);
+        AwaitScreen(ScreenType::MainMenu);
+        EXPECT_EQ(CurrentLevel(), 2);
+    }
+    {
+        SCOPED_TRACE("the change of screen into a level of the map");
+        Relaunch();
+        Stock(2);
+        StartAtMap(2);
+        Press(Key::Return, 2);
+        pressOnce(Key::Return);
+        pressOnce(Key::LeftShift);
+        ASSERT_TRUE(StepUntil([] { return ScreenManager::IsOverlayVisible() && List().IsListOpen(); }, 30));
+        pressOnce(Key::Return);
+        ASSERT_TRUE(AwaitLevel());
+        EXPECT_EQ(LevelSession::Instance().levelId, 2);
+        EXPECT_EQ(CurrentLevel(), 2);
+    }
 }
 
 }  // namespace

@@ -100,8 +100,6 @@ void LevelBrowserPage::ToggleList() {
 void LevelBrowserPage::StartInputTick() {
     tickStartFrame = Time::FrameCount();
     Scheduler::AddSecondaryTick({this, &LevelBrowserPage::HandleInput});
-    // The map must not answer to the same keys from behind the list.
-    if (listOpen) MenuInputFocus::Instance().SetTarget(nullptr);
 }
 
 void LevelBrowserPage::StopInputTick() {
