@@ -53,6 +53,7 @@ void PlayModePage::BuildItems() {
         modeTexts.push_back(Caption(kModeNames[mode]));
     }
     startItem = AddLooseItem(kStart, kStartStyle, {this, &PlayModePage::OnStartPressed});
+    KeepOutsideList(*startItem);
     SetBackItem(AddLooseItem(menu_texts::kBack, item_styles::kPrompt, {this, &PlayModePage::Back}));
     SetHorizontal();
 }
