@@ -3,7 +3,6 @@
 #include "foundation/scenery/depth_anchor.h"
 #include "objects/base/usable_object.h"
 #include "objects/base/usable_object_factory.h"
-#include "objects/kinds/passages.h"
 #include "platform/assets/settings.h"
 #include "platform/core/random.h"
 
@@ -25,7 +24,6 @@ void ObjectSpawner::Declare(Settings& settings) {
     settings.Add("requiredAction", requiredAction);
     settings.Add("grantedAction", grantedAction);
     settings.Add("appearance", appearance);
-    settings.Add("exits", exits);
 }
 
 void ObjectSpawner::Validate(const Node& where) {
@@ -64,7 +62,6 @@ Ref<UsableObject> ObjectSpawner::SpawnOne(std::string_view text) {
     } else if (mirrored) {
         made->MirrorHorizontally();
     }
-    if (const auto passage = made.As<PassageBase>(); passage && exits) passage->SetExits(exits->front(), exits->back());
     made->SetSpawnSpec(SpecUtil::BuildSpawnSpec(*this));
     if (!anchor && spawnCount != 0) made->SetSpawnCount(spawnCount, depth);
     return made;

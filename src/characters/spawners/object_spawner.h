@@ -1,8 +1,6 @@
 #pragma once
 
-#include <array>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,8 +46,6 @@ public:
     ActionKind requiredAction{};
     ActionKind grantedAction{};
     AppearanceData appearance;
-    /// For a passage: where its two ends are, from the object, in place of the prefab's.
-    std::optional<std::array<Vec2, 2>> exits;
 
 private:
     int spawnedCount = 0;

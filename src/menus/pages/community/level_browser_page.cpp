@@ -100,8 +100,6 @@ void LevelBrowserPage::ToggleList() {
 void LevelBrowserPage::StartInputTick() {
     tickStartFrame = Time::FrameCount();
     Scheduler::AddSecondaryTick({this, &LevelBrowserPage::HandleInput});
-    // The map must not answer to the same keys from behind the list.
-    if (listOpen) MenuInputFocus::Instance().SetTarget(nullptr);
 }
 
 void LevelBrowserPage::StopInputTick() {
@@ -165,6 +163,7 @@ void LevelBrowserPage::OnEntryClicked(const EntryPtr& entry) {
     entryIndex = static_cast<int>(std::ranges::find(GetEntries(), entry) - GetEntries().begin());
     if (entry->selection->IsOn()) {
         ShowEntryDetails(entry);
+        // Also for a level without a description, which a click could not start otherwise.
         GetQueue().Enqueue({this, &LevelBrowserPage::ShowModes});
     } else {
         Screen().HideModePage();
