@@ -49,7 +49,8 @@ constexpr int kSlammerRestFrames = 100;
 void DelayedHazardEmitter::Init(GameObject& object) {
     UsableObject::Init(object);
     SetStimulus(StimulusType::Snare, kSpillRadius);
-    particles = GameObjectUtil::FindChildComponent<ParticleSystem>(FindChild(kParticleHolder), kParticlesChild);
+    particleHolder = FindChild(kParticleHolder);
+    particles = GameObjectUtil::FindChildComponent<ParticleSystem>(particleHolder, kParticlesChild);
     Use();
 }
 

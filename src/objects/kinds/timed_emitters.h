@@ -20,8 +20,9 @@ private:
     void StartPulses();
     void Pulse();
 
-    Ref<ParticleSystem> particles;
     int pulseCount = 0;
+    Ref<GameObject> particleHolder;
+    Ref<ParticleSystem> particles;
 };
 
 /// Goes off at the end of its fuse, or sooner by hand: it kills those near and knocks out those beyond.
