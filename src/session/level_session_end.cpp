@@ -170,7 +170,8 @@ void LevelSession::SetEndState(EndState state) {
         MobileSettings::SetTouchControlsActive(false);
         TouchHud::MarkLevelEnded();
     }
-    Log::Info("End state: {}", NameOf(state));
+    Log::Info("End state: {}, lost panel: {}", NameOf(state),
+              stage->lostPanel ? stage->lostPanel->Object().Name() : std::string_view("none"));
     if (state == endState) return;
     endState = state;
 

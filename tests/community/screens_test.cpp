@@ -87,6 +87,14 @@ protected:
 
     static WorkshopBrowserScreen& Browser() { return *ScreenManager::Get<WorkshopBrowserScreen>(); }
     static LevelBrowserPage& List() { return ScreenManager::Get<LevelSelectScreen>()->GetBrowserPage(); }
+    /// Whether the browser screen or its page still shows anything.
+    static bool BrowserPartsShown() {
+        const Ref<GameObject> menus = GameObject::Find("Menus");
+        for (int i = 0; i < menus->ChildCount(); ++i) {
+            if (menus->Child(i)->Name() == "workshop_browser" && menus->Child(i)->ActiveSelf()) return true;
+        }
+        return false;
+    }
     static int CurrentLevel() { return SaveManager::Instance().GetProfile().GetCurrentLevel(); }
 
     static std::vector<std::string> Labels(const EntryBrowser& browser) {
@@ -238,6 +246,7 @@ TEST_F(CommunityScreensTest, AMessageThatKeepsTheBrowserLeadsOnToTheMenuByClickO
         click ? Click(Vec2(320, 149)) : Press(Key::Return);
         AwaitScreen(ScreenType::MainMenu);
         EXPECT_EQ(Message(), "");
+        EXPECT_FALSE(BrowserPartsShown());
         // Keys and the pad must reach the menu that the message leads on to.
         EXPECT_TRUE(MenuInputFocus::Instance().HasTarget());
         MainMenuPage::ShowWorkshopBrowser();
@@ -330,6 +339,11 @@ TEST_F(CommunityScreensTest, AMapWithoutADescriptionShowsNoDetailsOnTheMapsList)
     EXPECT_EQ(NguiTextLabel(List().GetRoot()->FindPath("Slider/Panel/Detail/Description")).GetText(),
               "TWO ROOMS, ONE DOOR, AND A FOREMAN WHO COLLECTS STAMPS.");
     EXPECT_TRUE(AwaitPicture(List(), "Slider/Panel/Preview/Holder"));
+
+    // Clicked, it still leads on to the play modes, as one with a description does.
+    ClickOn(List().GetEntries()[0]->selection);
+    EXPECT_TRUE(StepUntil([] { return PageName() == "play_modes"; }, 100));
+    EXPECT_EQ(CurrentLevel(), 700);
 }
 
 TEST_F(CommunityScreensTest, TheVoteAfterALevelLeadsToLeavingOrPlayingAgain) {
@@ -430,3 +444,25 @@ TEST_F(CommunityScreensTest, TheMapsListTakesNoKeysWhileSomethingCoversIt) {
 }
 
 }  // namespace
+
+TEST_F(CommunityScreensTest, ALevelUnsubscribedWhileSelectedTakesItsDetailsAlong) {
+    Stock(2);
+    OpenBrowser();
+    ClickOn(Browser().GetEntries()[0]->subscribe);
+    Step(20);
+    ClickOn(Browser(), "Panel/Tab1");
+    const EntryPtr row = Browser().GetEntries()[0];
+    ClickOn(row->selection);
+    ASSERT_TRUE(AwaitPicture(Browser(), "Panel/Preview/Holder"));
+    ClickOn(row->subscribe);
+    Step(20);
+    EXPECT_TRUE(Browser().GetEntries().empty());
+    EXPECT_EQ(Browser().GetSelectedEntry(), nullptr);
+    EXPECT_EQ(TextAt(ScreenType::WorkshopBrowser, "Panel/Detail/Title"), "");
+    // The buttons have no level left to act on.
+    ClickOn(Browser(), "Panel/Subscribe");
+    ClickOn(Browser(), "Panel/Play");
+    Step(30);
+    EXPECT_FALSE(ScreenManager::IsOverlayVisible());
+    EXPECT_TRUE(Browser().IsBackAllowed());
+}

@@ -105,6 +105,7 @@ TEST_F(ChatConnectionTest, TellsTheLogWhetherItGotThrough) {
     Connect();
     Say("");
     EXPECT_TRUE(saw("Opening the chat connection"));
+    EXPECT_TRUE(saw("Connecting to the chat at localhost:"));
     EXPECT_TRUE(saw("Chat connected: true"));
     EXPECT_TRUE(saw("Logging in to the chat"));
 

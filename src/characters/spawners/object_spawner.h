@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,7 +28,8 @@ public:
 
     int passes = 1;
     /// Below the prefab folder "objects/". A pass makes one object per entry, but all of the entry `nameIndex`.
-    std::vector<std::string> prefabNames;
+    /// The records of the objects made share it.
+    std::shared_ptr<std::vector<std::string>> prefabNames = std::make_shared<std::vector<std::string>>();
     int nameIndex = 0;
     Vec2 extents{10, 10};
     int spawnParam = 0;

@@ -63,6 +63,7 @@ std::string ChatConnection::MessageLine(std::string_view channel, std::string_vi
 void ChatConnection::ThreadMain(const std::stop_token& stop) {
     Log::Info("Opening the chat connection");
     std::optional<LineSocket> socket;
+    Log::Info("Connecting to the chat at {}:{}", server.host, server.port);
     try {
         socket.emplace(server, stop);
     } catch (const std::exception& failure) {

@@ -21,7 +21,6 @@ constexpr std::string_view kOffVisual = "Off";  // Under the HUD anchor.
 
 // These two change sides when the object is mirrored, but their pictures are not flipped.
 constexpr std::string_view kTrail = "Trail";
-constexpr std::string_view kFloor = "Floor";
 
 /// An animation that some kinds show in addition to their looks.
 constexpr std::string_view kSequence = "Sequence";

@@ -7,6 +7,7 @@
 #include "foundation/game_object_util.h"
 #include "npc/stimuli/stimulus.h"
 #include "npc/stimuli/stimulus_system.h"
+#include "objects/base/object_names.h"
 #include "objects/base/usable_object_settings.h"
 #include "objects/kinds/object_texts.h"
 #include "platform/render/particle_system.h"
@@ -103,6 +104,15 @@ void TimedCharge::Init(GameObject& object) {
     kindFlag = true;
     ForceHint(HintClip::Armed);
     Schedule(kFuseFrames, {this, &TimedCharge::Use}, Repeat::No);
+}
+
+void TimedCharge::FindEmitter() {
+    emitterHolder = FindChild(kParticleHolder);
+    chargeEmitter = GameObjectUtil::FindChildComponent<SpriteEmitter>(emitterHolder, object_names::kMarker);
+}
+
+void TimedCharge::RestartEmitter() {
+    if (chargeEmitter) chargeEmitter->RestartTree();
 }
 
 void TimedCharge::Use() {

@@ -163,6 +163,7 @@ void LevelBrowserPage::OnEntryClicked(const EntryPtr& entry) {
     entryIndex = static_cast<int>(std::ranges::find(GetEntries(), entry) - GetEntries().begin());
     if (entry->selection->IsOn()) {
         ShowEntryDetails(entry);
+        // Also for a level without a description, which a click could not start otherwise.
         GetQueue().Enqueue({this, &LevelBrowserPage::ShowModes});
     } else {
         Screen().HideModePage();

@@ -40,7 +40,6 @@ protected:
     enum class Scroll { Up = -1, Down = 1 };
 
     void Bind(const Ref<GameObject>& browserPanel, int previewSortingOrder);
-    bool IsBound() const { return static_cast<bool>(panel); }
     /// The button at that path below the panel, with the action added to its clicks.
     Ref<Button> Wire(std::string_view path, Callback action) const;
 

@@ -42,13 +42,14 @@ void WorkshopBrowserScreen::OnBuilt() {
     subscribeButton = Wire("Subscribe", {this, &WorkshopBrowserScreen::OnSubscribeButton});
     Wire("Play", {this, &WorkshopBrowserScreen::OnPlayButton});
     sceneButton = Wire("Scene", {this, &WorkshopBrowserScreen::OnSceneButton});
+    // The prompts keep the scheme of the menu's start.
+    const ControlSchemeManager& prompts = ControlSchemeManager::GetInstance();
+    SpriteWidget(Part("Footer/Confirm/Icon")).SetSprite(prompts.GetText0());
+    SpriteWidget(Part("Footer/Back/Icon")).SetSprite(prompts.GetText1());
     page.Build(kPageDepth);
 }
 
 void WorkshopBrowserScreen::Refresh() {
-    const ControlSchemeManager& prompts = ControlSchemeManager::GetInstance();
-    SpriteWidget(Part("Footer/Confirm/Icon")).SetSprite(prompts.GetText0());
-    SpriteWidget(Part("Footer/Back/Icon")).SetSprite(prompts.GetText1());
     SetActionsClickable(true);
     ClearEntries();
 
@@ -68,8 +69,8 @@ void WorkshopBrowserScreen::QueueIdle() {
 void WorkshopBrowserScreen::Reset() {
     StopQueue();
     ClearEntries();
+    // The page is a screen of its own, and the message screens leave for the menu without its back item.
     page.HideAnimated();
-    WorkshopStatusScreen::ClearMessage();
     idle = false;
 }
 
