@@ -148,9 +148,9 @@ float LevelBrowserPage::ScrollStepSize() const {
 }
 
 void LevelBrowserPage::OnTabBuilt() {
-    entryIndex = 0;
     if (GetEntries().empty()) return;
     SelectEntry(GetEntries().front());
+    entryIndex = 0;
     Screen().GetLevelListPage().UnhighlightAll();
     Screen().GetPlayModePage().UnhighlightAll();
     MenuInputFocus::Instance().SetTarget(nullptr);
