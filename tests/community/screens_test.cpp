@@ -326,6 +326,22 @@ TEST_F(CommunityScreensTest, BackFromTheModesTheOpenListAloneTakesTheKeys) {
     EXPECT_EQ(CurrentLevel(), 701);
 }
 
+TEST_F(CommunityScreensTest, TheMapsListShowsItsHintsOnlyToAPad) {
+    for (const bool pad : {false, true}) {
+        SCOPED_TRACE(pad ? "pad" : "keys");
+        Relaunch();
+        StartWithProgress(2);
+        if (pad) {
+            Input::Push(PadPlugEvent{.attached = true, .name = "Acme pad"});
+            Press(PadControl::Action1);
+        } else {
+            Press(Key::Return);
+        }
+        AwaitScreen(ScreenType::LevelSelect);
+        EXPECT_EQ(List().GetRoot()->FindPath("Slider/Panel/Hints")->ActiveSelf(), pad);
+    }
+}
+
 TEST_F(CommunityScreensTest, AMapWithoutADescriptionShowsNoDetailsOnTheMapsList) {
     Stock(2);
     catalog->items.front()->description.clear();

@@ -53,6 +53,13 @@ void LevelBrowserPage::OnBuilt() {
 
 void LevelBrowserPage::OnShowHook() {
     StartInputTick();
+    if (MenuInputFocus::IsPadActive()) {
+        const Ref<GameObject> hints = panel->FindChild("Hints");
+        hints->SetActive(true);
+        const ControlSchemeManager& prompts = ControlSchemeManager::GetInstance();
+        SpriteWidget(hints->FindPath("Confirm/Icon")).SetSprite(prompts.GetText0());
+        SpriteWidget(hints->FindPath("Back/Icon")).SetSprite(prompts.GetText1());
+    }
     DisableTabs();
 }
 
@@ -82,18 +89,16 @@ void LevelBrowserPage::SlideTo(float x) {
 }
 
 void LevelBrowserPage::ToggleList() {
-    Screen().HideModePage();
-    GetQueue().StopAndClear();
+    if (listOpen) {
+        Screen().HideModePage();
+        GetQueue().StopAndClear();
+    }
     ClearEntries();
     listOpen = !listOpen;
     toggleButton->Object().SetActive(listOpen);
     SlideTo(listOpen ? kOpenX : kClosedX);
     StartInputTick();
     if (!listOpen) return Screen().GetLevelListPage().Focus();
-
-    const ControlSchemeManager& prompts = ControlSchemeManager::GetInstance();
-    SpriteWidget(panel->FindPath("Hints/Confirm/Icon")).SetSprite(prompts.GetText0());
-    SpriteWidget(panel->FindPath("Hints/Back/Icon")).SetSprite(prompts.GetText1());
     QueueOpenTab(WorkshopTab::Recent);
 }
 
@@ -148,9 +153,9 @@ float LevelBrowserPage::ScrollStepSize() const {
 }
 
 void LevelBrowserPage::OnTabBuilt() {
-    entryIndex = 0;
     if (GetEntries().empty()) return;
     SelectEntry(GetEntries().front());
+    entryIndex = 0;
     Screen().GetLevelListPage().UnhighlightAll();
     Screen().GetPlayModePage().UnhighlightAll();
     MenuInputFocus::Instance().SetTarget(nullptr);
