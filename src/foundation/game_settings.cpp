@@ -98,7 +98,11 @@ void GameSettings::SetResolutionFromSize(int newWidth, int newHeight) {
 }
 
 void GameSettings::ParseResolution(std::string_view text) {
-    std::tie(width.value, height.value) = ParseTwoNumbers(text, "x");
+    // Each part in turn: a text with no second part has already set the width when it is refused.
+    const std::vector<std::string> parts = TextListParser::Split(text, "x");
+    width.value = TextUtil::ParseInt(parts.at(0));
+    if (parts.size() < 2) throw std::invalid_argument(fmt::format("'{}' lacks an 'x'", text));
+    height.value = TextUtil::ParseInt(parts[1]);
 }
 
 bool GameSettings::SetFullscreenText(std::string_view text) {

@@ -206,7 +206,8 @@ private:
     /// False when the level is already being left.
     bool BeginLeaving();
     void StopLevelWork();
-    /// Leaving, restarting and tearing down clear the level alike, but for the message panel and the spawners.
+    /// Leaving, restarting and tearing down clear the level alike, but for the order, the message panel, the spawners and
+    /// (not when tearing down) the controls.
     enum class Clearing { Leave, Restart, Teardown };
     void ClearLevel(Clearing road);
     void LoadSceneAfterFade(StartMode startMode, const std::string& sceneName);

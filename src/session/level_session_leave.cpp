@@ -90,6 +90,10 @@ void LevelSession::StopLevelWork() {
 }
 
 void LevelSession::ClearLevel(Clearing road) {
+    if (road != Clearing::Teardown) {
+        attackEnabled = useEnabled = inputEnabled = true;
+        alertSource = nullptr;
+    }
     if (const CharacterPtr& player = CharacterRegistry::GetPlayer()) player->GetActions().DisposeAll();
     CharacterRegistry::DespawnAll();
     StimulusSystem::ClearEffects();
@@ -97,23 +101,28 @@ void LevelSession::ClearLevel(Clearing road) {
     UsableObjectFactory::GetInstance().ClearAll();
     LevelEventRegistry::GetInstance().Clear();
     StaggeredReveal::ResetAll();
+    if (road == Clearing::Restart) {
+        actionBar->Reset();
+        comboTracker->StopAll();
+        messagePanel->Release();
+        discoveredBodies.clear();
+        messagePanel->Reset();
+        AudioManager::Instance().ReleaseAll();
+    } else {
+        messagePanel->Reset();
+        AudioManager::Instance().ReleaseAll();
+        actionBar->Reset();
+        comboTracker->StopAll();
+        // Or the next level's units would sort bodies that are gone.
+        discoveredBodies.clear();
+    }
     LevelMap::Reset();
+    levelHud->HideCombo();
     // The restart builds the level again, and with it the spawner registry.
     if (road == Clearing::Leave) SpawnerRegistry::ClearLevel();
-    AudioManager::Instance().ReleaseAll();
 
-    if (road == Clearing::Restart) messagePanel->Release();
-    messagePanel->Reset();
-    actionBar->Reset();
-    comboTracker->StopAll();
-    levelHud->HideCombo();
-
-    // Last, because clearing the registries may still schedule calls, report objectives and take the controls away.
-    StopLevelWork();
+    // Despawning may still schedule calls, which must not reach the next level.
     Scheduler::CancelAllAfterFrames();
-    attackEnabled = useEnabled = inputEnabled = true;
-    alertSource = nullptr;
-    discoveredBodies.clear();
     endState = EndState::None;
 }
 

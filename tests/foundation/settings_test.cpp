@@ -72,12 +72,12 @@ TEST_F(SettingsTest, BadTextsAreRefusedAndChangeOnlyWhatCameBeforeTheFault) {
     EXPECT_FALSE(Loaded().SetFullscreenText("yes"));
     EXPECT_EQ(Loaded().GetMinutes2(), 60);
     EXPECT_EQ(Loaded().GetMusicVolume(), 100);
-    // The text is kept before it is parsed; the size stays as it was.
+    // The text is kept before it is parsed, and the width before the missing height is found out.
     EXPECT_ANY_THROW(Loaded().SetResolutionText("800"));
     EXPECT_EQ(Loaded().GetResolutionText(), "800");
     Loaded().Save();
     Relaunch();
-    EXPECT_EQ(Loaded().GetResolutionText(), "1280x720");
+    EXPECT_EQ(Loaded().GetResolutionText(), "800x720");
 }
 
 TEST_F(SettingsTest, TheChatPasswordHasAPrivateFileOfItsOwn) {

@@ -145,7 +145,6 @@ bool StimulusSystem::DeliverNearPlayer(const CharacterPtr& character, Stimulus& 
     // Its back to the machine, so that it falls towards it.
     if (CharacterRegistry::IsFacing(character, position)) {
         character->body.bodyObject->SetEulerAngles({0, 0, character->state.facingLeft ? 0 : 180});
-        character->KeepUpright();
     }
     PlaySounds(stimulus, position);
     React(character, stimulus);

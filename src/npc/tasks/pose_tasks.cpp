@@ -72,7 +72,6 @@ void CharacterListTask::Declare(Settings& settings) {
 void CharacterListTask::ActOn(NpcBrain& member) {
     const bool left = mode == FacingMode::Random ? Random::Range(0, 2) == 0 : mode == FacingMode::Left;
     member.Object().SetEulerAngles({0, 0, left ? kLeftwardDegrees : 0});
-    member.character->KeepUpright();
 }
 
 void OffsetTask::Declare(Settings& settings) {

@@ -111,5 +111,4 @@ void ScriptStepTask::RunAtOnce(NpcBrain& member) const {
             break;
         default: break;
     }
-    if (!character->IsDespawned()) character->KeepUpright();
 }

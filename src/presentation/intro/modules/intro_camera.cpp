@@ -35,14 +35,14 @@ void IntroCamera::Reset() {
     self.points.clear();
 }
 
-void IntroCamera::MoveTo(std::string_view pointName, Ease ease, float zoomSeconds, float moveSeconds) {
+void IntroCamera::MoveTo(std::string_view pointName, Ease ease, float zoomTime, float moveTime) {
     IntroCamera& self = Service<IntroCamera>();
     self.done = false;
     const auto found = self.points.find(pointName);
     if (found == self.points.end() || !found->second)
         return Log::Warning("The intro has no camera point {}", pointName);
-    self.zoomSeconds = zoomSeconds;
-    self.moveSeconds = moveSeconds;
+    self.zoomTime = zoomTime;
+    self.moveTime = moveTime;
     self.ease = ease;
     self.targetZoom = found->second->zoom;
     self.targetPosition = CameraPlace(*found->second);
@@ -50,13 +50,13 @@ void IntroCamera::MoveTo(std::string_view pointName, Ease ease, float zoomSecond
 }
 
 void IntroCamera::StartMove() const {
-    Tween::To(Tweened::Of(camera, &Camera::Zoom, &Camera::SetZoom), targetZoom, zoomSeconds).With(ease);
-    Tween::To(Tweened::Position(camera->Object()), targetPosition, moveSeconds).With(ease).OnComplete(&MarkDone);
+    Tween::To(Tweened::Of(camera, &Camera::Zoom, &Camera::SetZoom), targetZoom, zoomTime).With(ease);
+    Tween::To(Tweened::Position(camera->Object()), targetPosition, moveTime).With(ease).OnComplete(&MarkDone);
 }
 
 void IntroCamera::ResetView() {
     IntroCamera& self = Service<IntroCamera>();
-    self.zoomSeconds = self.moveSeconds = 0;
+    self.zoomTime = self.moveTime = 0;
     self.targetZoom = 1;
     self.targetPosition = {0, 0, kCameraZ};
     if (!self.camera) return;

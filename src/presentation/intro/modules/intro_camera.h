@@ -18,7 +18,7 @@ public:
     static void Reset();
 
     /// Done when the camera has arrived, whatever the zoom is doing; with an unknown name, never.
-    static void MoveTo(std::string_view pointName, Ease ease, float zoomSeconds, float moveSeconds);
+    static void MoveTo(std::string_view pointName, Ease ease, float zoomTime, float moveTime);
     /// Back to the whole stage. A move in progress goes on.
     static void ResetView();
     static bool IsDone();
@@ -36,8 +36,8 @@ private:
     bool done = false;
     float targetZoom = 1;
     Vec3 targetPosition{0, 0, kCameraZ};
-    float zoomSeconds = 1;
-    float moveSeconds = 1;
+    float zoomTime = 1;
+    float moveTime = 1;
     Ease ease = Ease::InOutSine;
     intro_module::Table<IntroCameraPoint> points;
 };
