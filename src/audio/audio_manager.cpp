@@ -106,6 +106,8 @@ void AudioManager::Play(const SoundDefinition& sound, SoundCategory category, Pl
     if (IsKnown(category)) source.SetVolume(GetVolume(category));
     if (onset == Onset::FadeIn) {
         source.SetVolume(0);
+        // The voice found, which may be the other arrangement's: a second look-up could choose the other way and
+        // leave this one silent.
         StartFadeIn(*entry, category);
     }
     source.SetLoop(playback == Playback::Loop);

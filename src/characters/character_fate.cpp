@@ -283,15 +283,13 @@ void Character::Despawn() {
     // Or every visitor would take a standing spot away with it.
     if (carriedItem && carriedItem->GetHolder() == self) ItemRegistry::ReleaseItem(self, carriedItem);
     body.mainSprite = nullptr;
+    // Also its holder and whom it saw: a Warden and the player it took away hold on to each other, and would
+    // never be freed.
     state.ForgetOthers();
     if (brain) brain->Release();
     brain = nullptr;
     actions->DisposeAll();
-    floatingScore->DisposeAll();
     if (speechBubble) speechBubble->Hide();
-    // The object lasts to the end of the frame, and must not walk or finish a clip meanwhile.
-    ClearAnimationCallbacks();
-    if (body.walker) body.walker->SetEnabled(false);
     GameObjectUtil::Destroy(body.bodyObject);
     body.Clear();
 }

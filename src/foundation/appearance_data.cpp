@@ -14,4 +14,6 @@ void AppearanceData::Declare(Settings& settings) {
     settings.Add("anchor", anchor);
     settings.Add("clipRect", clipRect);
     settings.Add("borders", borders);
+    settings.Add("spareFlagA", spareFlagA);
+    settings.Add("spareFlagB", spareFlagB);
 }

@@ -28,4 +28,7 @@ struct AppearanceData {
     Rect clipRect;
     /// Left, bottom, right and top.
     Rect borders;
+    /// Carried along with the record; nothing reads them.
+    bool spareFlagA = false;
+    bool spareFlagB = false;
 };

@@ -145,6 +145,21 @@ TEST_F(AudioTest, FadesRespectTheOptionsAndLeaveTheSoundPlayable) {
     }
 }
 
+TEST_F(AudioTest, ATrackThatFadesInIsHeardInWhicheverArrangementPlays) {
+    Settings().SetMusicVolume("80");
+    // The other arrangement is chosen only while it still has a voice from an earlier play.
+    for (int round = 0; round < 20; ++round) {
+        Manager().ReleaseAll();
+        Manager().Play(kMusic02Alt, SoundCategory::LevelMusic);
+        Manager().Stop(kMusic02Alt);
+        Manager().Play(kMusic02, SoundCategory::LevelMusic, Playback::Loop, Onset::FadeIn);
+        Step(30);
+        const SoundDefinition heard = Manager().IsPlaying(kMusic02) ? kMusic02 : kMusic02Alt;
+        ASSERT_TRUE(Manager().IsPlaying(heard)) << round;
+        EXPECT_FLOAT_EQ(VolumeOf(heard), 0.4F) << round << ": " << heard.clipPath;
+    }
+}
+
 TEST_F(AudioTest, NewOptionsReachPlayingSoundsExceptTheQuietAndLoudCues) {
     Manager().Play(kRoomSound, SoundCategory::Ambience);
     Manager().Play(kDeathSound, SoundCategory::CueQuiet);

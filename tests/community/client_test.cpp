@@ -127,7 +127,12 @@ TEST_F(ClientTest, TheDebugPanelWorksTheStore) {
     for (const Ref<Text>& row : PanelRows())
         EXPECT_EQ(row->LocalBounds().height, row->FontSize()) << "'" << row->GetText() << "' is drawn too small";
     EXPECT_THAT(logged, Contains(HasSubstr("3409 VoteRead -- 280762427 -- Ok -- true -- false")));
-    EXPECT_THAT(logged, Contains(HasSubstr("Test canteen")));
+    // Each call's line names what it was asked with.
+    EXPECT_THAT(logged, Contains(testing::MatchesRegex("Send query: query [0-9]+: call [0-9]+")));
+    EXPECT_THAT(logged, Contains(testing::MatchesRegex("Set title: update [0-9]+, Scratch item: true")));
+    // The found flag, and the record on a line of its own.
+    EXPECT_THAT(logged, Contains(testing::MatchesRegex("Result details: query [0-9]+, true")));
+    EXPECT_THAT(logged, Contains(testing::AllOf(testing::StartsWith("Details"), HasSubstr("Test canteen"))));
     EXPECT_TRUE(LevelSession::Instance().running);
 }
 

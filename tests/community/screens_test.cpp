@@ -4,6 +4,7 @@
 #include "integrations/workshop/sample_level.h"
 #include "menus/pages/community/level_browser_page.h"
 #include "menus/pages/main_menu_pages.h"
+#include "platform/input/input.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/scene.h"
 #include "platform/widgets/scroll_bar.h"
@@ -86,6 +87,14 @@ protected:
 
     static WorkshopBrowserScreen& Browser() { return *ScreenManager::Get<WorkshopBrowserScreen>(); }
     static LevelBrowserPage& List() { return ScreenManager::Get<LevelSelectScreen>()->GetBrowserPage(); }
+    /// Whether the browser screen or its page still shows anything.
+    static bool BrowserPartsShown() {
+        const Ref<GameObject> menus = GameObject::Find("Menus");
+        for (int i = 0; i < menus->ChildCount(); ++i) {
+            if (menus->Child(i)->Name() == "workshop_browser" && menus->Child(i)->ActiveSelf()) return true;
+        }
+        return false;
+    }
     static int CurrentLevel() { return SaveManager::Instance().GetProfile().GetCurrentLevel(); }
 
     static std::vector<std::string> Labels(const EntryBrowser& browser) {
@@ -131,10 +140,8 @@ TEST_F(CommunityScreensTest, BothListsCanBeLeftWithoutItemsAndWithoutTheService)
         EXPECT_FALSE(List().IsListOpen());
         for (const Key close : {Key::Escape, Key::W, Key::RightShift}) {
             Press(Key::LeftShift);
-            Press(Key::Return);
-            Press(Key::Down);
             EXPECT_TRUE(List().IsListOpen());
-            EXPECT_EQ(PageName(), "none");
+            EXPECT_EQ(PageName(), "level_list") << "with nothing listed the map keeps the keys";
             Press(close);
             EXPECT_FALSE(List().IsListOpen());
             EXPECT_EQ(PageName(), "level_list");
@@ -239,6 +246,7 @@ TEST_F(CommunityScreensTest, AMessageThatKeepsTheBrowserLeadsOnToTheMenuByClickO
         click ? Click(Vec2(320, 149)) : Press(Key::Return);
         AwaitScreen(ScreenType::MainMenu);
         EXPECT_EQ(Message(), "");
+        EXPECT_FALSE(BrowserPartsShown());
         // Keys and the pad must reach the menu that the message leads on to.
         EXPECT_TRUE(MenuInputFocus::Instance().HasTarget());
         MainMenuPage::ShowWorkshopBrowser();
@@ -303,6 +311,37 @@ TEST_F(CommunityScreensTest, TheMapsListWrapsAndLeadsThroughTheModesToTheLevel) 
         StepUntil([] { return !ScreenManager::IsOverlayVisible() && !IsShown(ScreenType::WorkshopStatus); }, 100));
 }
 
+TEST_F(CommunityScreensTest, BackFromTheModesTheOpenListAloneTakesTheKeys) {
+    Stock(3);
+    OpenList();
+    Press(Key::Return);
+    ASSERT_EQ(PageName(), "play_modes");
+    Press(Key::Escape);
+    ASSERT_TRUE(List().IsListOpen());
+    EXPECT_EQ(PageName(), "none") << "the map behind the list has no keys";
+    Press(Key::Down);
+    EXPECT_EQ(List().GetSelectedEntry()->item->id, 701U);
+    Press(Key::Return);
+    EXPECT_EQ(PageName(), "play_modes");
+    EXPECT_EQ(CurrentLevel(), 701);
+}
+
+TEST_F(CommunityScreensTest, TheMapsListShowsItsHintsOnlyToAPad) {
+    for (const bool pad : {false, true}) {
+        SCOPED_TRACE(pad ? "pad" : "keys");
+        Relaunch();
+        StartWithProgress(2);
+        if (pad) {
+            Input::Push(PadPlugEvent{.attached = true, .name = "Acme pad"});
+            Press(PadControl::Action1);
+        } else {
+            Press(Key::Return);
+        }
+        AwaitScreen(ScreenType::LevelSelect);
+        EXPECT_EQ(List().GetRoot()->FindPath("Slider/Panel/Hints")->ActiveSelf(), pad);
+    }
+}
+
 TEST_F(CommunityScreensTest, AMapWithoutADescriptionShowsNoDetailsOnTheMapsList) {
     Stock(2);
     catalog->items.front()->description.clear();
@@ -316,6 +355,11 @@ TEST_F(CommunityScreensTest, AMapWithoutADescriptionShowsNoDetailsOnTheMapsList)
     EXPECT_EQ(NguiTextLabel(List().GetRoot()->FindPath("Slider/Panel/Detail/Description")).GetText(),
               "TWO ROOMS, ONE DOOR, AND A FOREMAN WHO COLLECTS STAMPS.");
     EXPECT_TRUE(AwaitPicture(List(), "Slider/Panel/Preview/Holder"));
+
+    // Clicked, it still leads on to the play modes, as one with a description does.
+    ClickOn(List().GetEntries()[0]->selection);
+    EXPECT_TRUE(StepUntil([] { return PageName() == "play_modes"; }, 100));
+    EXPECT_EQ(CurrentLevel(), 700);
 }
 
 TEST_F(CommunityScreensTest, TheVoteAfterALevelLeadsToLeavingOrPlayingAgain) {
@@ -377,4 +421,64 @@ TEST_F(CommunityScreensTest, AVoteCastAtOnceLeavesTheVoteClosed) {
     EXPECT_TRUE(ScreenManager::GetScreen(ScreenType::WorkshopLevelEnd)->GetRoot()->ActiveSelf());
 }
 
+// Whatever covers the maps' list takes the keys, and the list must not choose a map under it.
+TEST_F(CommunityScreensTest, TheMapsListTakesNoKeysWhileSomethingCoversIt) {
+    const auto pressOnce = [this](Key key) {
+        Input::PushKeyPress(key);
+        Step();
+    };
+    {
+        SCOPED_TRACE("a message that the player answers");
+        Stock(2);
+        for (const WorkshopItemPtr& item : catalog->items)
+            item->previewAddress = "file://" + (DataDir() / "gone.png").string();
+        OpenList();
+        ASSERT_TRUE(StepUntil(
+            [] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return !Message().empty();
+            },
+            5000));
+        pressOnce(Key::Return);
+        AwaitScreen(ScreenType::MainMenu);
+        EXPECT_EQ(CurrentLevel(), 2);
+    }
+    {
+        SCOPED_TRACE("the change of screen into a level of the map");
+        Relaunch();
+        Stock(2);
+        StartAtMap(2);
+        Press(Key::Return, 2);
+        pressOnce(Key::Return);
+        pressOnce(Key::LeftShift);
+        ASSERT_TRUE(StepUntil([] { return ScreenManager::IsOverlayVisible() && List().IsListOpen(); }, 30));
+        pressOnce(Key::Return);
+        ASSERT_TRUE(AwaitLevel());
+        EXPECT_EQ(LevelSession::Instance().levelId, 2);
+        EXPECT_EQ(CurrentLevel(), 2);
+    }
+}
+
 }  // namespace
+
+TEST_F(CommunityScreensTest, ALevelUnsubscribedWhileSelectedTakesItsDetailsAlong) {
+    Stock(2);
+    OpenBrowser();
+    ClickOn(Browser().GetEntries()[0]->subscribe);
+    Step(20);
+    ClickOn(Browser(), "Panel/Tab1");
+    const EntryPtr row = Browser().GetEntries()[0];
+    ClickOn(row->selection);
+    ASSERT_TRUE(AwaitPicture(Browser(), "Panel/Preview/Holder"));
+    ClickOn(row->subscribe);
+    Step(20);
+    EXPECT_TRUE(Browser().GetEntries().empty());
+    EXPECT_EQ(Browser().GetSelectedEntry(), nullptr);
+    EXPECT_EQ(TextAt(ScreenType::WorkshopBrowser, "Panel/Detail/Title"), "");
+    // The buttons have no level left to act on.
+    ClickOn(Browser(), "Panel/Subscribe");
+    ClickOn(Browser(), "Panel/Play");
+    Step(30);
+    EXPECT_FALSE(ScreenManager::IsOverlayVisible());
+    EXPECT_TRUE(Browser().IsBackAllowed());
+}

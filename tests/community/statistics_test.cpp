@@ -43,6 +43,19 @@ TEST_F(StatisticsTest, EventsAddUpOverRunsAndUnlockAchievementsAndModes) {
     EXPECT_EQ(UserStatistics::GetInstance().GetStat("BreakTaken"), 3) << "one for each unlock";
 }
 
+// A mode unlocked from the stored statistics as the game starts goes into the stored profile, not over it.
+TEST_F(StatisticsTest, AModeUnlockedAsTheGameStartsKeepsTheStoredProgress) {
+    StartWithProgress(5);
+    Relaunch();
+    Service<Files>().Replace(Folder() / "statistics.xml",
+                             R"(<statistics><stat name="FinaleWon" value="1"/></statistics>)");
+    StartAtTitle();
+    Step(10);
+    EXPECT_TRUE(SaveManager::Instance().GetProfile().IsLevelUnlocked(5));
+    EXPECT_EQ(SaveManager::Instance().GetProfile().GetCurrentLevel(), 5);
+    EXPECT_TRUE(HasAuditor());
+}
+
 TEST_F(StatisticsTest, ACountThatCannotGrowStaysAtItsLargest) {
     Start();
     constexpr int kLargest = std::numeric_limits<int>::max();

@@ -1,4 +1,5 @@
 #include "audio/audio_manager.h"
+#include "foundation/effects/mesh_helper.h"
 #include "foundation/effects/sprite_emitter.h"
 #include "foundation/effects/sprite_particle.h"
 #include "foundation/effects/timed_effect.h"
@@ -201,6 +202,18 @@ SpriteEmitter: {duration: 4, baseLifetime: 30, prefabCount: 2,
     Step(19);
     EXPECT_EQ(particle->sprite->GetColor().r, 1);
     EXPECT_LT(particle->sprite->GetColor().g, 0.2F);
+}
+
+TEST_F(EffectsTest, AMeshIsRescaledOnlyForAChangeLargeEnoughToCount) {
+    const auto mesh =
+        Spawn("MeshHelper: {vertices: [[0, 0], [4, 0], [0, 4]], triangles: [0, 1, 2]}")->GetComponent<MeshHelper>();
+    Step();
+    mesh->scale = {2, 1, 1};
+    Step();
+    EXPECT_EQ(mesh->LocalBounds().width, 8);
+    mesh->scale.x += 1e-6F;
+    Step();
+    EXPECT_EQ(mesh->LocalBounds().width, 8);
 }
 
 TEST_F(EffectsTest, ATimedEffectShakesAndItsSoundOutlastsIt) {

@@ -137,6 +137,26 @@ children:
     EXPECT_EQ(menu->FindChild("Marker")->Position(), Vec3(0, -2, 0));
 }
 
+TEST_F(HelpersTest, TheNavigatorFollowsWhicheverOfCrossAndStickMovedLast) {
+    const Ref<GameObject> menu = Spawn(R"(
+ItemNavigator: {current: A}
+children:
+  A: {SolidRect: {}, NavigationItem: {down: ../B}}
+  B: {SolidRect: {}, NavigationItem: {down: ../C}}
+  C: {SolidRect: {}, NavigationItem: {}})");
+    const auto current = [&] { return menu->GetComponent<ItemNavigator>()->GetCurrent()->Object().Name(); };
+    Input::PushLeftStick({0, -1});
+    Step(3);
+    EXPECT_EQ(current(), "B");
+    // The cross takes over, holding what the stick already held: no new press.
+    Input::PushPadPress(PadControl::DPadDown);
+    Step(3);
+    EXPECT_EQ(current(), "B");
+    Input::PushPadPress(PadControl::DPadDown);
+    Step(3);
+    EXPECT_EQ(current(), "C");
+}
+
 TEST_F(HelpersTest, AMovedAnchorShowsEverywhereUntilItIsPutBack) {
     const Ref<Sprite> other = Spawn("Sprite: effects/ambient/puff")->GetComponent<Sprite>();
     const Rect before = other->LocalBounds();

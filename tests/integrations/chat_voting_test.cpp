@@ -209,6 +209,9 @@ TEST_F(ChatVotingTest, TheTutorialHasNoVotesAndTheOverlayKeepsItsLastLines) {
     Step();
     ASSERT_EQ(OverlayLines().size(), 101);
     EXPECT_EQ(OverlayLines().front(), "<> \2^#ff0000ff49") << "shown as it came";
+    const Ref<GameObject> content = GameObject::Find("Lines/Content");
+    EXPECT_EQ(content->Child(0)->LocalPosition().y - content->Child(1)->LocalPosition().y, 20)
+        << "a short line still takes its least height";
 
     // A server that breaks the protocol's length gets its line cut to what the protocol allows.
     overlay->AddLine("flood", std::string(8000, 'x'));

@@ -42,7 +42,7 @@ struct Inventory {
         for (const auto& spawner : root->GetComponentsInChildren<ObjectSpawner>()) {
             objects.insert(spawner->typeId);
             if (spawner->typeId == ObjectType::ActionPickup) AddGadget(spawner->grantedAction);
-            Add("objects/" + spawner->prefabNames.at(spawner->nameIndex));
+            Add("objects/" + spawner->prefabNames->at(spawner->nameIndex));
         }
         root->DestroyImmediate();
     }

@@ -122,6 +122,19 @@ TEST_F(LevelFormatTest, TheCheckFindsWhatIsCutOffOrWalledIn) {
     }
     const LevelPlan vault = Plan(shut + "spots: {spot: [[260, 100], {at: [180, 100], waypoint: [220, 100]}]}");
     EXPECT_THAT(Problems(vault, WalkMap(vault)), IsEmpty());
+
+    // A passage leads wherever its prefab puts its far end.
+    SetContent("prefabs/objects/linked", R"(
+prefabs:
+  east: {extends: objects/manhole, children: {ExitB: {at: [140, -7]}}}
+  into_the_wall: {extends: objects/manhole, children: {ExitB: {at: [84, -7]}}}
+)");
+    const std::string manhole = shut + "spots: {spot: [260, 100]}\nobjects: {manhole: {at: [120, 100], prefab: linked/";
+    const LevelPlan passage = Plan(manhole + "east}}");
+    EXPECT_THAT(Problems(passage, WalkMap(passage)), IsEmpty());
+    const LevelPlan walled = Plan(manhole + "into_the_wall}}");
+    EXPECT_THAT(Problems(walled, WalkMap(walled)), ElementsAre(HasSubstr("Spot at [260, 100] cannot be reached"),
+                                                               HasSubstr("exit at [204, 93] is blocked")));
 }
 
 TEST_F(LevelFormatTest, AMistakeIsReportedAtItsLine) {

@@ -195,11 +195,15 @@ TEST_F(YardTest, AnObjectSpawnerMakesItsChosenEntryAndLeavesARecord) {
 at: [250, 160]
 ObjectSpawner: {prefabNames: [press, boiler], nameIndex: 1, typeId: EffectPointBlast, passes: 2, maxCount: 3, mirrored: true}
 )");
-    const auto made = object->GetComponent<ObjectSpawner>()->Spawn();
+    const Ref<ObjectSpawner> spawner = object->GetComponent<ObjectSpawner>();
+    const auto made = spawner->Spawn();
     ASSERT_THAT(made, SizeIs(3));
+    // The records keep the spawner's own list of names, and see a later change of it.
+    spawner->prefabNames->front() = "urn";
     for (const Ref<UsableObject>& machine : made) {
         EXPECT_EQ(machine->levelObject->Name(), "boiler");
         EXPECT_EQ(machine->GetSpawnSpec()->typeName, "EffectPointBlast");
+        EXPECT_THAT(*machine->GetSpawnSpec()->prefabNames, ElementsAre("urn", "boiler"));
         EXPECT_TRUE(machine->IsMirrored());
     }
 }

@@ -135,4 +135,21 @@ TEST_F(LevelChoiceTest, PressesOfStartDuringItsPulseStartTheLevelOnce) {
     EXPECT_TRUE(LevelSession::Instance().running);
 }
 
+TEST_F(LevelChoiceTest, TheChosenModeStaysLitWhileAFingerIsOnStart) {
+    StartAtMap(1);
+    Press(Key::Return);
+    ASSERT_EQ(PageName(), "play_modes");
+    const Ref<MenuItem> inspector = Item(0);
+    Click(inspector);
+    ASSERT_TRUE(inspector->IsHighlighted());
+    ASSERT_EQ(Page().GetItems().size(), 5U) << "a pointer's choice leaves Start out of the list";
+    // Start lies outside the page's list, so touching it takes the highlight from no one.
+    Input::Push(TouchEvent{0, TouchPhase::Began, {320, 104}});
+    Step(4);
+    EXPECT_TRUE(inspector->IsHighlighted());
+    Input::Push(TouchEvent{0, TouchPhase::Ended, {320, 104}});
+    AwaitScreen(LevelLoad);
+    EXPECT_TRUE(LevelSession::Instance().running);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "foundation/game_settings.h"
 #include "input/touch/mobile_settings.h"
+#include "menus/dialogs/scene_load_dialog.h"
 #include "menus/pages/options/language_pages.h"
 #include "platform/input/input.h"
 #include "session/level_session.h"
@@ -105,6 +106,30 @@ TEST_F(TouchMenuTest, TwoItemsTappedInOnePulseOpenOnlyTheFirstPage) {
     Step(30);
     EXPECT_EQ(PageName(), "touch_sound");
     EXPECT_FALSE(ScreenManager::Get<MainMenuScreen>()->GetLanguagePage().IsVisible());
+}
+
+TEST_F(TouchMenuTest, ALanguageAndBackTappedInOnePulseDoOnlyTheFirst) {
+    for (const bool languageFirst : {true, false}) {
+        SCOPED_TRACE(languageFirst ? "language first" : "back first");
+        Relaunch();
+        OpenHubOverMap();
+        const MainMenuScreen& menu = *ScreenManager::Get<MainMenuScreen>();
+        Tap(Item(2));
+        ASSERT_EQ(PageName(), "touch_language");
+        const Ref<MenuItem> language = Item(1);
+        const Ref<MenuItem> back = Page().GetBackItem();
+        int finger = 0;
+        for (const Ref<MenuItem>& item : languageFirst ? std::array{language, back} : std::array{back, language}) {
+            Input::Push(TouchEvent{finger, TouchPhase::Began, CentreOf(item)});
+            Step();
+            Input::Push(TouchEvent{finger++, TouchPhase::Ended, CentreOf(item)});
+            Step();
+        }
+        Step(30);
+        EXPECT_EQ(menu.GetSceneLoadDialog().IsVisible(), languageFirst);
+        EXPECT_EQ(menu.GetOptionsHub().IsVisible(), !languageFirst);
+        EXPECT_FALSE(menu.GetLanguagePage().IsVisible());
+    }
 }
 
 TEST_F(TouchMenuTest, ANewGameStartsOnlyWhenConfirmed) {

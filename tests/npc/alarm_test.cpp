@@ -197,6 +197,26 @@ TEST_F(AlarmTest, AWardenCalledAwayFromAFelledPlayerStillEndsTheLevel) {
     EXPECT_TRUE(StepUntil([] { return Session().GetEndState() == EndState::TakenAway; }, 2400));
 }
 
+TEST_F(AlarmTest, ThePlayerTakenAwayAndTheWardenWhoTookThemAreForgottenWithTheLevel) {
+    StartYard();
+    StageDiscovery();
+    AwaitWarden();
+    const std::weak_ptr<Character> player = Player();
+    const std::weak_ptr<Character> warden = Warden();
+    Place(Player(), Vec2(wreck->GetPosition()) + Vec2(8, 0));
+    ASSERT_TRUE(StepUntil([&] { return warden.lock()->state.sightedCharacter == player.lock(); }, 600));
+    // Seen to, so that the Warden looks at it no more and keeps the player in mind.
+    wreck->state.SetHandled(true);
+    ASSERT_TRUE(StepUntil([] { return Session().GetEndState() == EndState::TakenAway; }, 4000));
+    ASSERT_TRUE(warden.lock()->IsDespawned() && player.lock()->IsDespawned());
+
+    wreck = witness = nullptr;
+    Relaunch();
+    // Each held on to the other, and a level lost this way kept both for as long as the game ran.
+    EXPECT_TRUE(player.expired());
+    EXPECT_TRUE(warden.expired());
+}
+
 TEST_F(AlarmTest, AnUncountedWitnessIsNotLeftStanding) {
     StartYard();
     Place(Player(), {320, 200});

@@ -169,6 +169,16 @@ cast:
   stowaways: {{kind: crowd, name: Stowaways, at: [580, 180], tree: Dummy, later: true}}
 )",
                                                  yardId, objects));
+        // Ends that lead far off, each of them its own prefab.
+        SetContent("prefabs/objects/linked", R"(
+prefabs:
+  manhole_1: {extends: objects/manhole, children: {ExitB: {at: [400, -27]}}}
+  manhole_2: {extends: objects/manhole, children: {ExitB: {at: [-400, 13]}}}
+  chute_1: {extends: objects/chute, children: {ExitB: {at: [0, 113]}}}
+  chute_2: {extends: objects/chute, children: {ExitB: {at: [0, -127]}}}
+  lift_1: {extends: objects/service_lift, children: {ExitB: {at: [80, -7]}}}
+  lift_2: {extends: objects/service_lift, children: {ExitB: {at: [-80, -7]}}}
+)");
         StartLevel(level_ids::kFirst);
     }
     /// Walks that way until something is in reach, uses it, and tells where the player comes out.
@@ -190,9 +200,10 @@ TEST_F(UtilityMachineTest, WallPassagesAreReachedFromEitherSide) {
     EXPECT_EQ(Through(Key::A), Vec2(190, 152));
 }
 
-TEST_F(UtilityMachineTest, TwinsLeadToOneAnotherAndRestAfterEachTrip) {
-    StartHouse(R"({manhole: {at: [100, 120], twin: [500, 100]}, chute: {at: [140, 150], twin: [140, 270]},
-                   service_lift: {at: [180, 150], twin: [260, 150]}})");
+TEST_F(UtilityMachineTest, LinkedEndsLeadToOneAnotherAndRestAfterEachTrip) {
+    StartHouse(R"({manhole: [{at: [100, 120], prefab: linked/manhole_1}, {at: [500, 100], prefab: linked/manhole_2}],
+                   chute: [{at: [140, 150], prefab: linked/chute_1}, {at: [140, 270], prefab: linked/chute_2}],
+                   service_lift: [{at: [180, 150], prefab: linked/lift_1}, {at: [260, 150], prefab: linked/lift_2}]})");
     const std::pair<Vec2, Vec2> trips[] = {{{100, 113}, {500, 93}}, {{140, 143}, {140, 263}}, {{180, 143}, {260, 143}}};
     for (const auto& [here, there] : trips) {
         Place(Player(), here);
@@ -215,7 +226,8 @@ TEST_F(UtilityMachineTest, TwinsLeadToOneAnotherAndRestAfterEachTrip) {
 
 TEST_F(UtilityMachineTest, OnlyNoisyAndAlarmedPassagesBringAWelderAfterAHuntedPlayer) {
     StartHouse(
-        "{vent: [140, 160], manhole: {at: [120, 100], twin: [500, 100]}, chute: {at: [180, 150], twin: [140, 270]}}");
+        "{vent: [140, 160], manhole: {at: [100, 120], prefab: linked/manhole_1}, "
+        "chute: {at: [140, 150], prefab: linked/chute_1}}");
     UsableObjectFactory& factory = UsableObjectFactory::GetInstance();
     AddUnit({580, 60}, CharacterRole::Responder);
     LevelSession::SetAlertSource(Player());

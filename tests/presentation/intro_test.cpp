@@ -76,6 +76,8 @@ TEST_F(IntroTest, WaitsFiftyTicksASecondAndLeavesForTheMenu) {
     Step(10);
     EXPECT_EQ(Scene::CurrentName(), scenes::kMenu);
     EXPECT_FALSE(LevelIntro::IsActive());
+    // Only leaving by a skip hands the screen's sleep back to the system.
+    EXPECT_TRUE(Display::GetInstance().keepAwake);
 }
 
 TEST_F(IntroTest, AnIndexWithoutAnIntroPlaysTheFirst) {
@@ -100,6 +102,19 @@ TEST_F(IntroTest, AnySkipChangesTheSceneOnceWheneverItComes) {
         Step(60);
         EXPECT_EQ(sceneChanges, 1);
     }
+}
+
+TEST_F(IntroTest, AnIntroWithoutATreeCanStillBeSkipped) {
+    const Node stage = Node::Parse("extends: intro_sets/frame\nIntroTreeRunner: {}", "stage");
+    Resources::GetInstance().AddPrefabSource("intros/", [stage](std::string_view) { return stage; });
+    StartIntro(0);
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("has no tree")));
+    Step(40);
+    EXPECT_TRUE(Display::GetInstance().keepAwake);
+    Input::PushKeyPress(Key::Escape);
+    Step(30);
+    EXPECT_EQ(Scene::CurrentName(), scenes::kMenu);
+    EXPECT_FALSE(Display::GetInstance().keepAwake);
 }
 
 TEST_F(IntroTest, TheSkipButtonHoldsOnlyItsLabelAndThePointerStaysHidden) {

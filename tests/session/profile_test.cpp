@@ -155,7 +155,8 @@ TEST_F(ProfileTest, StageOneGainsTheReturnVisitsAndIsSaved) {
 }
 
 TEST_F(ProfileTest, AFailedUpgradeSaveKeepsTheLoadedProfile) {
-    Store(WithStageAndVersion(ProfileCodec::Encode(Played(3)), 1, 10));
+    const std::string bytes = WithStageAndVersion(ProfileCodec::Encode(Played(3)), 1, 10);
+    Store(Replaced(bytes, Int32(21) + Int32(21), Int32(14) + Int32(14)));
     FailAfter(0);
     Saves().Load();
     EXPECT_EQ(Saves().GetProfile(), Played(3));

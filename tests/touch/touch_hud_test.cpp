@@ -177,4 +177,26 @@ TEST_F(TouchHudTest, WardensBringABlinkingMarkerAndASirenThatEndsWithThem) {
     EXPECT_EQ(EdgeMarker(), "none");
 }
 
+TEST_F(TouchHudTest, TheSirenPanelsFadeInAndOutWithoutAFlash) {
+    StartWith(ControlScheme::VirtualStick);
+    AddUnit({40, 150}, CharacterRole::Responder);
+    TouchHudPanels::ShowObjectPanel();
+    // Each finished fade gives its panel full alpha back, in the frame in which the next fade starts over it.
+    const std::array panels{Hud("SirenGlow/Blue"), Hud("SirenGlow/Red")};
+    const auto alpha = [](const Ref<GameObject>& panel) { return panel->GetComponent<Sprite>()->GetColor().a; };
+    std::array<float, 2> last{};
+    int turns = 0;
+    for (int frame = 0; frame < 200; ++frame) {
+        Step();
+        for (std::size_t i = 0; i < panels.size(); ++i) {
+            if (!panels[i]->ActiveSelf()) continue;
+            const float now = alpha(panels[i]);
+            if (frame > 0) EXPECT_LE(std::abs(now - last[i]), 0.05F) << panels[i]->Name() << " at frame " << frame;
+            if (now == 0 && last[i] > 0) ++turns;
+            last[i] = now;
+        }
+    }
+    EXPECT_GE(turns, 4) << "both panels faded out and in again";
+}
+
 }  // namespace

@@ -95,6 +95,20 @@ TEST_F(DeveloperTest, TheOverlaysShowTheRateAtWhichTheWindowIsDrawn) {
     EXPECT_EQ(TextOf("RateMinimum"), "20.0");
 }
 
+TEST_F(DeveloperTest, TheFrameRateCounterAveragesTheRatesOfSinglePictures) {
+    StartAtTitle();
+    const auto counter = Spawn("{Text: {}, FpsCounter: {}}")->GetComponent<Text>();
+    Display::GetInstance().drawRate = 60;
+    for (const auto& [interval, shown, colour] : {std::tuple{1.0F / 60, "60.00 FPS", Color{0, 1, 0}},
+                                                  {0.05F, "20.00 FPS", Color{1, 0.92F, 0.016F}},
+                                                  {0.2F, "5.00 FPS", Color{1, 0, 0}}}) {
+        Display::GetInstance().drawInterval = interval;
+        Step(60);
+        EXPECT_EQ(counter->GetText(), shown);
+        EXPECT_EQ(counter->GetColor(), colour) << shown;
+    }
+}
+
 TEST_F(DeveloperTest, TheTextOutputsKeepTheirNewestLines) {
     StartAtTitle();
     for (int line = 1; line <= 31; ++line) {

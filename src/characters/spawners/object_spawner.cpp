@@ -3,12 +3,11 @@
 #include "foundation/scenery/depth_anchor.h"
 #include "objects/base/usable_object.h"
 #include "objects/base/usable_object_factory.h"
-#include "objects/kinds/passages.h"
 #include "platform/assets/settings.h"
 #include "platform/core/random.h"
 
 void ObjectSpawner::Declare(Settings& settings) {
-    settings.Add("prefabNames", prefabNames);
+    settings.Add("prefabNames", *prefabNames);
     settings.Add("nameIndex", nameIndex);
     settings.Require("typeId", typeId);
     settings.Add("passes", passes);
@@ -25,18 +24,18 @@ void ObjectSpawner::Declare(Settings& settings) {
     settings.Add("requiredAction", requiredAction);
     settings.Add("grantedAction", grantedAction);
     settings.Add("appearance", appearance);
-    settings.Add("exits", exits);
 }
 
 void ObjectSpawner::Validate(const Node& where) {
-    if (prefabNames.empty()) return;
-    if (nameIndex < 0 || nameIndex >= std::ssize(prefabNames)) where.Fail("'nameIndex' is not one of 'prefabNames'");
-    Service<ContentNames>().Check(NameKind::Prefab, Node::Scalar("objects/" + prefabNames[nameIndex], where));
+    const std::vector<std::string>& names = *prefabNames;
+    if (names.empty()) return;
+    if (nameIndex < 0 || nameIndex >= std::ssize(names)) where.Fail("'nameIndex' is not one of 'prefabNames'");
+    Service<ContentNames>().Check(NameKind::Prefab, Node::Scalar("objects/" + names[nameIndex], where));
 }
 
 std::vector<Ref<UsableObject>> ObjectSpawner::Spawn(std::string_view text) {
     std::vector<Ref<UsableObject>> made;
-    for (; std::ssize(made) < passes * std::ssize(prefabNames) && (maxCount <= 0 || spawnedCount < maxCount);
+    for (; std::ssize(made) < passes * std::ssize(*prefabNames) && (maxCount <= 0 || spawnedCount < maxCount);
          ++spawnedCount)
         made.push_back(SpawnOne(text));
     return made;
@@ -46,7 +45,7 @@ Ref<UsableObject> ObjectSpawner::SpawnOne(std::string_view text) {
     const Ref<DepthAnchor> anchor = Object().GetComponent<DepthAnchor>();
     const Vec2 offset{Random::Range(-extents.x, extents.x), Random::Range(-extents.y, extents.y)};
     Ref<UsableObject> made = UsableObjectFactory::GetInstance().Spawn({
-        .prefabName = prefabNames.at(nameIndex),
+        .prefabName = prefabNames->at(nameIndex),
         .type = typeId,
         .requiredAction = requiredAction,
         .grantedAction = grantedAction,
@@ -63,7 +62,6 @@ Ref<UsableObject> ObjectSpawner::SpawnOne(std::string_view text) {
     } else if (mirrored) {
         made->MirrorHorizontally();
     }
-    if (const auto passage = made.As<PassageBase>(); passage && exits) passage->SetExits(exits->front(), exits->back());
     made->SetSpawnSpec(SpecUtil::BuildSpawnSpec(*this));
     if (!anchor && spawnCount != 0) made->SetSpawnCount(spawnCount, depth);
     return made;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <array>
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +26,8 @@ public:
 
     int passes = 1;
     /// Below the prefab folder "objects/". A pass makes one object per entry, but all of the entry `nameIndex`.
-    std::vector<std::string> prefabNames;
+    /// The records of the objects made share it.
+    std::shared_ptr<std::vector<std::string>> prefabNames = std::make_shared<std::vector<std::string>>();
     int nameIndex = 0;
     Vec2 extents{10, 10};
     int spawnParam = 0;
@@ -46,8 +46,6 @@ public:
     ActionKind requiredAction{};
     ActionKind grantedAction{};
     AppearanceData appearance;
-    /// For a passage: where its two ends are, from the object, in place of the prefab's.
-    std::optional<std::array<Vec2, 2>> exits;
 
 private:
     int spawnedCount = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,8 @@ struct SpawnSpec {
 
     int passes = 1;
     Vec3 position;
-    std::vector<std::string> prefabNames{""};
+    /// The spawner's own list, shared.
+    std::shared_ptr<std::vector<std::string>> prefabNames = std::make_shared<std::vector<std::string>>(1);
     Vec2 extents{10, 10};
     int spawnParam = 0;
     float depth = 0;

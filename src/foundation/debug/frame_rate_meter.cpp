@@ -10,7 +10,8 @@ void FrameRateMeter::Update(const Ref<Text>& label, Color middling) {
     constexpr float kPoor = 10;
     constexpr float kGood = 30;
     timeLeft -= Time::DeltaTime();
-    accumulated += Display::GetInstance().FrameRate();
+    // The time scale over the scaled length of the frame: the rate of this one picture in real time.
+    accumulated += Display::GetInstance().LatestFrameRate();
     ++frames;
     if (timeLeft > 0 || !label) return;
     const float rate = accumulated / static_cast<float>(frames);

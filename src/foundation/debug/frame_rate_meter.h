@@ -5,7 +5,7 @@
 
 class Text;
 
-/// Averages the frame rate over half a second of game time, and shows it: red when poor, green when good.
+/// Averages the rates of the pictures of half a second of game time, and shows it: red when poor, green when good.
 class FrameRateMeter {
 public:
     /// Once a frame. Without a label the average runs on.

@@ -46,7 +46,7 @@ void TextTableViewer::ShowEntry() {
     Object().GetComponent<Text>()->SetText(
         fmt::format("{} #{}, length {}\n{}", key, index, unicode::Length(value), unicode::ToUpper(value)));
     for (const char32_t character : unicode::Decode(value)) {
-        if (character < ' ' || FontsHaveGlyph(character)) continue;
+        if (FontsHaveGlyph(character)) continue;
         const auto code = static_cast<unsigned>(character);
         Log::Info("No glyph for {}: {}, U+{:04X}", unicode::Encode({&character, 1}), code, code);
     }
@@ -62,21 +62,26 @@ void GizmoDrawer::Declare(Settings& settings) {
 
 void GizmoDrawer::Draw(DrawList& list) const {
     constexpr float kPointSize = 5;
-    if (!drawGrid || !Service<LaunchOptions>().developer) return;
+    if (!Service<LaunchOptions>().developer) return;
     list.UseWorldSpace();
     const Vec2 origin = Object().Position();
     const Vec2 cell = Vec2(width, height) / Vec2(std::max(columns, 1), std::max(rows, 1));
     const auto corner = [&](int column, int row) { return origin + cell * Vec2(column, row); };
     const auto color = [](int line, int last) { return line == 0 || line == last ? Color{0, 0, 1} : Color{1, 0, 1}; };
-    for (int row = 0; row <= rows; ++row)
+    for (int row = 0; drawGrid && row <= rows; ++row)
         list.AddLine(corner(0, row), corner(0, row) + Vec2(width, 0), color(row, rows));
-    for (int column = 0; column <= columns; ++column) {
+    for (int column = 0; drawGrid && column <= columns; ++column)
         list.AddLine(corner(column, 0), corner(column, 0) + Vec2(0, height), color(column, columns));
+    // The points stay as they were built until the grid has both rows and columns again.
+    const int count = (columns + 1) * (rows + 1);
+    const PointsKey key{count, width, height, origin};
+    if (columns >= 1 && rows >= 1 && key != pointsBuiltFor) {
+        pointsBuiltFor = key;
+        points.clear();
+        for (int i = 0; i < count; ++i) points.push_back(glm::floor(corner(i % (columns + 1), i / (columns + 1))));
     }
-    for (int i = 0; columns > 0 && rows > 0 && i < (columns + 1) * (rows + 1); ++i) {
-        list.AddRect(Rect::Around(glm::floor(corner(i % (columns + 1), i / (columns + 1))), Vec2(kPointSize)),
-                     {0, 1, 0});
-    }
+    if (!drawGrid) return;
+    for (const Vec2& point : points) list.AddRect(Rect::Around(point, Vec2(kPointSize)), {0, 1, 0});
 }
 
 void DepthDebugLabel::Update() {

@@ -36,6 +36,17 @@ private:
     int columns = 6;
     int rows = 6;
     bool drawGrid = true;
+
+    struct PointsKey {
+        bool operator==(const PointsKey&) const = default;
+
+        int count = 0;
+        int width = 0;
+        int height = 0;
+        Vec2 position;
+    };
+    mutable PointsKey pointsBuiltFor;
+    mutable std::vector<Vec2> points;
 };
 
 /// Lists the depths of the characters and of the first of the machines in its object's Text.

@@ -4,6 +4,13 @@
 #include "platform/assets/settings.h"
 #include "platform/render/draw_list.h"
 
+namespace {
+
+/// As far apart as the engine's vectors must be to count as different.
+constexpr float kSmallestSquaredChange = 9.9999994e-11F;
+
+}  // namespace
+
 void MeshHelper::Declare(Settings& settings) {
     settings.Add("vertices", vertices);
     settings.Add("triangles", triangles);
@@ -29,7 +36,7 @@ void MeshHelper::Start() {
 }
 
 void MeshHelper::LateUpdate() {
-    if (scale != appliedScale) ApplyScale();
+    if (glm::dot(scale - appliedScale, scale - appliedScale) >= kSmallestSquaredChange) ApplyScale();
 }
 
 void MeshHelper::ApplyScale() {

@@ -12,18 +12,25 @@ constexpr float kDimmedAlpha = 0.5F;
 constexpr float kAlphaPerSecond = 3;
 constexpr float kFollowerSpeed = 10;
 
+/// How far a direction must go to count as pressed.
+constexpr float kThreshold = 0.5F;
+constexpr Vec2 kLeft{-1, 0};
+
 struct Direction {
-    PadControl cross;
-    PadControl stick;
+    Vec2 way;
     Ref<NavigationItem> NavigationItem::*neighbour;
 };
 
 constexpr Direction kDirections[] = {
-    {PadControl::DPadUp, PadControl::LeftStickUp, &NavigationItem::up},
-    {PadControl::DPadDown, PadControl::LeftStickDown, &NavigationItem::down},
-    {PadControl::DPadLeft, PadControl::LeftStickLeft, &NavigationItem::left},
-    {PadControl::DPadRight, PadControl::LeftStickRight, &NavigationItem::right},
+    {{0, 1}, &NavigationItem::up},
+    {{0, -1}, &NavigationItem::down},
+    {kLeft, &NavigationItem::left},
+    {{1, 0}, &NavigationItem::right},
 };
+
+bool Holds(Vec2 value, Vec2 way) {
+    return glm::dot(value, way) >= kThreshold;
+}
 
 Ref<NavigationItem> CurrentSiblingOf(const GameObject& object) {
     return object.Parent()->GetComponent<ItemNavigator>()->GetCurrent();
@@ -55,11 +62,19 @@ void ItemNavigator::Select(const Ref<NavigationItem>& item) {
 }
 
 void ItemNavigator::Update() {
-    if (!current) return;
     const Gamepad& pad = Input::ActivePad();
-    if (pad.IsPressed(PadControl::DPadLeft) || pad.IsPressed(PadControl::LeftStickLeft)) Log::Info("Left is held");
-    for (const Direction& direction : kDirections) {
-        if (pad.WasPressed(direction.cross) || pad.WasPressed(direction.stick)) Select((*current).*direction.neighbour);
+    if (pad.DPad() != lastCross) {
+        stickSteers = false;
+    } else if (pad.LeftStick() != lastStick) {
+        stickSteers = true;
+    }
+    lastCross = pad.DPad();
+    lastStick = pad.LeftStick();
+    const Vec2 before = std::exchange(direction, stickSteers ? lastStick : lastCross);
+
+    if (Holds(direction, kLeft)) Log::Info("Left is held");
+    for (const auto& [way, neighbour] : kDirections) {
+        if (current && Holds(direction, way) && !Holds(before, way)) Select((*current).*neighbour);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/math.h"
 #include "platform/scene/component.h"
 
 /// One stop of a menu that is laid out in the scene. It names its neighbours, and dims unless it is the current one.
@@ -29,6 +30,11 @@ private:
     void Update() override;
 
     Ref<NavigationItem> current;
+    /// Of the cross and the left stick, the one that changed last steers.
+    bool stickSteers = false;
+    Vec2 lastCross;
+    Vec2 lastStick;
+    Vec2 direction;
 };
 
 /// Glides to the current item of its parent's navigator.

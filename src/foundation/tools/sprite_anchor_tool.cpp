@@ -96,14 +96,19 @@ void SpriteAnchorTool::ApplyAnchor(const Sprite& subject, Vec2& point, AnchorKin
 void SpriteAnchorTool::SetCustomAnchor() {
     Refresh();
     ApplyAnchor(*sprite, anchor, anchorKind);
-    if (LayoutEntry* source = FindSourceEntry(entry.name)) {
-        source->anchorKind = AnchorKind::Custom;
-        source->customAnchor = anchor;
+    for (LayoutEntry& source : sourceCollection) {
+        if (source.name != sprite->FrameName()) continue;
+        source.anchorKind = AnchorKind::Custom;
+        source.customAnchor = anchor;
     }
 }
 
 void SpriteAnchorTool::WriteSourceAnchor() {
-    if (LayoutEntry* source = FindSourceEntry(entry.name)) *source = entry;
+    for (LayoutEntry& source : sourceCollection) {
+        if (source.name != entry.name) continue;
+        source.anchorKind = entry.anchorKind;
+        source.customAnchor = entry.customAnchor;
+    }
 }
 
 void SpriteAnchorTool::WriteDefinitions() const {

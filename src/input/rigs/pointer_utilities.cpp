@@ -19,14 +19,14 @@ constexpr float kPickDistance = 100;
 
 }  // namespace
 
-Ray MouseBodyDragger::PointerRay() const {
+Ref<Lens> MouseBodyDragger::ChooseLens() const {
     const Ref<Lens> own = Object().GetComponent<Lens>();
-    return (own ? own : Lens::Main())->ScreenPointToRay(Input::MousePosition());
+    return own ? own : Lens::Main();
 }
 
 void MouseBodyDragger::Update() {
     if (!Input::GetMouseButtonDown()) return;
-    const auto hit = SolidBox::Raycast(PointerRay(), kPickDistance);
+    const auto hit = SolidBox::Raycast(ChooseLens()->ScreenPointToRay(Input::MousePosition()), kPickDistance);
     const Ref<RigidBody> body = hit ? hit->box->Object().GetComponentInParent<RigidBody>() : nullptr;
     if (!body || body->kinematic) return;
     if (!joint) {
@@ -46,8 +46,9 @@ Coroutine MouseBodyDragger::DragBody(float distance) {
     const Ref<RigidBody> body = joint->ConnectedBody();
     const float drag = std::exchange(body->drag, kDragWhileHeld);
     const float angularDrag = std::exchange(body->angularDrag, kAngularDragWhileHeld);
+    const Ref<Lens> lens = ChooseLens();
     while (Input::GetMouseButton()) {
-        joint->Object().SetPosition(PointerRay().At(distance));
+        joint->Object().SetPosition(lens->ScreenPointToRay(Input::MousePosition()).At(distance));
         co_await Wait::NextFrame();
     }
     if (!body) co_return;

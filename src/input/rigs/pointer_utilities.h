@@ -11,7 +11,7 @@ class Text;
 class MouseBodyDragger final : public Component {
     void Update() override;
     Coroutine DragBody(float distance);
-    Ray PointerRay() const;
+    Ref<Lens> ChooseLens() const;
 
     Ref<SpringJoint> joint;
 };

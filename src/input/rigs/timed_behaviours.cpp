@@ -84,7 +84,10 @@ void TriggerAction::Fire() {
             if (behaviour) behaviour->SetEnabled(true);
             return;
         case TriggerActionKind::Animate:
-            if (const Ref<SpriteAnimator> animator = object->GetComponent<SpriteAnimator>()) animator->Play();
+            if (const Ref<SpriteAnimator> animator = object->GetComponent<SpriteAnimator>();
+                animator && animator->DefaultClip()) {
+                animator->Play(*animator->DefaultClip());
+            }
             return;
         case TriggerActionKind::Deactivate: return object->SetActive(false);
     }
@@ -165,6 +168,7 @@ void PoseRestorer::Start() {
     CollectActive(Object(), startParts);
     startPosition = Object().Position();
     startRotation = Object().Rotation();
+    body = Object().GetComponent<RigidBody>();
 }
 
 void PoseRestorer::Restore() {
@@ -175,7 +179,7 @@ void PoseRestorer::Restore() {
     }
     Object().SetPosition(startPosition);
     Object().SetRotation(startRotation);
-    if (const Ref<RigidBody> body = Object().GetComponent<RigidBody>()) body->velocity = body->angularVelocity = Vec3();
+    if (body) body->velocity = body->angularVelocity = Vec3();
     RequireReceiver(Object().SendMessage(kMessage), Object(), kMessage);
 }
 

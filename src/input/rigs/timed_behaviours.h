@@ -7,6 +7,7 @@
 #include "platform/scene/component.h"
 
 class Collider;
+class RigidBody;
 
 NAMED_ENUM(TriggerActionKind, Broadcast = 0, Replace = 1, Activate = 2, Enable = 3, Animate = 4, Deactivate = 5);
 
@@ -107,6 +108,7 @@ private:
     Vec3 startPosition;
     Quat startRotation;
     std::vector<Ref<GameObject>> startParts;
+    Ref<RigidBody> body;
 };
 
 /// Moves and turns its object at a steady rate.

@@ -27,11 +27,12 @@ enum class AtEnd { Stay, Hide };
 FadeGroupPtr StartFade(const Ref<GameObject>& panel, double from, double to, AtEnd atEnd, Callback then) {
     FadeGroupPtr fade = FadeGroup::Create(panel);
     fade->SetAlpha(from);
-    // The finished group gives the panel its full alpha back before the next fade starts over it, not after.
+    // The next fade may already have begun over the panel when the finished group gives it its full alpha back;
+    // that fade's own first step comes later in the same frame.
     fade->onFadeDone = {panel, [group = fade.get(), panel, atEnd, then = std::move(then)] {
-                            group->Release();
                             if (atEnd == AtEnd::Hide) panel->SetActive(false);
                             then();
+                            group->Release();
                         }};
     fade->FadeTo(kFadeFrames, 0, to);
     panel->SetActive(true);

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr float kFontSize = 8;
-constexpr float kMinLineHeight = 10;
+constexpr float kMinLineHeight = 20;
 constexpr float kScrollSpeed = 1000;
 /// No server that keeps to the protocol sends more. A line from one that does not is cut, so that a hundred of them
 /// cannot cost the drawing a hundred times a protocol line's worth of letters in every frame.
@@ -62,7 +62,7 @@ void ChatOverlay::AddLine(std::string_view user, std::string_view message) {
     label->SetWrapWidth(lineWidth);
     label->SetText(Shown(fmt::format("<{}> {}", user, message)));
     label->SetColor(NameColour(user));
-    lines.push_back({object, std::max(kMinLineHeight, label->LocalBounds().height + kMinLineHeight - kFontSize)});
+    lines.push_back({object, std::max(kMinLineHeight, label->LocalBounds().height)});
     linesChanged = true;
     scrollView->SetVelocity(kScrollSpeed);
 }

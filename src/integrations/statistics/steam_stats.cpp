@@ -93,9 +93,7 @@ void SteamStats::Update() {
         const Check& check = kChecks[achievement.id];
         if (achievement.achieved || counters[check.counter] < check.threshold) continue;
         UnlockAchievement(achievement);
-        // Without a profile this would make an empty one, and save it.
-        SaveManager& saves = SaveManager::Instance();
-        if (check.mode && saves.HasProfile()) saves.GetProfile().UnlockPlayMode(*check.mode);
+        if (check.mode) SaveManager::Instance().GetProfile().UnlockPlayMode(*check.mode);
     }
 
     if (!storeStats) return;

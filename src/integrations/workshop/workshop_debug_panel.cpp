@@ -1,5 +1,9 @@
 #include "integrations/workshop/workshop_debug_panel.h"
 
+#include <fmt/ranges.h>
+
+#include <array>
+
 #include "integrations/workshop/sample_level.h"
 #include "integrations/workshop/workshop_publisher.h"
 #include "platform/core/log.h"
@@ -22,6 +26,11 @@ constexpr int kTrendDays = 7;
 constexpr const char* kTag = "canteen";
 constexpr const char* kKey = "shift";
 constexpr const char* kValue = "night";
+constexpr const char* kSearchText = "door";
+constexpr const char* kScratchTitle = "Scratch item";
+constexpr const char* kScratchDescription = "Made with the debug panel.";
+constexpr const char* kScratchMetadata = "scratch";
+constexpr std::array<const char*, 4> kScratchTags{kTag, "small", "quiet", "test"};
 
 WorkshopService& Workshop() {
     return WorkshopService::GetInstance();
@@ -86,18 +95,27 @@ void WorkshopDebugPanel::OnGui() {
 
 void WorkshopDebugPanel::DrawQueryCalls() {
     const auto create = [this](std::string_view caption, const ItemQuery& query) {
-        Call(caption, [&] { return fmt::format("query {}", queryHandle = Workshop().CreateQuery(query)); });
+        Call(caption, [&] {
+            const std::string asked =
+                fmt::format("account {}, app {}, items {}, {}, page {}", query.publisherAccount.value_or(0),
+                            query.consumerApp.value_or(0), fmt::join(query.ids, " "), NameOf(query.order), query.page);
+            return fmt::format("{}: query {}", asked, queryHandle = Workshop().CreateQuery(query));
+        });
     };
     constexpr auto kAccount = static_cast<std::uint32_t>(WorkshopService::kLocalUser);
     create("Query my items", {.publisherAccount = kAccount, .consumerApp = WorkshopService::kOwnApp});
     create("Query all items", {.consumerApp = WorkshopService::kOwnApp, .order = QueryOrder::BestVoted});
     create("Query the test item", {.ids = {kTestItem}});
-    Request("Send query", [this] { return Workshop().SendQuery(queryHandle); });
+    Request("Send query", fmt::format("query {}", queryHandle), [this] { return Workshop().SendQuery(queryHandle); });
 }
 
 void WorkshopDebugPanel::DrawResultCalls() {
     using Found = const QueryResult&;
-    ReadResult("Result details", [](Found found) { return DescribeDetails(found.details); });
+    if (Button("Result details")) {
+        const std::span<const QueryResult> results = Workshop().GetQueryResults(queryHandle);
+        Print(fmt::format("Result details: query {}, {}", queryHandle, !results.empty()));
+        Print("Details" + DescribeDetails(results.empty() ? ItemDetails{} : results.front().details));
+    }
     ReadResult("Result preview", [](Found found) { return found.previewAddress; });
     ReadResult("Result metadata", [](Found found) { return found.metadata; });
     ReadResult("Result first child",
@@ -118,54 +136,69 @@ void WorkshopDebugPanel::DrawResultCalls() {
 }
 
 void WorkshopDebugPanel::DrawQueryOptions() {
-    EditQuery("Require tag", [](ItemQuery& query) { query.requiredTags.emplace_back(kTag); });
-    EditQuery("Exclude tag", [](ItemQuery& query) { query.excludedTags.emplace_back(kTag); });
-    EditQuery("Return key-values", [](ItemQuery& query) { query.returnKeyValueTags = true; });
-    EditQuery("Return long description", [](ItemQuery& query) { query.returnLongDescription = true; });
-    EditQuery("Return metadata", [](ItemQuery& query) { query.returnMetadata = true; });
-    EditQuery("Return children", [](ItemQuery& query) { query.returnChildren = true; });
-    EditQuery("Return extra previews", [](ItemQuery& query) { query.returnAdditionalPreviews = true; });
-    EditQuery("Return total only", [](ItemQuery& query) { query.returnTotalOnly = true; });
-    EditQuery("Query language", [](ItemQuery& query) { query.language = WorkshopPublisher::kLanguage; });
-    EditQuery("Allow cached answer", [](ItemQuery& query) { query.cacheSeconds = kCacheSeconds; });
-    EditQuery("Clear file name filter", [](ItemQuery& query) { query.fileName.clear(); });
-    EditQuery("Match any tag", [](ItemQuery& query) { query.matchAnyTag = true; });
-    EditQuery("Search text", [](ItemQuery& query) { query.searchText = "door"; });
-    EditQuery("Trend of a week", [](ItemQuery& query) { query.trendDays = kTrendDays; });
-    EditQuery("Require key-value", [](ItemQuery& query) { query.requiredKeyValueTags.emplace(kKey, kValue); });
-    Request("Request item details", [this] { return Workshop().RequestDetails(itemId, kCacheSeconds); });
+    EditQuery("Require tag", kTag, [](ItemQuery& query) { query.requiredTags.emplace_back(kTag); });
+    EditQuery("Exclude tag", kTag, [](ItemQuery& query) { query.excludedTags.emplace_back(kTag); });
+    EditQuery("Return key-values", "true", [](ItemQuery& query) { query.returnKeyValueTags = true; });
+    EditQuery("Return long description", "true", [](ItemQuery& query) { query.returnLongDescription = true; });
+    EditQuery("Return metadata", "true", [](ItemQuery& query) { query.returnMetadata = true; });
+    EditQuery("Return children", "true", [](ItemQuery& query) { query.returnChildren = true; });
+    EditQuery("Return extra previews", "true", [](ItemQuery& query) { query.returnAdditionalPreviews = true; });
+    EditQuery("Return total only", "true", [](ItemQuery& query) { query.returnTotalOnly = true; });
+    EditQuery("Query language", WorkshopPublisher::kLanguage,
+              [](ItemQuery& query) { query.language = WorkshopPublisher::kLanguage; });
+    EditQuery("Allow cached answer", fmt::format("{} s", kCacheSeconds),
+              [](ItemQuery& query) { query.cacheSeconds = kCacheSeconds; });
+    EditQuery("Clear file name filter", "", [](ItemQuery& query) { query.fileName.clear(); });
+    EditQuery("Match any tag", "true", [](ItemQuery& query) { query.matchAnyTag = true; });
+    EditQuery("Search text", kSearchText, [](ItemQuery& query) { query.searchText = kSearchText; });
+    EditQuery("Trend of a week", fmt::format("{} days", kTrendDays),
+              [](ItemQuery& query) { query.trendDays = kTrendDays; });
+    EditQuery("Require key-value", fmt::format("{}={}", kKey, kValue),
+              [](ItemQuery& query) { query.requiredKeyValueTags.emplace(kKey, kValue); });
+    Request("Request item details", fmt::format("item {}, {} s", itemId, kCacheSeconds),
+            [this] { return Workshop().RequestDetails(itemId, kCacheSeconds); });
 }
 
 void WorkshopDebugPanel::DrawUpdateCalls() {
-    Request("Create item", [] { return Workshop().CreateItem(kScratchApp, ItemFileType::Guide); });
+    Request("Create item", fmt::format("app {}, {}", kScratchApp, NameOf(ItemFileType::Guide)),
+            [] { return Workshop().CreateItem(kScratchApp, ItemFileType::Guide); });
     Call("Start update", [this] {
         updateHandle = Workshop().StartUpdate(kScratchApp, itemId);
         return fmt::format("app {}, item {}, update {}", kScratchApp, itemId, updateHandle);
     });
-    EditUpdate("Set title", [](ItemUpdate& update) { update.title = "Scratch item"; });
-    EditUpdate("Set description", [](ItemUpdate& update) { update.description = "Made with the debug panel."; });
-    EditUpdate("Set language", [](ItemUpdate& update) { update.language = WorkshopPublisher::kLanguage; });
-    EditUpdate("Set metadata", [](ItemUpdate& update) { update.metadata = "scratch"; });
-    EditUpdate("Set private", [](ItemUpdate& update) { update.visibility = ItemVisibility::Private; });
-    EditUpdate("Set tags", [](ItemUpdate& update) { update.tags = {kTag, "small", "quiet", "test"}; });
-    EditUpdate("Set content",
+    EditUpdate("Set title", kScratchTitle, [](ItemUpdate& update) { update.title = kScratchTitle; });
+    EditUpdate("Set description", kScratchDescription,
+               [](ItemUpdate& update) { update.description = kScratchDescription; });
+    EditUpdate("Set language", WorkshopPublisher::kLanguage,
+               [](ItemUpdate& update) { update.language = WorkshopPublisher::kLanguage; });
+    EditUpdate("Set metadata", kScratchMetadata, [](ItemUpdate& update) { update.metadata = kScratchMetadata; });
+    EditUpdate("Set private", NameOf(ItemVisibility::Private),
+               [](ItemUpdate& update) { update.visibility = ItemVisibility::Private; });
+    EditUpdate("Set tags", fmt::format("{}", fmt::join(kScratchTags, " ")), [](ItemUpdate& update) {
+        update.tags = {kScratchTags.begin(), kScratchTags.end()};
+    });
+    EditUpdate("Set content", SampleFolder() + WorkshopPublisher::kContentSuffix,
                [](ItemUpdate& update) { update.contentFolder = SampleFolder() + WorkshopPublisher::kContentSuffix; });
-    EditUpdate("Set preview",
+    EditUpdate("Set preview", SampleFolder() + WorkshopPublisher::kPreviewSuffix,
                [](ItemUpdate& update) { update.previewFile = SampleFolder() + WorkshopPublisher::kPreviewSuffix; });
-    EditUpdate("Remove key-values", [](ItemUpdate& update) { update.removedKeys.emplace_back(kKey); });
-    EditUpdate("Add key-value", [](ItemUpdate& update) { update.addedKeyValueTags.emplace(kKey, kValue); });
-    Request("Submit update", [this] { return Workshop().SubmitUpdate(updateHandle, "From the debug panel"); });
+    EditUpdate("Remove key-values", kKey, [](ItemUpdate& update) { update.removedKeys.emplace_back(kKey); });
+    EditUpdate("Add key-value", fmt::format("{}={}", kKey, kValue),
+               [](ItemUpdate& update) { update.addedKeyValueTags.emplace(kKey, kValue); });
+    constexpr const char* kChangeNote = "From the debug panel";
+    Request("Submit update", fmt::format("update {}, {}", updateHandle, kChangeNote),
+            [this] { return Workshop().SubmitUpdate(updateHandle, kChangeNote); });
     const auto [status, progress] = Workshop().GetUpdateProgress(updateHandle);
     Label(fmt::format("Update: {}, {} of {}", NameOf(status), progress.bytesDone, progress.bytesTotal));
 }
 
 void WorkshopDebugPanel::DrawItemCalls() {
-    Request("Vote test item up", [] { return Workshop().SetVote(kTestItem, true); });
-    Request("Read vote", [] { return Workshop().GetVote(kTestItem); });
-    Request("Add to favourites", [] { return Workshop().SetFavourite(kTestItem, true); });
-    Request("Remove from favourites", [] { return Workshop().SetFavourite(kTestItem, false); });
-    Request("Subscribe to test item", [] { return Workshop().Subscribe(kTestItem); });
-    Request("Unsubscribe", [] { return Workshop().Unsubscribe(kTestItem); });
+    const std::string testItem = fmt::format("item {}", kTestItem);
+    Request("Vote test item up", testItem, [] { return Workshop().SetVote(kTestItem, true); });
+    Request("Read vote", testItem, [] { return Workshop().GetVote(kTestItem); });
+    Request("Add to favourites", testItem, [] { return Workshop().SetFavourite(kTestItem, true); });
+    Request("Remove from favourites", testItem, [] { return Workshop().SetFavourite(kTestItem, false); });
+    Request("Subscribe to test item", testItem, [] { return Workshop().Subscribe(kTestItem); });
+    Request("Unsubscribe", testItem, [] { return Workshop().Unsubscribe(kTestItem); });
 
     const std::vector<ItemId> subscribed = Workshop().GetSubscribedItems();
     Label(fmt::format("Subscribed items: {}", subscribed.size()));
@@ -187,8 +220,9 @@ void WorkshopDebugPanel::Call(std::string_view caption, const std::function<std:
     if (Button(caption)) Print(fmt::format("{}: {}", caption, call()));
 }
 
-void WorkshopDebugPanel::Request(std::string_view caption, const std::function<CallHandle()>& call) {
-    Call(caption, [&] { return fmt::format("call {}", *awaited.insert(call()).first); });
+void WorkshopDebugPanel::Request(std::string_view caption, std::string_view asked,
+                                 const std::function<CallHandle()>& call) {
+    Call(caption, [&] { return fmt::format("{}: call {}", asked, *awaited.insert(call()).first); });
 }
 
 void WorkshopDebugPanel::ReadResult(std::string_view caption,
@@ -199,19 +233,21 @@ void WorkshopDebugPanel::ReadResult(std::string_view caption,
     });
 }
 
-void WorkshopDebugPanel::EditQuery(std::string_view caption, const std::function<void(ItemQuery&)>& edit) {
+void WorkshopDebugPanel::EditQuery(std::string_view caption, std::string_view asked,
+                                   const std::function<void(ItemQuery&)>& edit) {
     Call(caption, [&] {
         ItemQuery* query = Workshop().FindQuery(queryHandle);
         if (query) edit(*query);
-        return fmt::format("query {}, {}", queryHandle, query != nullptr);
+        return fmt::format("query {}, {}: {}", queryHandle, asked, query != nullptr);
     });
 }
 
-void WorkshopDebugPanel::EditUpdate(std::string_view caption, const std::function<void(ItemUpdate&)>& edit) {
+void WorkshopDebugPanel::EditUpdate(std::string_view caption, std::string_view asked,
+                                    const std::function<void(ItemUpdate&)>& edit) {
     Call(caption, [&] {
         ItemUpdate* update = Workshop().FindUpdate(updateHandle);
         if (update) edit(*update);
-        return fmt::format("update {}, {}", updateHandle, update != nullptr);
+        return fmt::format("update {}, {}: {}", updateHandle, asked, update != nullptr);
     });
 }
 

@@ -23,10 +23,11 @@ private:
 
     /// Each of these is a button that makes its call and logs the outcome.
     void Call(std::string_view caption, const std::function<std::string()>& call);
-    void Request(std::string_view caption, const std::function<CallHandle()>& call);
+    /// `asked` names the call's arguments in the log.
+    void Request(std::string_view caption, std::string_view asked, const std::function<CallHandle()>& call);
     void ReadResult(std::string_view caption, const std::function<std::string(const QueryResult&)>& read);
-    void EditQuery(std::string_view caption, const std::function<void(ItemQuery&)>& edit);
-    void EditUpdate(std::string_view caption, const std::function<void(ItemUpdate&)>& edit);
+    void EditQuery(std::string_view caption, std::string_view asked, const std::function<void(ItemQuery&)>& edit);
+    void EditUpdate(std::string_view caption, std::string_view asked, const std::function<void(ItemUpdate&)>& edit);
 
     void OnReply(CallHandle call, const WorkshopReply& reply);
     void Print(const std::string& line);

@@ -36,11 +36,11 @@ void WorkshopPublisher::CreateItem() {
 void WorkshopPublisher::UpdateItem(ItemId id, const LevelPackage& level) {
     WorkshopService& service = WorkshopService::GetInstance();
     itemId = id;
-    const UpdateHandle update = service.StartUpdate(WorkshopService::kOwnApp, id);
+    updateHandle = service.StartUpdate(WorkshopService::kOwnApp, id);
     submitted = false;
     Log::Info("Updating the workshop item {} from {}", id, level.folder);
     // The update's calls fail quietly on a handle that the service does not know, as its other calls do.
-    ItemUpdate* fields = service.FindUpdate(update);
+    ItemUpdate* fields = service.FindUpdate(updateHandle);
     if (fields) {
         *fields = {.title = level.title,
                    .description = level.description,
@@ -53,11 +53,12 @@ void WorkshopPublisher::UpdateItem(ItemId id, const LevelPackage& level) {
                    .addedKeyValueTags = {{"kind", "level"}}};
     }
     Log::Info("Key-value tag added: {}", fields != nullptr);
-    submitResult.Bind(service.SubmitUpdate(update, ""));
+    submitResult.Bind(service.SubmitUpdate(updateHandle, ""));
 }
 
 void WorkshopPublisher::Reset() {
     itemId = kInvalidId;
+    updateHandle = kInvalidId;
     created = submitted = false;
     itemCreated.Clear();
     itemSubmitted.Clear();

@@ -39,6 +39,7 @@ private:
     void OnSubmitItemUpdateResult(const replies::Submitted& reply);
 
     ItemId itemId = kInvalidId;
+    UpdateHandle updateHandle = kInvalidId;
     ReplyListener<replies::Created> createResult{{this, &WorkshopPublisher::OnCreateItemResult}};
     ReplyListener<replies::Submitted> submitResult{{this, &WorkshopPublisher::OnSubmitItemUpdateResult}};
     bool created = false;

@@ -13,6 +13,7 @@
 #include "session/achievements/platform_services.h"
 #include "session/level_session.h"
 #include "session/profile/save_manager.h"
+#include "ui/framework/menu_input_focus.h"
 #include "ui/framework/menu_names.h"
 #include "ui/framework/press_pulse.h"
 #include "ui/framework/screen_manager.h"
@@ -52,6 +53,7 @@ void PlayModePage::BuildItems() {
         modeTexts.push_back(Caption(kModeNames[mode]));
     }
     startItem = AddLooseItem(kStart, kStartStyle, {this, &PlayModePage::OnStartPressed});
+    KeepOutsideList(*startItem);
     SetBackItem(AddLooseItem(menu_texts::kBack, item_styles::kPrompt, {this, &PlayModePage::Back}));
     SetHorizontal();
 }
@@ -109,7 +111,10 @@ void PlayModePage::OnStartPressed() {
 void PlayModePage::Back() {
     Screen().HideModePage();
     Screen().GetLevelListPage().ReturnFromModes();
-    if (Screen().GetBrowserPage().IsListOpen()) Screen().GetBrowserPage().StartInputTick();
+    if (!Screen().GetBrowserPage().IsListOpen()) return;
+    Screen().GetBrowserPage().StartInputTick();
+    // The map must not answer to the same keys from behind the list.
+    MenuInputFocus::Instance().SetTarget(nullptr);
 }
 
 void PlayModePage::Play() {

@@ -18,10 +18,12 @@ constexpr std::string_view kEmitPoint = "EmitPoint";
 constexpr std::string_view kMarker = "Marker";
 constexpr std::string_view kHudAnchor = "HudAnchor";
 constexpr std::string_view kOffVisual = "Off";  // Under the HUD anchor.
+/// A passage's two ends. Whoever goes through comes out at the one farther away.
+constexpr std::string_view kExitA = "ExitA";
+constexpr std::string_view kExitB = "ExitB";
 
 // These two change sides when the object is mirrored, but their pictures are not flipped.
 constexpr std::string_view kTrail = "Trail";
-constexpr std::string_view kFloor = "Floor";
 
 /// An animation that some kinds show in addition to their looks.
 constexpr std::string_view kSequence = "Sequence";

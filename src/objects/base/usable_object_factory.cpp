@@ -113,6 +113,7 @@ void UsableObjectFactory::Remove(const Ref<UsableObject>& object) {
     if (!IsAlive(object)) return;
     // The argument may be an element of one of the lists.
     const Ref<UsableObject> doomed = object;  // NOLINT(performance-unnecessary-copy-initialization)
+    Unregister(doomed);
     // The tagged and forced-hint lists keep it: their handles empty themselves once it is gone.
     for (UsableObjectList* list : {&mainObjects, &pairedObjects}) std::erase(*list, doomed);
     doomed->Destroy();

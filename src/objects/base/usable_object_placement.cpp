@@ -80,7 +80,7 @@ void UsableObject::MirrorHorizontally() {
         box->SetCenter(box->Center() * kMirror);
     }
     for (const Ref<GameObject>& child : levelObject->Children()) {
-        if (child->Name() != object_names::kTrail && child->Name() != object_names::kFloor) continue;
+        if (child->Name() != object_names::kTrail) continue;
         MirrorPosition(*child);
         child->SetLocalEulerAngles(-child->LocalEulerAngles());
     }

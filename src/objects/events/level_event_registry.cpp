@@ -38,6 +38,7 @@ LevelEventRegistry& LevelEventRegistry::GetInstance() {
 
 void LevelEventRegistry::Init() {
     container = level_parts::InLayout(names::kLayoutEvents);
+    if (container) container->AddComponent<LevelEventContainer>();
     Scheduler::AddSecondaryTick({this, &LevelEventRegistry::Tick});
 }
 

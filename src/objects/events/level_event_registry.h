@@ -5,12 +5,16 @@
 
 #include "characters/character_role.h"
 #include "objects/events/level_event_info.h"
+#include "platform/scene/component.h"
 
 class LevelEventObject;
 
 using LevelEventList = std::vector<Ref<LevelEventObject>>;
 /// The roles that an event is to let out. A role listed twice runs its spawners twice.
 using EventTags = std::vector<CharacterRole>;
+
+/// Marks the object under which a level's events are kept.
+class LevelEventContainer final : public Component {};
 
 /// Makes a level's events (vehicles, mostly), runs their timers, and lets the game start and stop them.
 class LevelEventRegistry : public Tracked {

@@ -4,7 +4,6 @@
 #include "npc/stimuli/stimulus.h"
 #include "objects/base/object_names.h"
 #include "objects/base/victims.h"
-#include "platform/render/sprite.h"
 #include "platform/render/sprite_animator.h"
 
 Stimulus& BodyDisposer::InitDisposer(int radius, const TextKey& title, const TextKey& popup) {
@@ -43,11 +42,7 @@ void BodyDisposer::InitSequence() {
 }
 
 void BodyDisposer::ShowSequence() const {
-    const Ref<SpriteAnimator> animator = AnimatorOf(sequenceChild);
-    if (!animator) return;
-    Show(sequenceChild);
-    // Mirroring an object turns only its four looks.
-    if (mainSprite) animator->GetSprite()->SetFlipX(mainSprite->FlipX());
+    if (AnimatorOf(sequenceChild)) Show(sequenceChild);
 }
 
 void BodyDisposer::PlaySequence(Callback done) const {

@@ -79,8 +79,9 @@ void CaptureDisposer::Capture() {
 }
 
 void CaptureDisposer::ShowSpent() {
+    Hide(idleChild);
     Show(usedChild);
-    Hide(idleChild, activeChild, markerChild, sequenceChild);
+    Hide(sequenceChild);
 }
 
 void CaptureDisposer::LeavePlayerOut() {
@@ -109,6 +110,11 @@ void CapturingBodyDisposer::Ready() {
     Show(activeChild);
     StartMotor();
     LeavePlayerOut();
+}
+
+void CapturingBodyDisposer::ShowSpent() {
+    CaptureDisposer::ShowSpent();
+    Hide(activeChild, markerChild);
 }
 
 void CapturingBodyDisposer::Use() {
@@ -218,4 +224,9 @@ void WideBodyDisposer::Dispose() {
     ShowSequence();
     DrawOnlookers();
     if (Victim()) ScheduleCapture();
+}
+
+void WideBodyDisposer::ShowSpent() {
+    CaptureDisposer::ShowSpent();
+    Hide(activeChild, markerChild);
 }

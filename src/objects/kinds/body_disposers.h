@@ -26,11 +26,11 @@ protected:
     void StartMotor() const;
     static void StopMotor();
 
+    /// Once the capture has played: the used child in place of the idle one.
+    virtual void ShowSpent();
+
     Ref<GameObject> focusAlternate;
     Ref<GameObject> markerChild;
-
-private:
-    void ShowSpent();
 };
 
 /// Runs, with its active child over its idle one, until it is fed.
@@ -43,6 +43,7 @@ public:
 private:
     void Ready();
     void Dispose();
+    void ShowSpent() override;
 };
 
 /// Runs, with its active child in place of its idle one, until it is fed.
@@ -76,4 +77,5 @@ public:
 
 private:
     void Dispose();
+    void ShowSpent() override;
 };

@@ -1,6 +1,7 @@
 #include "objects/kinds/carried_body_disposal.h"
 
 #include "audio/sounds.h"
+#include "characters/character.h"
 #include "npc/stimuli/stimulus.h"
 #include "objects/kinds/object_texts.h"
 #include "platform/render/sprite_animator.h"
@@ -41,6 +42,7 @@ void SwallowTrap::Use() {
         Spring();
         return;
     }
+    ClearUsedUp();
     Rearm();
     ShowSet();
     focusChild = setFocusChild;
@@ -55,6 +57,7 @@ void SwallowTrap::ShowSet() {
 
 void SwallowTrap::Spring() {
     if (!TakeVictim()) {
+        ClearUsedUp();
         ShowSet();
         return;
     }
@@ -95,7 +98,10 @@ void BodyDisposal::Use() {
 }
 
 void BodyDisposal::Dispose() {
-    if (!TakeVictim()) return;
+    if (!TakeVictim()) {
+        Rearm();
+        return;
+    }
     ClearTimers();
     Schedule(kVanishFrames, {this, &BodyDisposal::Devour}, Repeat::No);
     if (Victim()) return;
@@ -105,7 +111,7 @@ void BodyDisposal::Dispose() {
 
 void BodyDisposal::Devour() {
     VanishVictim();
-    disposalAnimator->Play();
+    if (!disposalAnimator->IsPlaying()) disposalAnimator->Play(*disposalAnimator->DefaultClip());
     disposalAnimator->onCompleted = {this, &BodyDisposal::Rearm};
 }
 
@@ -124,9 +130,13 @@ void WatchedBodyDisposal::Use() {
 }
 
 void WatchedBodyDisposal::Dispose() {
-    if (!TakeVictim()) return;
+    if (!TakeVictim()) {
+        ClearUsedUp();
+        return;
+    }
     if (Victim()) {
-        DrawOnlookers();
+        PlaySound(Victim()->GetHurtSounds(), {.follows = false});
+        SelectCharacters(*this, NpcTreeId::Search, kEarshot);
         Schedule(kVanishFrames, {this, &WatchedBodyDisposal::Devour}, Repeat::No);
     } else {
         SayNoTarget();

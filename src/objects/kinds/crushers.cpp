@@ -30,7 +30,6 @@ constexpr int kZoneFrames = 800;
 }  // namespace
 
 void MovingCrusher::InitCrusher(const TextKey& title) {
-    scanLayerMask = layers::kSightMask;
     FormatTitle(title);
     SetHintClip(HintClip::Usable);
     trailChild = FindChild(object_names::kTrail);
@@ -64,6 +63,7 @@ void MovingCrusher::UseTouchedObjects() {
 
 void SlidingCrusher::Init(GameObject& object) {
     UsableObject::Init(object);
+    scanLayerMask = layers::kSightMask;
     InitCrusher(kLetGoTitle);
 }
 
@@ -109,6 +109,7 @@ void DroppingCrusher::OnCrushKill(const CharacterPtr& victim) {
 
 void WindUpCrusher::Init(GameObject& object) {
     UsableObject::Init(object);
+    scanLayerMask = layers::kSightMask;
     InitCrusher(kLetGoTitle);
 }
 
@@ -131,6 +132,7 @@ void WindUpCrusher::OnWindUpDone() {
 
 void SweepCrusher::Init(GameObject& object) {
     UsableObject::Init(object);
+    scanLayerMask = layers::kSightMask;
     InitCrusher(kUnchockTitle);
     ScheduleRefresh();
 }

@@ -135,17 +135,17 @@ void HazardController::CollectUnits() {
     }
 }
 
-void HazardController::Announce(const TextKey& line) {
+void HazardController::Say(const TextKey& line) {
     speechBubble->Show(LocalizedText::Get(line), kSpeechFrames);
 }
 
 void HazardController::Review() {
     if (IsQuotaMet()) {
-        Announce(kQuotaMetLine);
+        Say(kQuotaMetLine);
         victimCount = 0;
         return;
     }
-    Announce(kQuotaShortLine);
+    Say(kQuotaShortLine);
     if (CharacterRegistry::CountCharacters() < kMaxCharacters) {
         Schedule(kAngerFrames, {this, &HazardController::Anger}, Repeat::No);
     }
@@ -153,7 +153,7 @@ void HazardController::Review() {
 
 void HazardController::Anger() {
     turningAlert = true;
-    Announce(kAngryLine);
+    Say(kAngryLine);
     Schedule(kPunishFrames, {this, &HazardController::Punish}, Repeat::No);
 }
 
@@ -164,8 +164,10 @@ void HazardController::Punish() {
 }
 
 void HazardController::FireRandomUnit() {
-    std::erase_if(hazardUnits, [](const Ref<RemoteHazardUnit>& unit) { return !unit; });
-    if (!hazardUnits.empty()) hazardUnits[Random::Range(0, static_cast<int>(hazardUnits.size()))]->Fire();
+    if (hazardUnits.empty()) return;
+    if (const Ref<RemoteHazardUnit>& unit = hazardUnits[Random::Range(0, static_cast<int>(hazardUnits.size()))]) {
+        unit->Fire();
+    }
 }
 
 void HazardController::Activate(const Callback& done) {
@@ -199,7 +201,7 @@ void HazardController::Feed() {
     // A wreck is swallowed too, but only the living count.
     if (std::exchange(ownStimulus->ReactionCount, 0) == 0) return;
     victimCount += kVictimQuota;
-    Announce(kFedLine);
+    Say(kFedLine);
     Calm();
 }
 
@@ -219,13 +221,15 @@ void HazardController::InitLook() {
     lookChildB = {lookRoot->FindChild(kLookChildB), kLookRangeB};
     tintSpriteA = lookCentre->GetComponent<Sprite>();
     tintSpriteB = lookChildB.object->GetComponentInChildren<Sprite>();
-    tintSpriteA->SetColor(kCalmColourA);
-    tintSpriteB->SetColor(kCalmColourB);
+    currentColourA = kCalmColourA;
+    currentColourB = kCalmColourB;
+    tintSpriteA->SetColor(currentColourA);
+    tintSpriteB->SetColor(currentColourB);
 }
 
 void HazardController::UpdateLook() {
     const CharacterPtr& player = CharacterRegistry::GetPlayer();
-    if (player && FlatDistance(lookCentre->Position(), player->GetHeadPosition()) <= kWatchDistance) {
+    if (player && glm::distance(lookCentre->Position(), player->GetHeadPosition()) <= kWatchDistance) {
         LookAt(player->GetHeadPosition());
     } else if (MoveLook(idleLookAngle)) {
         NewIdleAngle();
@@ -260,19 +264,20 @@ bool HazardController::MoveLook(float angle) const {
 }
 
 bool HazardController::LookPart::MoveToward(float angle) const {
-    const Vec2 target = Vec2(std::cos(angle), std::sin(angle)) * range;
-    const Vec3 from = object->LocalPosition();
-    const Vec2 to = Lerp(Vec2(from), target, Time::DeltaTime() * kLookSpeed);
-    object->SetLocalPosition(Vec3(to, from.z));
-    return FlatDistance(to, target) < kLookTolerance;
+    const Vec3 target(Vec2(std::cos(angle), std::sin(angle)) * range, 0);
+    const Vec3 to = Lerp(object->LocalPosition(), target, Time::DeltaTime() * kLookSpeed);
+    object->SetLocalPosition(to);
+    return glm::distance(to, target) < kLookTolerance;
 }
 
-bool HazardController::FadeToward(Color colourA, Color colourB) const {
-    const Color now = tintSpriteA->GetColor();
+bool HazardController::FadeToward(Color colourA, Color colourB) {
+    const Color& now = currentColourA;
     const float gap = std::max({std::abs(now.r - colourA.r), std::abs(now.g - colourA.g), std::abs(now.b - colourA.b)});
     if (gap <= kColourTolerance) return false;
     const float share = Time::DeltaTime() * kColourSpeed;
-    tintSpriteA->SetColor(Lerp(now, colourA, share));
-    tintSpriteB->SetColor(Lerp(tintSpriteB->GetColor(), colourB, share));
+    currentColourA = Lerp(currentColourA, colourA, share);
+    currentColourB = Lerp(currentColourB, colourB, share);
+    tintSpriteA->SetColor(currentColourA);
+    tintSpriteB->SetColor(currentColourB);
     return true;
 }

@@ -49,7 +49,7 @@ private:
     void Punish();
     void FireRandomUnit();
     void Calm();
-    void Announce(const TextKey& line);
+    void Say(const TextKey& line);
 
     void Feed();
     void EndUse();
@@ -65,7 +65,7 @@ private:
     void EndAlertFade() { turningAlert = false; }
     void EndCalmFade() { calming = false; }
     /// False once the first sprite has its colour.
-    bool FadeToward(Color colourA, Color colourB) const;
+    bool FadeToward(Color colourA, Color colourB);
 
     Ref<SpriteAnimator> activeAnimator;
     Ref<SpeechBubble> speechBubble;
@@ -78,6 +78,8 @@ private:
     LookPart lookChildB;
     Ref<Sprite> tintSpriteA;
     Ref<Sprite> tintSpriteB;
+    Color currentColourA;
+    Color currentColourB;
     bool turningAlert = false;
     bool calming = false;
     float idleLookAngle = 0;

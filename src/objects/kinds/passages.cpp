@@ -4,6 +4,7 @@
 #include "characters/character.h"
 #include "characters/character_registry.h"
 #include "npc/brain/npc_brain.h"
+#include "objects/base/object_names.h"
 #include "session/level_session.h"
 
 namespace {
@@ -11,9 +12,6 @@ namespace {
 const TextKey kCrawlTitle{"object.vent"};
 const TextKey kClimbTitle{"object.manhole"};
 const TextKey kSlideTitle{"object.chute"};
-
-constexpr std::string_view kMarkerA = "ExitA";
-constexpr std::string_view kMarkerB = "ExitB";
 
 }  // namespace
 
@@ -23,13 +21,8 @@ void PassageBase::Init(GameObject& object) {
     Hide(focusChild);
     SetUnlimitedUses();
     SetHintClip(HintClip::Passage);
-    exitA = FindChild(kMarkerA);
-    exitB = FindChild(kMarkerB);
-}
-
-void PassageBase::SetExits(Vec2 a, Vec2 b) {
-    exitA->SetLocalPosition(Vec3(a, 0));
-    exitB->SetLocalPosition(Vec3(b, 0));
+    exitA = FindChild(object_names::kExitA);
+    exitB = FindChild(object_names::kExitB);
 }
 
 void PassageBase::Pass(const Callback& onDone, const Callback& onArrival) {

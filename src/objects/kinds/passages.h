@@ -7,8 +7,6 @@ class PassageBase : public UsableObject {
 public:
     void Init(GameObject& object) override;
     std::array<Vec2, 2> GetExits() const { return {exitA->Position(), exitB->Position()}; }
-    /// Moves the markers, for a level that joins two distant places. The points are from the object's foot.
-    void SetExits(Vec2 a, Vec2 b);
 
 protected:
     static constexpr int kRestFrames = 50;

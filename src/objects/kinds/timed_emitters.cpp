@@ -7,6 +7,7 @@
 #include "foundation/game_object_util.h"
 #include "npc/stimuli/stimulus.h"
 #include "npc/stimuli/stimulus_system.h"
+#include "objects/base/object_names.h"
 #include "objects/base/usable_object_settings.h"
 #include "objects/kinds/object_texts.h"
 #include "platform/render/particle_system.h"
@@ -48,7 +49,8 @@ constexpr int kSlammerRestFrames = 100;
 void DelayedHazardEmitter::Init(GameObject& object) {
     UsableObject::Init(object);
     SetStimulus(StimulusType::Snare, kSpillRadius);
-    particles = GameObjectUtil::FindChildComponent<ParticleSystem>(FindChild(kParticleHolder), kParticlesChild);
+    particleHolder = FindChild(kParticleHolder);
+    particles = GameObjectUtil::FindChildComponent<ParticleSystem>(particleHolder, kParticlesChild);
     Use();
 }
 
@@ -103,6 +105,15 @@ void TimedCharge::Init(GameObject& object) {
     kindFlag = true;
     ForceHint(HintClip::Armed);
     Schedule(kFuseFrames, {this, &TimedCharge::Use}, Repeat::No);
+}
+
+void TimedCharge::FindEmitter() {
+    emitterHolder = FindChild(kParticleHolder);
+    chargeEmitter = GameObjectUtil::FindChildComponent<SpriteEmitter>(emitterHolder, object_names::kMarker);
+}
+
+void TimedCharge::RestartEmitter() {
+    if (chargeEmitter) chargeEmitter->RestartTree();
 }
 
 void TimedCharge::Use() {

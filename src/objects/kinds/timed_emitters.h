@@ -3,6 +3,7 @@
 #include "objects/base/usable_object.h"
 
 class ParticleSystem;
+class SpriteEmitter;
 
 /// A spill that spreads for seven seconds, and then dissolves everybody in it, the player too, for ten.
 class DelayedHazardEmitter final : public UsableObject {
@@ -19,8 +20,9 @@ private:
     void StartPulses();
     void Pulse();
 
-    Ref<ParticleSystem> particles;
     int pulseCount = 0;
+    Ref<GameObject> particleHolder;
+    Ref<ParticleSystem> particles;
 };
 
 /// Goes off at the end of its fuse, or sooner by hand: it kills those near and knocks out those beyond.
@@ -28,9 +30,15 @@ class TimedCharge final : public UsableObject {
 public:
     void Init(GameObject& object) override;
     void Use() override;
+    /// For a charge that shows its fuse burning; nothing in the game calls these two.
+    void FindEmitter();
+    void RestartEmitter();
 
 private:
     void Detonate();
+
+    Ref<GameObject> emitterHolder;
+    Ref<SpriteEmitter> chargeEmitter;
 };
 
 /// Once used, kills for a while at its emit point, and at a second point if it has one. It pays nothing.

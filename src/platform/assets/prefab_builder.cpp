@@ -32,15 +32,19 @@ std::unique_ptr<GameObject> PrefabBuilder::Build(std::string_view name, const No
     return root;
 }
 
-void PrefabBuilder::ApplyPrefab(GameObject& object, const Node& definition, const Node& arguments) {
-    if (++depth > kDeepestNesting) definition.Fail("this prefab contains itself");
+Node PrefabBuilder::Fill(const Node& definition, const Node& arguments) {
     Node values = definition["params"];
     for (const NodeEntry& entry : arguments.Entries()) {
         const std::string& key = entry.key.Text();
         if (!values.Has(key)) entry.key.Fail(fmt::format("the prefab has no parameter '{}'", key));
         values.Set(key, entry.value);
     }
-    Apply(object, definition.Substitute(values.Substitute(values)));
+    return definition.Substitute(values.Substitute(values));
+}
+
+void PrefabBuilder::ApplyPrefab(GameObject& object, const Node& definition, const Node& arguments) {
+    if (++depth > kDeepestNesting) definition.Fail("this prefab contains itself");
+    Apply(object, Fill(definition, arguments));
     --depth;
 }
 

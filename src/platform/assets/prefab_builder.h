@@ -15,6 +15,8 @@ class GameObject;
 class PrefabBuilder {
 public:
     static std::unique_ptr<GameObject> Build(std::string_view name, const Node& definition);
+    /// The definition with its parameters filled in: from `arguments` (its user's `with`), or else its defaults.
+    static Node Fill(const Node& definition, const Node& arguments);
 
 private:
     void ApplyPrefab(GameObject& object, const Node& definition, const Node& arguments);

@@ -5,6 +5,7 @@
 
 void RowGrid::Declare(Settings& settings) {
     settings.Add("rowHeight", rowHeight);
+    settings.Add("cellWidth", cellWidth);
 }
 
 int RowGrid::RowCount() const {

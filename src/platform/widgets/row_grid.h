@@ -7,9 +7,12 @@ class RowGrid final : public Component {
 public:
     void Reposition();
     int RowCount() const;
+    float GetRowHeight() const { return rowHeight; }
+    float GetCellWidth() const { return cellWidth; }
 
     void Declare(Settings& settings) override;
 
 private:
     float rowHeight = 20;
+    float cellWidth = 0;
 };

@@ -186,13 +186,14 @@ bool LevelIntro::WaitFlag() {
 void LevelIntro::End() {
     IntroState& state = State();
     state.ended = true;
-    state.active = false;
     state.timers.Clear();
-    Display::GetInstance().keepAwake = false;
     GameObjectUtil::SetActive(state.skipButton, false);
     ShowLoadingMarker();
+    state.active = false;
     if (state.progressBar) state.progressBar->Object().SetActive(false);
     ResetModules();
+    state.introParent = nullptr;
+    state.introRoot = nullptr;
 }
 
 bool LevelIntro::Ended() {
@@ -205,6 +206,7 @@ bool LevelIntro::IsActive() {
 
 void LevelIntro::LoadNextScene() {
     if (State().treeRunner) State().treeRunner->StopTree();
+    Display::GetInstance().keepAwake = false;
     End();
     Scene::Load(scenes::kMenu);
 }

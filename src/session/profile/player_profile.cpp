@@ -115,7 +115,6 @@ bool PlayerProfile::IsActionUnlocked(ActionKind action) const {
 }
 
 void PlayerProfile::UnlockPlayMode(PlayMode mode) {
-    Log::Info("Unlocking the play mode {}", NameOf(mode));
     UnlockAll(playModes, mode);
     GameAnalytics::PlayModeUnlocked(mode);
     SaveManager::Instance().Save(SaveMode::Upload);
@@ -144,6 +143,6 @@ void PlayerProfile::Migrate() {
 void PlayerProfile::BuildDefaultLevels(int firstId) {
     for (int id = firstId; id <= level_ids::kLast; ++id) {
         const auto [code, district] = kDefaultLevels[id];
-        if (!FindRecord(id)) levels.emplace_back(id, code, kDistricts[district]);
+        levels.emplace_back(id, code, kDistricts[district]);
     }
 }

@@ -125,9 +125,7 @@ auto DecodeList(const Graph& graph, Value stored, const ListLayout& layout, Deco
 
 template <typename Id>
 UnlockEntry<Id> DecodeUnlock(Id id, const nrbf::Object& stored) {
-    UnlockEntry<Id> entry(id);
-    if (stored["Unlocked"].AsBoolean()) entry.Unlock();
-    return entry;
+    return UnlockEntry<Id>(id, stored["Unlocked"].AsBoolean());
 }
 
 }  // namespace

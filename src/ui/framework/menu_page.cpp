@@ -49,6 +49,7 @@ void MenuPage::OnDestroyed() {
     itemObjects.clear();
     items.clear();
     ownedItems.clear();
+    outsideItems.clear();
     popups.clear();
     itemCount = selectedIndex = 0;
 }
@@ -185,8 +186,16 @@ void MenuPage::UnhighlightAll() {
 }
 
 void MenuPage::UnhighlightOthers(const MenuItem& touched) {
-    const auto isOther = [&](const auto& item) { return item.get() != &touched && item->IsHighlighted(); };
+    if (!FollowsHighlightRules(touched)) return;
+    const auto isOther = [&](const auto& item) {
+        return item.get() != &touched && item->IsHighlighted() && FollowsHighlightRules(*item);
+    };
     if (std::ranges::any_of(ownedItems, isOther)) UnhighlightAll();
+}
+
+bool MenuPage::FollowsHighlightRules(const MenuItem& item) const {
+    return std::ranges::find(outsideItems, &item) == outsideItems.end() ||
+           std::ranges::find(items, &item) != items.end();
 }
 
 void MenuPage::OpenPopup(PopupList& list) {
@@ -207,7 +216,8 @@ void MenuPage::ReloadPopups() {
 }
 
 void MenuPage::ClearDoubleHighlight() {
-    if (std::ranges::count_if(ownedItems, &MenuItem::IsHighlighted) > 1) UnhighlightAll();
+    const auto counts = [this](const auto& item) { return item->IsHighlighted() && FollowsHighlightRules(*item); };
+    if (std::ranges::count_if(ownedItems, counts) > 1) UnhighlightAll();
 }
 
 int MenuPage::GetHighlightedIndex() const {

@@ -93,6 +93,9 @@ protected:
     void SetFooterIcons();
     /// Lets a loose item join the list, beyond the reach of navigation, or leave it again.
     void SetListed(MenuItem& item, bool listed);
+    /// A loose item that, while it is not listed, is no part of the page's highlight rules: a touch on it leaves the
+    /// page's highlight alone, and it is not counted as a second highlight.
+    void KeepOutsideList(const MenuItem& item) { outsideItems.push_back(&item); }
 
     void HighlightItem(int index);
     /// -1 when there is none.
@@ -110,11 +113,13 @@ private:
     PopupList& AddCyclingItem(std::shared_ptr<PopupList> popup, std::string_view captionKey, const ItemStyle& style);
     void MoveSelection(int direction);
     void UnhighlightOthers(const MenuItem& touched);
+    bool FollowsHighlightRules(const MenuItem& item) const;
 
     std::string name;
     std::vector<Ref<GameObject>> itemObjects;
     std::vector<std::unique_ptr<MenuItem>> ownedItems;
     std::vector<MenuItem*> items;
+    std::vector<const MenuItem*> outsideItems;
     std::vector<std::shared_ptr<PopupList>> popups;
     Ref<MenuItem> backItem;
     Ref<MenuItem> defaultItem;

@@ -198,7 +198,7 @@ void LevelResultScreen::FillBars() {
 }
 
 void LevelResultScreen::BringInStamp() {
-    AudioManager::Instance().Play(sounds::kLetterSound, SoundCategory::Effects);
+    AudioManager::Instance().Play(sounds::kSound063, SoundCategory::Effects);
     const Ref<GameObject> stamp = Part(kStamp);
     stamp->SetActive(true);
     const Ref<SpriteAnimator> ink = stamp->GetComponentInChildren<SpriteAnimator>();

@@ -53,6 +53,13 @@ void LevelBrowserPage::OnBuilt() {
 
 void LevelBrowserPage::OnShowHook() {
     StartInputTick();
+    if (MenuInputFocus::IsPadActive()) {
+        const Ref<GameObject> hints = panel->FindChild("Hints");
+        hints->SetActive(true);
+        const ControlSchemeManager& prompts = ControlSchemeManager::GetInstance();
+        SpriteWidget(hints->FindPath("Confirm/Icon")).SetSprite(prompts.GetText0());
+        SpriteWidget(hints->FindPath("Back/Icon")).SetSprite(prompts.GetText1());
+    }
     DisableTabs();
 }
 
@@ -82,26 +89,22 @@ void LevelBrowserPage::SlideTo(float x) {
 }
 
 void LevelBrowserPage::ToggleList() {
-    Screen().HideModePage();
-    GetQueue().StopAndClear();
+    if (listOpen) {
+        Screen().HideModePage();
+        GetQueue().StopAndClear();
+    }
     ClearEntries();
     listOpen = !listOpen;
     toggleButton->Object().SetActive(listOpen);
     SlideTo(listOpen ? kOpenX : kClosedX);
     StartInputTick();
     if (!listOpen) return Screen().GetLevelListPage().Focus();
-
-    const ControlSchemeManager& prompts = ControlSchemeManager::GetInstance();
-    SpriteWidget(panel->FindPath("Hints/Confirm/Icon")).SetSprite(prompts.GetText0());
-    SpriteWidget(panel->FindPath("Hints/Back/Icon")).SetSprite(prompts.GetText1());
     QueueOpenTab(WorkshopTab::Recent);
 }
 
 void LevelBrowserPage::StartInputTick() {
     tickStartFrame = Time::FrameCount();
     Scheduler::AddSecondaryTick({this, &LevelBrowserPage::HandleInput});
-    // The map must not answer to the same keys from behind the list.
-    if (listOpen) MenuInputFocus::Instance().SetTarget(nullptr);
 }
 
 void LevelBrowserPage::StopInputTick() {
@@ -150,9 +153,9 @@ float LevelBrowserPage::ScrollStepSize() const {
 }
 
 void LevelBrowserPage::OnTabBuilt() {
-    entryIndex = 0;
     if (GetEntries().empty()) return;
     SelectEntry(GetEntries().front());
+    entryIndex = 0;
     Screen().GetLevelListPage().UnhighlightAll();
     Screen().GetPlayModePage().UnhighlightAll();
     MenuInputFocus::Instance().SetTarget(nullptr);
@@ -165,6 +168,7 @@ void LevelBrowserPage::OnEntryClicked(const EntryPtr& entry) {
     entryIndex = static_cast<int>(std::ranges::find(GetEntries(), entry) - GetEntries().begin());
     if (entry->selection->IsOn()) {
         ShowEntryDetails(entry);
+        // Also for a level without a description, which a click could not start otherwise.
         GetQueue().Enqueue({this, &LevelBrowserPage::ShowModes});
     } else {
         Screen().HideModePage();

@@ -24,7 +24,6 @@ void ExtrasPage::BuildItems() {
         if (level != level_ids::kTutorial && !IsEntryUnlocked(level)) LockEntry(entry);
     }
     AddPlainBackItem();
-    SetFooterIcons();
 }
 
 void ExtrasPage::OnShown() {

@@ -8,10 +8,7 @@ protected:
     using OptionsSubPage::OptionsSubPage;
 
 private:
-    void BuildItems() override {
-        AddPlainBackItem();
-        SetFooterIcons();
-    }
+    void BuildItems() override { AddPlainBackItem(); }
     void OnShown() override {
         ShowAllItemObjects();
         Focus();

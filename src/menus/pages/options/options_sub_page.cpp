@@ -30,7 +30,5 @@ void OptionsSubPage::Back() {
     // Another item may have left the page while this one was still pulsing.
     if (!IsVisible()) return;
     HideAnimated();
-    MenuPage& hub = ScreenManager::Get<MainMenuScreen>()->GetOptionsHub();
-    hub.ShowAnimated();
-    hub.Focus();
+    ScreenManager::Get<MainMenuScreen>()->GetOptionsHub().ShowAnimated();
 }

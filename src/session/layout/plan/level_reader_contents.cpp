@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include "objects/base/object_names.h"
+#include "objects/base/object_type.h"
 #include "platform/assets/settings.h"
 #include "session/layout/plan/level_reader.h"
 #include "session/layout/plan/node_edit.h"
@@ -11,8 +13,6 @@ NAMED_ENUM(RouteShape, Through, AndBack, InPlace, Landing);
 namespace {
 
 constexpr Vec2 kSmallFootprint{16, 8};
-/// Where the player comes out, from the foot of a passage that has a twin.
-constexpr Vec2 kThreshold{0, -7};
 constexpr float kSpotNudge = 12;
 /// Spawners all start from one seed, so their first characters share every random trait: a scattered cast therefore
 /// comes in small groups rather than one by one.
@@ -23,6 +23,11 @@ constexpr float kOffStage = 120;
 constexpr float kCruisingHeight = 130;
 /// From where an aircraft that comes from the right drops onto its landing place.
 constexpr Vec2 kApproach{24, 48};
+
+/// The kinds that take whoever uses them to the farther of the two exits in their prefab.
+bool IsPassage(ObjectType type) {
+    return type == ObjectType::Passage || type == ObjectType::AlarmedPassage || type == ObjectType::NoisyPassage;
+}
 
 /// The floor under something that stands at `foot`: centred on it in x, and reaching back from it in y.
 Rect Footprint(Vec2 foot, Vec2 size) {
@@ -155,28 +160,22 @@ void LevelReader::ReadObjects() {
         spawner.Set("worldLayer", Node::Scalar(written["depth"] ? "false" : "true"));
         if (flip) spawner.Set("mirrored", written["flip"]);
         if (ReadAs<bool>(written["later"])) spawner.Set("spawnAtStart", Node::Scalar("false"));
-        spawner = Merged(spawner, Without(written, {"prefab", "type", "flip", "later", "name", "outOfReach", "twin"}));
+        spawner = Merged(spawner, Without(written, {"prefab", "type", "flip", "later", "name", "outOfReach"}));
 
-        const auto add = [&](Vec2 at, const Node& settings) {
-            plan.objects.push_back(
-                {at, ReadAs(written["name"], entry.label), ReadAs<bool>(written["outOfReach"]), settings});
-            Fit(fittings, at, flip);
-            if (!settings["exits"]) return;
-            const auto [a, b] = ReadAs<std::array<Vec2, 2>>(settings["exits"]);
-            plan.shortcuts.insert(plan.shortcuts.end(), {{at + a, at + b}, {at + b, at + a}});
-        };
-        const auto addLeadingTo = [&](Vec2 at, Vec2 otherEnd) {
-            const Node exits = Node::List({PointNode(kThreshold), PointNode(otherEnd + kThreshold - at)});
-            add(at, Merged(spawner, Node::Map().Set("exits", exits)));
-        };
+        const PlanObject object{{}, ReadAs(written["name"], entry.label), ReadAs<bool>(written["outOfReach"]), spawner};
+        // A passage leads wherever its prefab puts its exits, however far apart they are.
+        std::optional<Vec2> exitA, exitB;
+        if (IsPassage(ReadAs<ObjectType>(written["type"]))) {
+            const std::string prefab = std::string(object_names::kPrefabFolder) + object.Prefab();
+            exitA = source.PlaceInPrefab(prefab, object_names::kExitA);
+            exitB = source.PlaceInPrefab(prefab, object_names::kExitB);
+        }
         for (const Vec2& at : placement.Points(plan, fittings.Margin())) {
-            if (written["twin"]) {
-                const Vec2 twin = ReadAs<Vec2>(written["twin"]);
-                addLeadingTo(at, twin);
-                addLeadingTo(twin, at);
-            } else {
-                add(at, spawner);
-            }
+            plan.objects.emplace_back(object).at = at;
+            Fit(fittings, at, flip);
+            // Mirroring an object leaves its exits where they are.
+            if (exitA && exitB)
+                plan.shortcuts.insert(plan.shortcuts.end(), {{at + *exitA, at + *exitB}, {at + *exitB, at + *exitA}});
         }
     }
 }

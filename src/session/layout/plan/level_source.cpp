@@ -2,12 +2,14 @@
 
 #include <fmt/core.h>
 
+#include "platform/assets/prefab_builder.h"
 #include "platform/assets/settings.h"
 #include "session/layout/plan/node_edit.h"
 
 namespace {
 
 constexpr int kLongestChain = 8;
+constexpr int kDeepestPrefab = 32;
 
 Node LoadLevel(const std::string& name, const ContentFiles& files, int depth) {
     const Node level = files.load("levels/" + name);
@@ -26,7 +28,8 @@ Node LoadLevel(const std::string& name, const ContentFiles& files, int depth) {
 
 }  // namespace
 
-LevelSource::LevelSource(const std::string& name, const ContentFiles& files) : level(LoadLevel(name, files, 0)) {
+LevelSource::LevelSource(const std::string& name, const ContentFiles& files)
+    : files(files), level(LoadLevel(name, files, 0)) {
     if (!level) return;
     level.AllowKeys({"mood", "facade", "rooms", "doors", "paint", "fences", "signs", "lights", "props", "objects",
                      "spots", "cast", "events", "children", "kinds", "materials"});
@@ -93,4 +96,28 @@ std::vector<LevelEntry> LevelSource::Entries(std::string_view section, const Nod
         }
     }
     return entries;
+}
+
+std::optional<Vec2> LevelSource::PlaceInPrefab(const std::string& prefab, std::string_view child) const {
+    return PlaceInPrefab(prefab, child, {}, 0);
+}
+
+std::optional<Vec2> LevelSource::PlaceInPrefab(const std::string& prefab, std::string_view child, const Node& arguments,
+                                               int depth) const {
+    // "a/b" is prefabs/a/b.yaml, or else the entry `b` under `prefabs:` in prefabs/a.yaml.
+    const std::string path = "prefabs/" + prefab;
+    Node definition = files.load(path);
+    if (!definition || definition.Has("prefabs")) {
+        const Node bundle = files.load(path.substr(0, path.rfind('/')));
+        definition = bundle["prefabs"][path.substr(path.rfind('/') + 1)];
+    }
+    if (!definition) return {};
+    const Node filled = PrefabBuilder::Fill(definition, arguments);
+    std::optional<Vec2> place;
+    if (const Node& base = filled["extends"]) {
+        if (depth > kDeepestPrefab) base.Fail("this prefab contains itself");
+        place = PlaceInPrefab(base.Text(), child, filled["with"], depth + 1);
+    }
+    if (const Node& at = filled["children"][child]["at"]) place = Vec2(ReadAs<Vec3>(at));
+    return place;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/assets/node.h"
+#include "platform/core/math.h"
 
 /// How level files are reached: the game and the bake tool each have their own way to the content folder.
 struct ContentFiles {
@@ -36,13 +38,19 @@ public:
     }
     /// A kind's name, or a map of changes to the one that it calls its `kind`, as full settings.
     Node Resolve(std::string_view section, const Node& entry) const;
+    /// Where the prefab puts its child of that name, from its own place, as its file and those it extends say;
+    /// empty when none of them places such a child.
+    std::optional<Vec2> PlaceInPrefab(const std::string& prefab, std::string_view child) const;
 
 private:
+    std::optional<Vec2> PlaceInPrefab(const std::string& prefab, std::string_view child, const Node& arguments,
+                                      int depth) const;
     void AddKinds(const Node& library);
     /// Replaces each `events` entry whose kind has `members` by those that the level does not name itself.
     void UnpackBundles();
     void AddMembers(const Node& bundle);
 
+    ContentFiles files;
     Node level;
     Node kinds;
 };

@@ -14,7 +14,6 @@ namespace {
 /// Lists that have not come by then are taken as they are.
 constexpr int kListPatienceFrames = 120;
 constexpr std::string_view kLocalMarker = "* ";
-constexpr std::string_view kCurrentTabMark = "Current";
 
 }  // namespace
 
@@ -68,11 +67,21 @@ void EntryBrowser::QueueRefresh() {
 void EntryBrowser::ClearEntries() {
     ResetScrollBar();
     ClearSelection();
-    for (const EntryPtr& entry : std::exchange(entries, {})) entry->DestroyObject();
+    DiscardEntries();
     HideHeaders();
     SetLoadingNoteVisible(false);
     grid->Reposition();
     DisableTabs();
+}
+
+void EntryBrowser::DiscardEntries() {
+    for (const EntryPtr& entry : std::exchange(entries, {})) entry->DestroyObject();
+}
+
+void EntryBrowser::ForgetSelection() {
+    selected = nullptr;
+    description.SetText({});
+    OnDetailsChanged(nullptr);
 }
 
 void EntryBrowser::HideHeaders() {
@@ -132,10 +141,7 @@ void EntryBrowser::SetTabCollidersEnabled(bool enabled) {
 
 void EntryBrowser::DisableTabs() {
     SetTabCollidersEnabled(false);
-    for (const Ref<Button>& button : tabButtons) {
-        button->SetState(ButtonLook::Disabled);
-        button->Object().FindChild(kCurrentTabMark)->SetActive(false);
-    }
+    for (const Ref<Button>& button : tabButtons) button->SetState(ButtonLook::Disabled);
 }
 
 void EntryBrowser::ApplyTabButtonStates() {
@@ -143,12 +149,10 @@ void EntryBrowser::ApplyTabButtonStates() {
         const bool current = button == tabButtons.at(ToInt(currentTab));
         SetClickable(button, !current);
         button->SetState(current ? ButtonLook::Pressed : ButtonLook::Normal);
-        button->Object().FindChild(kCurrentTabMark)->SetActive(current);
     }
 }
 
 void EntryBrowser::ClearSelection() {
-    if (!IsBound()) return;
     DestroyPreview();
     if (const EntryPtr entry = std::exchange(selected, nullptr); entry && entry->selection)
         entry->selection->SetOn(false);

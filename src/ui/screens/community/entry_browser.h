@@ -40,7 +40,6 @@ protected:
     enum class Scroll { Up = -1, Down = 1 };
 
     void Bind(const Ref<GameObject>& browserPanel, int previewSortingOrder);
-    bool IsBound() const { return static_cast<bool>(panel); }
     /// The button at that path below the panel, with the action added to its clicks.
     Ref<Button> Wire(std::string_view path, Callback action) const;
 
@@ -48,6 +47,11 @@ protected:
     void QueueOpenTab(WorkshopTab tab);
     /// Also hides the headers and the notes, and disables the tabs.
     void ClearEntries();
+    /// Only destroys the rows.
+    void DiscardEntries();
+    /// Selects nothing and empties the details, leaving the rows and the picture as they are.
+    void ForgetSelection();
+    void HideHeaders();
     void DisableTabs();
     void DeselectOtherEntries(const WorkshopItemView& entry);
     void ShowEntryDetails(const EntryPtr& entry);
@@ -81,7 +85,6 @@ private:
     void LabelEntries();
     void RenumberListB();
     void ApplyTabButtonStates();
-    void HideHeaders();
     void ResetScrollBar();
     void SetLoadingNoteVisible(bool visible);
     void CreatePreview();

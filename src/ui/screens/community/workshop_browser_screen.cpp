@@ -42,15 +42,19 @@ void WorkshopBrowserScreen::OnBuilt() {
     subscribeButton = Wire("Subscribe", {this, &WorkshopBrowserScreen::OnSubscribeButton});
     Wire("Play", {this, &WorkshopBrowserScreen::OnPlayButton});
     sceneButton = Wire("Scene", {this, &WorkshopBrowserScreen::OnSceneButton});
+    // The prompts keep the scheme of the menu's start.
+    const ControlSchemeManager& prompts = ControlSchemeManager::GetInstance();
+    SpriteWidget(Part("Footer/Confirm/Icon")).SetSprite(prompts.GetText0());
+    SpriteWidget(Part("Footer/Back/Icon")).SetSprite(prompts.GetText1());
     page.Build(kPageDepth);
 }
 
 void WorkshopBrowserScreen::Refresh() {
-    const ControlSchemeManager& prompts = ControlSchemeManager::GetInstance();
-    SpriteWidget(Part("Footer/Confirm/Icon")).SetSprite(prompts.GetText0());
-    SpriteWidget(Part("Footer/Back/Icon")).SetSprite(prompts.GetText1());
     SetActionsClickable(true);
-    ClearEntries();
+    DisableTabs();
+    DiscardEntries();
+    HideHeaders();
+    ForgetSelection();
 
     // A flow that the overlay kept from being stopped would hold up all of this.
     GetQueue().StopAndClear();
@@ -67,9 +71,10 @@ void WorkshopBrowserScreen::QueueIdle() {
 
 void WorkshopBrowserScreen::Reset() {
     StopQueue();
-    ClearEntries();
+    DiscardEntries();
+    ForgetSelection();
+    // The page is a screen of its own, and the message screens leave for the menu without its back item.
     page.HideAnimated();
-    WorkshopStatusScreen::ClearMessage();
     idle = false;
 }
 

@@ -25,6 +25,15 @@ std::string RowName(int index, WorkshopItemView::Naming naming) {
     return fmt::format("{}-{}", tens + 1, index);
 }
 
+/// Stands a new row over the grid's last one, until its owner repositions the grid.
+Ref<GameObject> AddRow(const RowGrid& grid) {
+    const int before = grid.RowCount();
+    const Ref<GameObject> row = GameObjectUtil::InstantiatePrefab(kRowPrefab, grid.Object());
+    row->SetLocalPosition({-grid.GetCellWidth() / 2, before > 1 ? -(before - 1) * grid.GetRowHeight() : 0, 0});
+    row->SetLocalScale(Vec3(1));
+    return row;
+}
+
 WorkshopBrowserScreen& Browser() {
     return *ScreenManager::Get<WorkshopBrowserScreen>();
 }
@@ -36,9 +45,7 @@ void Cover() {
 }  // namespace
 
 WorkshopItemView::WorkshopItemView(WorkshopItemPtr item, RowGrid& grid, int rowIndex, Naming naming)
-    : item(std::move(item)),
-      root(GameObjectUtil::InstantiatePrefab(kRowPrefab, grid.Object())),
-      selection(root->GetComponent<Toggle>()) {
+    : item(std::move(item)), root(AddRow(grid)), selection(root->GetComponent<Toggle>()) {
     root->SetName(RowName(rowIndex, naming));
 }
 
