@@ -5,8 +5,10 @@
 #include "input/prompts/control_scheme_manager.h"
 #include "platform/core/unicode.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
 #include "platform/widgets/toggle.h"
 #include "session/level_session.h"
+#include "session/scenes.h"
 #include "ui/framework/menu_input_focus.h"
 #include "ui/framework/screen_manager.h"
 #include "ui/framework/transition_overlay.h"
@@ -170,5 +172,5 @@ void WorkshopBrowserScreen::StartLevelLoading() {
 
 void WorkshopBrowserScreen::LoadCommunityLevel() {
     MenuInputFocus::Instance().SetTarget(nullptr);
-    WorkshopClient::LoadLevelScene();
+    Scene::Load(scenes::kLevel);
 }
