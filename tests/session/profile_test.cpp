@@ -117,7 +117,8 @@ TEST_F(ProfileTest, RoundTripsThroughItsFile) {
     Saves().Load();
     EXPECT_FALSE(Saves().HasProfile());
 
-    // A new profile's first mode tells the log as it unlocks, and so does each later one; a stored mode is read quietly.
+    // A new profile's first mode tells the log as it unlocks, and so does each later one; a stored mode is read
+    // quietly.
     const auto unlockLines = [this](std::string_view mode) {
         return std::ranges::count_if(logged, [&](const std::string& line) {
             return line.ends_with(fmt::format("Play mode unlocked: {}", mode));
