@@ -128,10 +128,12 @@ TEST_F(ProfileTest, RoundTripsThroughItsFile) {
     Saves().GetProfile().ApplyToAllEntries(ActionKind::Charge);
     Saves().GetProfile().UnlockPlayMode(PlayMode::Wrecker);
     const PlayerProfile saved = Saves().GetProfile();
-    EXPECT_GE(unlockLines("Inspector"), 1);
+    const auto firstMode = unlockLines("Inspector");
+    EXPECT_GE(firstMode, 1);
     EXPECT_EQ(unlockLines("Wrecker"), 1);
 
     const PlayerProfile loaded = AfterRelaunch();
+    EXPECT_EQ(unlockLines("Inspector"), firstMode);
     EXPECT_EQ(unlockLines("Wrecker"), 1);
     EXPECT_EQ(loaded, saved);
     EXPECT_TRUE(loaded.IsPlayModeUnlocked(PlayMode::Wrecker));
