@@ -203,11 +203,12 @@ private:
     void ShowLostTitle();
     void ReportLoss(EndState reason) const;
 
-    /// False when the level is already being left.
+    /// Stops the recording and the level at once; false when the level is already being left.
     bool BeginLeaving();
+    /// The counters, the objectives, the chat vote and the restart keys.
     void StopLevelWork();
-    /// Leaving, restarting and tearing down clear the level alike, but for the order, the message panel, the spawners and
-    /// (not when tearing down) the controls.
+    /// Leaving, restarting and tearing down clear the level alike, but for the order, the message panel, the
+    /// spawners and (not when tearing down) the controls.
     enum class Clearing { Leave, Restart, Teardown };
     void ClearLevel(Clearing road);
     void LoadSceneAfterFade(StartMode startMode, const std::string& sceneName);

@@ -38,6 +38,7 @@ constexpr float kRestartOfferSeconds = 1;
 
 void LevelSession::LeaveToScene(StartMode startMode, std::string_view sceneName) {
     if (!BeginLeaving()) return;
+    StopLevelWork();
     if (startMode == StartMode::MainMenu &&
         SaveManager::Instance().GetProfile().GetSelectedLevel() == level_ids::kEpilogue) {
         MoveProfileTo(level_ids::kFirst, NextBuild::Unchanged);
@@ -48,6 +49,7 @@ void LevelSession::LeaveToScene(StartMode startMode, std::string_view sceneName)
 void LevelSession::Restart(Seed seed) {
     if (!BeginLeaving()) return;
     MoveProfileTo(levelId);
+    StopLevelWork();
     FadeOutThen({this, [this, seed] { ReloadAfterFade(seed); }});
 }
 
@@ -67,21 +69,21 @@ void LevelSession::LoadCutsceneScene() {
 }
 
 void LevelSession::Teardown() {
+    StopRecordingAndTriggers();
     StopLevelWork();
     ClearLevel(Clearing::Teardown);
 }
 
 bool LevelSession::BeginLeaving() {
     if (std::exchange(leaving, true)) return false;
+    StopRecordingAndTriggers();
     ClearPause();
     playing = running = false;
     ended = true;
-    StopLevelWork();
     return true;
 }
 
 void LevelSession::StopLevelWork() {
-    StopRecordingAndTriggers();
     ScoreDigits::ResetCounters();
     ObjectiveManager::Clear();
     ChatVoting::Instance().Stop();

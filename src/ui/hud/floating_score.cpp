@@ -102,6 +102,9 @@ void FloatingScore::DisposePopup(ScorePopup& popup) {
 }
 
 void FloatingScore::DisposeAll() {
+    for (const Ref<ScorePopup>& popup : waiting) {
+        if (popup) DisposePopup(*popup);
+    }
     waiting.clear();
     GameObjectUtil::Destroy(anchor);
 }

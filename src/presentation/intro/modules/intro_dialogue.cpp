@@ -24,14 +24,16 @@ void IntroDialogue::Init(const Ref<GameObject>& introRoot, std::string preferred
     self.linePanel = self.root->FindChild(intro_names::kLinePanel);
     self.backPanel->SetLocalPosition({Vec2(self.backPanel->LocalPosition()), kBackPanelZ});
     self.linePanel->SetLocalPosition({Vec2(self.linePanel->LocalPosition()), kLinePanelZ});
+    self.backSprite = self.backPanel->GetComponent<Sprite>();
+    self.lineSprite = self.linePanel->GetComponent<Sprite>();
     Reset();
-    self.PutOnLinePanel(intro_names::kDefaultFrame);
+    self.PutOnLinePanel(self.defaultFrame);
 }
 
 void IntroDialogue::Reset() {
     const IntroDialogue& self = Service<IntroDialogue>();
-    self.SetPanelFrame(self.backPanel, intro_names::kDefaultFrame);
-    self.SetPanelFrame(self.linePanel, intro_names::kDefaultFrame);
+    self.SetPanelFrame(self.backSprite, self.defaultFrame);
+    self.SetPanelFrame(self.lineSprite, self.defaultFrame);
 }
 
 void IntroDialogue::Say(std::string line, LineType type, int length, int delay, int repeats) {
@@ -40,7 +42,7 @@ void IntroDialogue::Say(std::string line, LineType type, int length, int delay, 
     self.done = false;
     const Fade fade{length, delay};
     // These read the line when they run, so a later Say changes what they show.
-    const auto showLine = [&self] { self.SetPanelFrame(self.linePanel, self.currentLine); };
+    const auto showLine = [&self] { self.SetPanelFrame(self.lineSprite, self.currentLine); };
     const auto settle = [&self] {
         self.PutOnLinePanel(self.currentLine);
         MarkDone();
@@ -60,7 +62,7 @@ void IntroDialogue::Say(std::string line, LineType type, int length, int delay, 
             self.FadeOutLinePanel(fade, showLine);
             return self.FadeInLinePanel(fade, &MarkDone);
         case LineType::CrossFade: return self.FadeOverTo(self.currentLine, fade, settle);
-        case LineType::ViaDefault: return self.FadeOverTo(intro_names::kDefaultFrame, fade, settle);
+        case LineType::ViaDefault: return self.FadeOverTo(self.defaultFrame, fade, settle);
         case LineType::FadeIn: return fadeLineIn();
         case LineType::FadeOut: return self.FadeOutLinePanel(fade, &MarkDone);
         case LineType::OutThenIn: return self.FadeOutLinePanel(fade, fadeLineIn);
@@ -72,18 +74,18 @@ bool IntroDialogue::IsDone() {
     return Service<IntroDialogue>().done;
 }
 
-void IntroDialogue::SetPanelFrame(const Ref<GameObject>& panel, std::string_view frame) const {
-    if (panel) WidgetUtil::SetSpriteOrFallback(panel->GetComponent<Sprite>(), preferredFrame, frame);
+void IntroDialogue::SetPanelFrame(const Ref<Sprite>& sprite, std::string_view frame) const {
+    if (sprite) WidgetUtil::SetSpriteOrFallback(sprite, preferredFrame, frame);
 }
 
 void IntroDialogue::PutOnLinePanel(std::string_view line) const {
-    SetPanelFrame(linePanel, line);
+    SetPanelFrame(lineSprite, line);
     linePanel->SetActive(true);
     backPanel->SetActive(false);
 }
 
 void IntroDialogue::FadeOverTo(std::string_view behind, Fade fade, Callback then) const {
-    SetPanelFrame(backPanel, behind);
+    SetPanelFrame(backSprite, behind);
     backPanel->SetActive(true);
     FadeOutLinePanel(fade, std::move(then));
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "platform/core/named_enum.h"
+#include "presentation/intro/intro_names.h"
 #include "presentation/intro/modules/intro_module.h"
+
+class Sprite;
 
 /// OutAndInAtOnce ends with the panel hidden, as FadeOut does; a Cut does not bring it back.
 NAMED_ENUM(LineType, Cut = 0, OutAndInAtOnce = 1, CrossFade = 2, ViaDefault = 3, FadeIn = 4, FadeOut = 5, OutThenIn = 6,
@@ -21,7 +24,8 @@ public:
     static bool IsDone();
 
 private:
-    void SetPanelFrame(const Ref<GameObject>& panel, std::string_view frame) const;
+    /// A panel without a sprite keeps its picture.
+    void SetPanelFrame(const Ref<Sprite>& sprite, std::string_view frame) const;
     void PutOnLinePanel(std::string_view line) const;
     /// The line panel ends hidden.
     void FadeOutLinePanel(intro_module::Fade fade, Callback then) const;
@@ -35,8 +39,11 @@ private:
     Ref<GameObject> root;
     Ref<GameObject> linePanel;
     Ref<GameObject> backPanel;
+    Ref<Sprite> lineSprite;
+    Ref<Sprite> backSprite;
     std::string currentLine;
     std::string preferredFrame;
+    std::string defaultFrame{intro_names::kDefaultFrame};
     std::string sequenceText;
     std::vector<std::string> sequenceLines;
     int repeatsLeft = 0;
