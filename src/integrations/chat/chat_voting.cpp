@@ -53,13 +53,15 @@ void ChatVoting::Setup() {
     }
     offlineMode = settings.GetChatOption2();
     Log::Info("Chat voting: offline {}", offlineMode);
-    const bool wanted = settings.GetChatEnabled() || offlineMode;
-    panel->Object().SetActive(wanted);
-    if (!wanted) return;
+    if (!settings.GetChatEnabled() && !offlineMode) {
+        panel->Object().SetActive(false);
+        return;
+    }
 
     voteFrames = settings.GetMinutes1() * Time::kFramesPerSecond;
     resultFrames = settings.GetMinutes2() * Time::kFramesPerSecond;
     panel->Init();
+    panel->Object().SetActive(true);
     active = true;
     state = ChatVoteState::Idle;
     StartRound();
