@@ -92,8 +92,6 @@ void ChatVoting::RemoveTicks() {
 
 void ChatVoting::StartRound() {
     Log::Info("Chat voting: starting a round, active {}", active);
-    // Setup adds the connection's ticks even when its first round found too few options, and stopped.
-    if (!panel) return;
     if (!CheckReady()) {
         Scheduler::RemoveTick({this, &ChatVoting::ResultTimerTick});
         Scheduler::RemoveTick({this, &ChatVoting::VoteTimerTick});
