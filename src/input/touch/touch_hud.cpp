@@ -32,7 +32,6 @@ constexpr std::string_view kHintPopup = "HintPopup";
 
 constexpr float kActionsButtonDepth = 0.025F;
 constexpr int kBlinkFrames = 30;
-constexpr int kHintFrames = 150;
 
 // The use marker floats above its object, but not off the level's top or left edge.
 constexpr float kMarkerLift = 45;
@@ -133,7 +132,6 @@ void TouchHud::MarkLevelEnded() {
 
 void TouchHud::ShowLevelHint() {
     Links().hintPopup->Show(LocalizedText::Get(LevelScene::GetHintKey()));
-    hintFramesLeft = kHintFrames;
 }
 
 void TouchHud::Awake() {
@@ -165,7 +163,6 @@ void TouchHud::Update() {
     } else {
         HideElements();
     }
-    if (hintFramesLeft > 0 && --hintFramesLeft == 0) Links().hintPopup->Hide();
 }
 
 bool TouchHud::IsShown() const {

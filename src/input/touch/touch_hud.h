@@ -62,7 +62,6 @@ private:
     Ref<GameObject> useMarker;
     Vec3 useMarkerHome{};
     ActionQueue blinkQueue;
-    int hintFramesLeft = 0;
     bool actionsSettled = false;
     bool levelEnded = false;
 };
