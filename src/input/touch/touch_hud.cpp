@@ -64,8 +64,7 @@ bool SchemeIs(ControlScheme scheme) {
 }
 
 void ShowAvailable(Button& button, bool available) {
-    const ButtonLook live = button.IsPressed() ? ButtonLook::Pressed : ButtonLook::Normal;
-    button.SetState(available ? live : ButtonLook::Disabled);
+    button.SetState(available ? ButtonLook::Normal : ButtonLook::Disabled);
 }
 
 Vec2 MarkerPointFor(Vec2 object) {
