@@ -133,7 +133,7 @@ void TouchHud::ShowLevelHint() {
     Links().hintPopup->Show(LocalizedText::Get(LevelScene::GetHintKey()));
 }
 
-void TouchHud::Awake() {
+void TouchHud::Start() {
     SetInstance(this);
     const auto part = [this](std::string_view path) { return Object().FindPath(path); };
     stickElements = {part("Knob"), part("Stick"), part("Strike"), part("Extras"), part("Use"), part("Carry")};

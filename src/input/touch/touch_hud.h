@@ -36,7 +36,7 @@ public:
     void ShowLevelHint();
 
 private:
-    void Awake() override;
+    void Start() override;
     void Update() override;
     /// After the camera has moved, since the use marker floats over the level.
     int UpdateOrder() const override { return 2; }
