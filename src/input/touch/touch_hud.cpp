@@ -24,6 +24,7 @@
 namespace {
 
 const PrefabName kPrefab{"touch/hud"};
+constexpr std::string_view kHudName = "TouchHud";
 const TextKey kPanelText{"touch.pause"};
 const TextKey kActionsText{"touch.hint"};
 
@@ -81,6 +82,8 @@ void TouchHud::CreateHud() {
     const Ref<HintPopup> popup = Links().hintPopup = hud->FindChild(kHintPopup)->GetComponent<HintPopup>();
     popup->Init();
     popup->Hide();
+    hud->SetName(kHudName);
+    hud->SetPosition({});
 }
 
 Ref<TouchHud> TouchHud::GetInstance() {
