@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr std::string_view kSpawnRootName = "SpawnRoot";
 constexpr float kFixedDepthSpan = 900;
 
 Vec3 PositionIn(const GameObject& object, Space space) {
@@ -30,8 +29,13 @@ GameObjectUtil& GameObjectUtil::GetInstance() {
 }
 
 void GameObjectUtil::Init() {
-    GameObject::Create(kSpawnRootName, GameObject::Find(names::kSceneRoot))->AddComponent<GameObjectUtilRoot>();
-    GetInstance().initialized = true;
+    GameObjectUtil& util = GetInstance();
+    util.parentObject = GameObject::Find(util.parentName);
+    util.spawnRoot = GameObject::Create(util.spawnRootName);
+    SetParent(util.parentObject, util.spawnRoot, Reparent::ResetToOrigin);
+    if (!util.spawnRoot) return;
+    util.rootComponent = util.spawnRoot->AddComponent<GameObjectUtilRoot>();
+    util.initialized = true;
 }
 
 void GameObjectUtil::SetParent(const Object& parent, const Object& child, Reparent mode) {

@@ -4,11 +4,14 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/scene_names.h"
 #include "platform/scene/game_object.h"
 
 enum class Space { World, Local };
 /// Where a child ends up when it is given a parent.
 enum class Reparent { KeepWorldPosition, ResetToOrigin };
+
+class GameObjectUtilRoot;
 
 /// The small, frequent jobs on the scene graph. Wherever an operation takes a Ref, a missing object is no error: it
 /// does nothing, or gives nothing.
@@ -83,7 +86,13 @@ public:
     static Vec2 GetMeshExtentSize(const Object& object, GameObject::Search search);
 
 private:
+    Ref<GameObjectUtilRoot> rootComponent;
     bool initialized = false;
+    /// The current scene's spawn root, under its scene root when it has one.
+    Object spawnRoot;
+    Object parentObject;
+    std::string_view parentName = names::kSceneRoot;
+    std::string_view spawnRootName = "SpawnRoot";
 };
 
 /// Marks a scene's spawn root. Its operations need nothing of that object, so they also work between scenes.

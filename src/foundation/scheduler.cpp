@@ -1,5 +1,6 @@
 #include "foundation/scheduler.h"
 
+#include "foundation/game_object_util.h"
 #include "foundation/scene_names.h"
 #include "platform/core/log.h"
 #include "platform/core/service.h"
@@ -8,8 +9,6 @@
 #include "session/level_session.h"
 
 namespace {
-
-constexpr std::string_view kRunnerName = "Scheduler";
 
 /// A closure may hold the last reference to something whose destructor calls the scheduler, so the entry is put in
 /// order before the closure goes.
@@ -46,8 +45,10 @@ Scheduler& Scheduler::GetInstance() {
 void Scheduler::Init() {
     Scheduler& self = GetInstance();
     if (!self.runnerObject) {
-        self.runnerObject = GameObject::Create(kRunnerName, GameObject::Find(names::kSceneRoot));
-        self.runnerObject->AddComponent<SchedulerRunner>();
+        self.parentObject = GameObject::Find(self.parentName);
+        self.runnerObject = GameObject::Create(self.runnerName);
+        GameObjectUtil::SetParent(self.parentObject, self.runnerObject, Reparent::ResetToOrigin);
+        self.runner = self.runnerObject->AddComponent<SchedulerRunner>();
     }
     self.enabled = true;
 }

@@ -4,10 +4,14 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/scene_names.h"
 #include "platform/core/callback.h"
 #include "platform/scene/component.h"
 
 enum class TickLog { Off, On };
+
+class GameObject;
+class SchedulerRunner;
 
 /// Drives the game's per-frame work: four lists of repeating ticks, and calls delayed by a number of frames.
 ///
@@ -68,7 +72,12 @@ private:
     TickList characterTicks;
     std::vector<FrameDelayedCall> frameDelayedCalls;
     bool enabled = false;
+    /// The current scene's runner, under its scene root when it has one.
     Ref<GameObject> runnerObject;
+    Ref<GameObject> parentObject;
+    std::string_view parentName = names::kSceneRoot;
+    std::string_view runnerName = "Scheduler";
+    Ref<SchedulerRunner> runner;
 };
 
 /// Runs the scheduler's lists once a frame. A tick that throws ends its own entry point for that frame only.

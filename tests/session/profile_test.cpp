@@ -117,12 +117,24 @@ TEST_F(ProfileTest, RoundTripsThroughItsFile) {
     Saves().Load();
     EXPECT_FALSE(Saves().HasProfile());
 
+    // A new profile's first mode tells the log as it unlocks, and so does each later one; a stored mode is read
+    // quietly.
+    const auto unlockLines = [this](std::string_view mode) {
+        return std::ranges::count_if(logged, [&](const std::string& line) {
+            return line.ends_with(fmt::format("Play mode unlocked: {}", mode));
+        });
+    };
     Saves().GetProfile() = Played(5);
     Saves().GetProfile().ApplyToAllEntries(ActionKind::Charge);
     Saves().GetProfile().UnlockPlayMode(PlayMode::Wrecker);
     const PlayerProfile saved = Saves().GetProfile();
+    const auto firstMode = unlockLines("Inspector");
+    EXPECT_GE(firstMode, 1);
+    EXPECT_EQ(unlockLines("Wrecker"), 1);
 
     const PlayerProfile loaded = AfterRelaunch();
+    EXPECT_EQ(unlockLines("Inspector"), firstMode);
+    EXPECT_EQ(unlockLines("Wrecker"), 1);
     EXPECT_EQ(loaded, saved);
     EXPECT_TRUE(loaded.IsPlayModeUnlocked(PlayMode::Wrecker));
     EXPECT_TRUE(loaded.IsActionUnlocked(ActionKind::Charge));

@@ -147,7 +147,7 @@ TEST_F(WebTest, TheResourceCacheRemembersMissesUntilTheyAreRemoved) {
 }
 
 TEST_F(WebTest, ThePlatformConfigurationFollowsTheDeviceAndTheScene) {
-    Spawn("{BuildInfoSource: 3, FeatureFlagSource: [true, false, false, true]}");
+    Spawn("{BuildInfoSource: {buildNumber: 3, versionText: '2.4.1'}, FeatureFlagSource: [true, false, false, true]}");
     Step();
     PlatformConfig& config = PlatformConfig::Values();
     config.latestBuildNumber = 4;
@@ -158,6 +158,8 @@ TEST_F(WebTest, ThePlatformConfigurationFollowsTheDeviceAndTheScene) {
     EXPECT_EQ(PlatformConfig::GetEditionName(), "STANDARD");
     EXPECT_EQ(config.antiAliasing, 0);
     EXPECT_TRUE(config.featureFlags[3]);
+    EXPECT_EQ(config.versionText, "2.4.1");
+    EXPECT_EQ(config.shownVersionText, "2.4.1");
     EXPECT_FALSE(VersionStatus::IsCurrent());
     EXPECT_EQ(ColorTable::GetColorByName("RED"), Color::FromBytes(254, 52, 52));
 }

@@ -41,6 +41,8 @@ PlatformConfig& PlatformConfig::Values() {
 
 void PlatformConfig::Init() {
     PlatformConfig& config = Values();
+    config.platformMark = 1;
+    config.startFlags[0] = false;
     config.editionKind = EditionKind::Standard;
     const bool slow = std::ranges::count(kGenerationsTooSlowToSmooth, config.deviceGeneration) > 0;
     config.antiAliasing = slow ? 0 : kSmoothingSamples;
@@ -71,6 +73,7 @@ void BuildInfoSource::Declare(Settings& settings) {
 void BuildInfoSource::Start() {
     PlatformConfig::Values().buildNumber = buildNumber;
     PlatformConfig::Values().versionText = versionText;
+    PlatformConfig::Values().shownVersionText = versionText;
 }
 
 void FeatureFlagSource::Declare(Settings& settings) {

@@ -38,6 +38,10 @@ struct PlatformConfig {
                                                 "http://localhost/quiet-recall/config.xml",
                                                 "http://localhost/quiet-recall/fallback.xml"};
     std::string acceptedAddress;
+    // Kept for a platform layer that wants them; nothing here reads them.
+    int platformMark = 0;
+    std::array<bool, 2> startFlags{};
+    std::string shownVersionText = versionText;
 };
 
 /// Copies a scene's build number and version into PlatformConfig.

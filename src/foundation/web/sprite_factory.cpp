@@ -59,8 +59,13 @@ SpriteFactory& SpriteFactory::GetInstance() {
 }
 
 void SpriteFactory::Init() {
-    const Ref<GameObject> root = GameObject::Create("SpriteFactory", GameObject::Find(names::kSceneRoot));
-    GetInstance().rootComponent = root->AddComponent<SpriteDownloader>();
+    SpriteFactory& factory = GetInstance();
+    factory.parentObject = GameObject::Find(factory.parentName);
+    factory.factoryRoot = GameObject::Create(factory.factoryRootName);
+    GameObjectUtil::SetParent(factory.parentObject, factory.factoryRoot, Reparent::ResetToOrigin);
+    if (!factory.factoryRoot) return;
+    factory.rootComponent = factory.factoryRoot->AddComponent<SpriteDownloader>();
+    factory.initialized = true;
 }
 
 void SpriteFactory::CreateSpriteObject(const Ref<GameObject>& parent, const std::string& url) {

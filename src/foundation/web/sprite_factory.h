@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/scene_names.h"
 #include "platform/scene/component.h"
 
 class Download;
@@ -39,5 +40,11 @@ public:
     static void CreateSpriteObject(const Ref<GameObject>& parent, const std::string& url);
 
 private:
+    bool initialized = false;
+    /// A holder of its own in the current scene, under its scene root when it has one. No download goes through it.
+    Ref<GameObject> factoryRoot;
+    Ref<GameObject> parentObject;
+    std::string_view parentName = names::kSceneRoot;
+    std::string_view factoryRootName = "SpriteFactory";
     Ref<SpriteDownloader> rootComponent;
 };

@@ -27,6 +27,7 @@ constexpr float kHazardEarshot = 100;
 }  // namespace
 
 void StimulusEffect::Init(const StimulusEffectSpec& spec) {
+    Spec = spec;
     Object = GameObjectUtil::InstantiatePrefab(std::string(kPrefabPrefix) + std::to_string(ToInt(spec.Kind)));
     if (!Object) {
         Log::Info("No prefab for the stimulus effect {}", ToInt(spec.Kind));
@@ -40,12 +41,14 @@ void StimulusEffect::Init(const StimulusEffectSpec& spec) {
 void StimulusEffect::Tick() {
     if (!Object || LevelSession::Instance().paused) return;
     Timers.Tick();
-    if (!Destroyed) GameObjectUtil::SetZ(Object, Space::World, GameObjectUtil::GetDepthFor(*Object));
+    if (Active && !Destroyed) GameObjectUtil::SetZ(Object, Space::World, GameObjectUtil::GetDepthFor(*Object));
 }
 
 void StimulusEffect::Destroy() {
     Scheduler::RemoveSecondaryTick({this, &StimulusEffect::Tick});
     ClearTimers();
+    Queue.Clear();
+    Queue.StopAndClear();
     GameObjectUtil::Destroy(std::exchange(Object, nullptr));
     Destroyed = true;
 }
@@ -94,6 +97,7 @@ void LingeringHazardEffect::End() {
 
 void PulseEffect::Init(const StimulusEffectSpec& spec) {
     StimulusEffect::Init(spec);
+    OwnStimulus = Stimulus(spec.EffectStimulusType);
     AddTimer(kPulseTicks, {this, &PulseEffect::Step}, Repeat::Yes);
 }
 

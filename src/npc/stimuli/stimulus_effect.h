@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "foundation/action_queue.h"
 #include "foundation/countdown_trigger.h"
 #include "npc/stimuli/stimulus.h"
 #include "platform/scene/game_object.h"
@@ -34,7 +35,12 @@ private:
     void Tick();
 
     TriggerList Timers;
+    /// Nothing queues on it yet; Destroy empties it with the timers.
+    ActionQueue Queue;
+    StimulusEffectSpec Spec{StimulusEffectKind::None};
     Ref<StimulusEffectRelay> Relay;
+    /// While set, the object's depth follows its height on the screen.
+    bool Active = true;
     bool Destroyed = false;
 };
 

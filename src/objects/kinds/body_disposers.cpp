@@ -112,6 +112,15 @@ void CapturingBodyDisposer::Ready() {
     LeavePlayerOut();
 }
 
+void CapturingBodyDisposer::Capture() {
+    VanishVictim();
+    // Shown, its clip starts by itself.
+    ShowSequence();
+    if (const Ref<SpriteAnimator> animator = AnimatorOf(sequenceChild)) {
+        animator->onCompleted = {this, &CapturingBodyDisposer::ShowSpent};
+    }
+}
+
 void CapturingBodyDisposer::ShowSpent() {
     CaptureDisposer::ShowSpent();
     Hide(activeChild, markerChild);

@@ -43,6 +43,7 @@ public:
 private:
     void Ready();
     void Dispose();
+    void Capture() override;
     void ShowSpent() override;
 };
 

@@ -118,6 +118,7 @@ void AchievementManager::BuildDefinitions() {
             if (definition.rule.resetValue > 0) SteamStats::Report(definition.rule.event);
         });
     }
+    built = true;
 }
 
 void AchievementManager::ReportAmount(StatEvent event, int amount) {

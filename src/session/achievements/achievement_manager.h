@@ -55,5 +55,6 @@ public:
 
 private:
     std::vector<Achievement> definitions;
+    bool built = false;
     bool ready = false;
 };

@@ -55,7 +55,11 @@ public:
 private:
     friend class ProfileCodec;
 
-    /// Appends the records from `firstId` on that are not there yet.
+    /// Holds nothing and unlocks nothing: a stored profile is read into it.
+    struct Empty {};
+    explicit PlayerProfile(Empty) {}
+
+    /// Appends the default records from `firstId` on.
     void BuildDefaultLevels(int firstId = 0);
 
     int selectedLevel = 0;

@@ -151,7 +151,7 @@ PlayerProfile ProfileCodec::Decode(std::string_view bytes) {
     const Graph graph(bytes, kKnownClasses);
     const nrbf::Object& stored = graph.GetInstance(graph.GetRoot(), kProfile);
 
-    PlayerProfile profile;
+    PlayerProfile profile{PlayerProfile::Empty{}};
     profile.selectedLevel = stored["SelectedLevel"].AsInt32();
     profile.currentLevel = stored["CurrentLevel"].AsInt32();
     profile.values = DecodeList(graph, stored["Values"], kNumberList, [](Value item) { return item.AsInt32(); });

@@ -16,7 +16,7 @@ public:
     bool IsUnlocked() const { return unlocked; }
     /// A play mode tells the log; an action does not.
     void Unlock() {
-        if constexpr (std::is_same_v<Id, PlayMode>) Log::Info("Play mode {} unlocked", NameOf(id));
+        if constexpr (std::is_same_v<Id, PlayMode>) Log::Info("Play mode unlocked: {}", NameOf(id));
         unlocked = true;
     }
 

@@ -4,6 +4,7 @@
 #include "input/prompts/control_scheme_manager.h"
 #include "menus/pages/level_select_page.h"
 #include "menus/pages/play_mode_page.h"
+#include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/scene/game_object.h"
@@ -44,7 +45,7 @@ bool Nudged(Key arrow, PadControl dPad, PadControl stick) {
 void LevelBrowserPage::OnBuilt() {
     slider = Part("Slider");
     Bind(Part("Slider/Panel"), kPreviewSortingOrder);
-    Wire("Store", &OnSteamButton)->Object().SetActive(WorkshopClient::IsAvailable());
+    Wire("Store", &OnSteamButton);
     toggleButton = Wire("Close", {this, &LevelBrowserPage::OnToggleButton});
     startButton = Wire("Start", &StartChosenLevel);
     HideStartButton();
@@ -190,5 +191,10 @@ void LevelBrowserPage::StartChosenLevel() {
 }
 
 void LevelBrowserPage::OnSteamButton() {
+    // Without the service the page cannot be asked for, and the press comes to nothing.
+    if (!WorkshopClient::IsAvailable()) {
+        Log::Error("The workshop is not available, so its page cannot be opened");
+        return;
+    }
     WorkshopClient::OpenWorkshopPage();
 }
