@@ -104,7 +104,11 @@ void ActionBar::RestoreSlot(ActionKind kind) {
 
 void ActionBar::FlashSlotThen(ActionKind kind, Callback onDone) {
     const Ref<GameObject> highlight = FindPart(kind, kHighlight);
-    LightUp(highlight, kFlashUp, [highlight, onDone] { FadeOutAndHide(highlight, kFlashDown, onDone); });
+    LightUp(highlight, kFlashUp, [highlight, onDone] {
+        // Lit again for the way down: a glow that went out meanwhile has hidden it.
+        highlight->SetActive(true);
+        FadeOutAndHide(highlight, kFlashDown, onDone);
+    });
     SetSlotCaption(kind, slot_captions::kUsed);
 }
 
