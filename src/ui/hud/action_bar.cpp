@@ -54,7 +54,6 @@ Ref<GameObject> ActionBar::CreateSlot(ActionKind kind) {
 
 void ActionBar::Init(const Ref<GameObject>& hudRoot) {
     root = hudRoot->FindChild(kRootName);
-    slots.clear();
 }
 
 void ActionBar::AddSlot(ActionKind kind) {
