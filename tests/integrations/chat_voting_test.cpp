@@ -9,11 +9,13 @@
 #include <thread>
 
 #include "foundation/game_settings.h"
+#include "foundation/screen_metrics.h"
 #include "integrations/chat/chat_client.h"
 #include "integrations/chat/chat_overlay.h"
 #include "integrations/test_peer.h"
 #include "platform/core/random.h"
 #include "platform/input/input.h"
+#include "platform/render/sprite.h"
 #include "platform/render/text.h"
 #include "platform/services/files.h"
 #include "session/level_session.h"
@@ -184,6 +186,26 @@ TEST_F(ChatVotingTest, OfflineRoundsRepeatNoWinnerUntilTheOptionsRunShort) {
         EXPECT_TRUE(winners.insert(winner.GetText()).second || round >= options - 2) << "round " << round;
         AwaitState(ChatVoteState::Voting);
         ASSERT_EQ(Voting().GetRoundOptions().size(), 3);
+    }
+}
+
+TEST_F(ChatVotingTest, ThePanelStandsWhollyOnScreenAtTheBottomOrUnderTheTop) {
+    // The panel hangs from its top edge: docked at the bottom, its lower edge keeps the margin.
+    for (const bool atTop : {false, true}) {
+        SCOPED_TRACE(atTop ? "top" : "bottom");
+        Relaunch();
+        Stored().SetChatOption2(true);
+        GameSettings::GetInstance().SetChatOption4(atTop);
+        StartLevel(1);
+        const Ref<GameObject> plate = GameObject::Find("Votes/Plate");
+        ASSERT_TRUE(plate);
+        const float upper = plate->Position().y;
+        const float lower = upper - plate->GetComponent<Sprite>()->Size().y;
+        if (atTop) {
+            EXPECT_EQ(upper, ScreenMetrics::GetTop() - 30);
+        } else {
+            EXPECT_EQ(lower, ScreenMetrics::GetBottom() + 10);
+        }
     }
 }
 

@@ -53,13 +53,15 @@ void ChatVoting::Setup() {
     }
     offlineMode = settings.GetChatOption2();
     Log::Info("Chat voting: offline {}", offlineMode);
-    const bool wanted = settings.GetChatEnabled() || offlineMode;
-    panel->Object().SetActive(wanted);
-    if (!wanted) return;
+    if (!settings.GetChatEnabled() && !offlineMode) {
+        panel->Object().SetActive(false);
+        return;
+    }
 
     voteFrames = settings.GetMinutes1() * Time::kFramesPerSecond;
     resultFrames = settings.GetMinutes2() * Time::kFramesPerSecond;
     panel->Init();
+    panel->Object().SetActive(true);
     active = true;
     state = ChatVoteState::Idle;
     StartRound();
@@ -90,8 +92,6 @@ void ChatVoting::RemoveTicks() {
 
 void ChatVoting::StartRound() {
     Log::Info("Chat voting: starting a round, active {}", active);
-    // Setup adds the connection's ticks even when its first round found too few options, and stopped.
-    if (!panel) return;
     if (!CheckReady()) {
         Scheduler::RemoveTick({this, &ChatVoting::ResultTimerTick});
         Scheduler::RemoveTick({this, &ChatVoting::VoteTimerTick});

@@ -13,10 +13,11 @@ constexpr float kAnswersDrop = 10;
 void ConfirmPage::BuildItems() {
     SetBackItem(AddItem(menu_texts::kCancel, item_styles::kPrompt, {this, &ConfirmPage::AnswerNo}));
     SetDefaultItem(AddItem(yesKey, item_styles::kPrompt, {this, &ConfirmPage::AnswerYes}));
+    promptsPending = true;
 }
 
 void ConfirmPage::OnShown() {
-    RefreshPromptIcons();
+    if (std::exchange(promptsPending, false)) RefreshPromptIcons();
     Focus();
 }
 

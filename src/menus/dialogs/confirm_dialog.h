@@ -13,12 +13,14 @@ protected:
     virtual void AnswerYes() = 0;
 
     void BuildItems() override;
+    /// The icons take the scheme of the first showing, and keep it.
     void OnShown() override;
     /// Clears the focus.
     void OnHidden() override;
 
 private:
     std::string yesKey;
+    bool promptsPending = false;
 };
 
 /// A title, a question, and a page of answers.

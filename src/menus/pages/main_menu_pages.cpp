@@ -42,6 +42,7 @@ void MainMenuPage::BuildItems() {
     AddItem(menu_texts::kNewGame, item_styles::kStandard, &SceneChanger::RequestNewGame);
     AddItem(menu_texts::kOptions, item_styles::kStandard, &ShowOptionsHub);
     SetBackItem(AddItem(menu_texts::kQuit, item_styles::kStandard, &AskToQuit));
+    ShowAllItemObjects();
 }
 
 void MainMenuPage::ShowWorkshopBrowser() {
@@ -53,6 +54,7 @@ void MainMenuPage::ShowWorkshopBrowser() {
 void MobileMainMenuPage::BuildItems() {
     AddPulsingItem(kPlay, kPlayStyle, HasGameToContinue() ? &ShowLevelChoice : &SceneChanger::RequestNewGame);
     AddPulsingItem({}, item_styles::kStandard, &ShowOptionsHub);
+    ShowAllItemObjects();
 }
 
 void MobileMainMenuPage::OnShown() {

@@ -23,9 +23,10 @@ void ShowCount(const Ref<GameObject>& pair, int count) {
 
 void LevelHud::Init(const Ref<GameObject>& hudRoot) {
     comboRoot = hudRoot->FindChild(kComboPanel);
+    comboRoot->SetActive(false);
     previousPanel = comboRoot->FindChild(kPreviousPanel);
+    GameObjectUtil::SetActive(previousPanel, false);
     LabelPair(comboRoot->FindChild(hud_names::kTitle)).SetText(Caption(kComboTitle) + "!");
-    HidePanels();
 }
 
 void LevelHud::ShowCombo(int count) {
@@ -42,8 +43,9 @@ void LevelHud::ShowCombo(int count) {
 }
 
 void LevelHud::HidePanels() {
-    GameObjectUtil::SetActive(comboRoot, false);
-    GameObjectUtil::SetActive(previousPanel, false);
+    if (!comboRoot || !previousPanel) return;
+    comboRoot->SetActive(false);
+    previousPanel->SetActive(false);
 }
 
 void LevelHud::HideCombo() {

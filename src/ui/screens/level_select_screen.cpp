@@ -117,7 +117,6 @@ void LevelSelectScreen::ShowProgress() {
         if (!segment) continue;
         segment->SetActive(true);
         const Ref<Sprite> route = segment->GetComponent<Sprite>();
-        Tween::Kill(*route);
         route->SetClipRect(level < current ? kDrawn : kUndrawn);
         if (level < current) continue;
         Tween::To(Tweened::Of(route, &Sprite::ClipRect, &Sprite::SetClipRect), kDrawn, kSegmentSeconds)

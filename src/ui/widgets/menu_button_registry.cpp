@@ -12,11 +12,6 @@ MenuButtonRegistry& Registry() {
     return Service<MenuButtonRegistry>();
 }
 
-/// Dialogs that went with their scene never got to remove theirs.
-void DropOrphans(std::vector<Callback>& actions) {
-    std::erase_if(actions, [](const Callback& action) { return !action; });
-}
-
 }  // namespace
 
 Ref<MenuButton> MenuButtonRegistry::Create(const Ref<GameObject>& root, ObjectCallback callback, std::any argument) {
@@ -61,7 +56,6 @@ void MenuButtonRegistry::Tick() {
 }
 
 void MenuButtonRegistry::GoBack() {
-    DropOrphans(backStack);
     const Callback back = backStack.empty() ? singleBackAction : backStack.back();
     back();
 }
@@ -93,7 +87,6 @@ void MenuButtonRegistry::SetBackAction(Callback action) {
 }
 
 void MenuButtonRegistry::PushBackAction(Callback action) {
-    DropOrphans(Registry().backStack);
     Registry().backStack.push_back(std::move(action));
 }
 

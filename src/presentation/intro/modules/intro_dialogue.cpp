@@ -27,7 +27,8 @@ void IntroDialogue::Init(const Ref<GameObject>& introRoot, std::string preferred
     self.backSprite = self.backPanel->GetComponent<Sprite>();
     self.lineSprite = self.linePanel->GetComponent<Sprite>();
     Reset();
-    self.PutOnLinePanel(self.defaultFrame);
+    self.linePanel->SetActive(true);
+    self.backPanel->SetActive(false);
 }
 
 void IntroDialogue::Reset() {
