@@ -59,6 +59,8 @@ protected:
     virtual void OnSelectionChanged(int /*index*/) {}
     /// Takes the level list's entry number, which counts from 1.
     virtual void OnEntryHighlighted(int /*number*/) {}
+    /// Never run.
+    virtual void SparePageHook() {}
     virtual void CollectItemObjects();
     void Configure() override { Setup(PrefabKind::Page, name); }
     void OnBuilt() override { CollectItemObjects(); }

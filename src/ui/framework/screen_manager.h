@@ -51,6 +51,10 @@ public:
         return static_cast<Screen*>(GetScreen(Screen::kType).Get());
     }
     static Ref<TransitionOverlay> GetOverlay();
+    /// Three object slots that nothing fills.
+    static Ref<GameObject> ReservedObjectA() { return {}; }
+    static Ref<GameObject> ReservedObjectB() { return {}; }
+    static Ref<GameObject> ReservedObjectC() { return {}; }
     /// While this holds, an animated change is dropped.
     static bool IsOverlayVisible();
 

@@ -97,8 +97,13 @@ void FloatingScore::Show(int amount, std::string_view text, ScorePopupKind kind)
     TryStartNext();
 }
 
+void ScorePopup::Release() {
+    Object().Destroy();
+}
+
 void FloatingScore::DisposePopup(ScorePopup& popup) {
-    popup.Object().Destroy();
+    // The popup's object is its root, which its release has destroyed already.
+    popup.Release();
 }
 
 void FloatingScore::DisposeAll() {

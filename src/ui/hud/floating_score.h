@@ -15,6 +15,8 @@ public:
     void ShowScore(int amount, std::string_view text);
     void ShowText(int amount, std::string_view text);
     void Begin();
+    /// Its labels are found by name, so there is nothing to forget but the popup itself.
+    void Release();
 
     Callback onHalfway;
 
