@@ -23,9 +23,12 @@ TEST_F(CommandLineTest, EachProgramSaysWhatIsWrongInOneLineAndExitsAccordingly) 
                           {"recall-drive --frames 5", 0, R"("screen":10)"},
                           {"recall-drive --level 21", 2, "from 0 to 20"},
                           {"recall-drive --script nonsense.txt", 2, "nonsense.txt:2: unknown command 'jump'"},
-                          {"recall-drive --script wrong.txt >/dev/null", 1, "wrong.txt:2: screen is 10, not 3"}};
+                          {"recall-drive --script wrong.txt >/dev/null", 1, "wrong.txt:2: screen is 10, not 3"},
+                          // A number at the end counts frames, though "F 3" could be read as F3.
+                          {"recall-drive --script counted.txt", 0, R"("frames":4,)"}};
     std::ofstream(DataDir() / "nonsense.txt") << "wait 1\njump\n";
     std::ofstream(DataDir() / "wrong.txt") << "key Left Shift 3\nexpect screen 3\n";
+    std::ofstream(DataDir() / "counted.txt") << "key F 3\nexpect frames 4\n";
     for (const auto& [command, status, says] : cases) {
         SCOPED_TRACE(command);
         const int result =

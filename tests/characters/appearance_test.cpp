@@ -64,6 +64,14 @@ TEST_F(IconsTest, TheNoticeLineGoesWithAnObjectThatLeaves) {
     EXPECT_FALSE(unit->body.noticeMarker->Object().ActiveSelf());
 }
 
+/// A lethal object may hold on to its victim while its own animation runs; the victim may be gone by then.
+TEST_F(IconsTest, ACharacterThatHasLeftTheLevelLeavesNoRemains) {
+    const CharacterPtr unit = AddUnit(kHall);
+    unit->Despawn();
+    EXPECT_NO_THROW(unit->SpawnKillEffect());
+    EXPECT_NO_THROW(unit->SpawnKillEffectAlt());
+}
+
 using CastTest = GameTest;
 using enum CharacterAnimation;
 

@@ -252,6 +252,7 @@ TEST_F(TouchOptionPagesTest, LeavingWithAListOpenLeavesTheKeysToTheHub) {
 
 TEST_F(TouchOptionPagesTest, TheMicrophoneRowIsOutOfReachWithoutARecordButton) {
     OpenFromTouchHub(4);
+    EXPECT_EQ(TextLabel(Page().GetRoot()->FindPath("Title/Text")).GetText(), "RECORDING");
     Tap(CentreOf(Item(1)) - Vec2(100, 0));
     EXPECT_FALSE(OptionPrefs::GetRecordingEnabled());
     Tap(CentreOf(Item(0)) - Vec2(100, 0));

@@ -86,7 +86,7 @@ TEST_P(LedDisplayTest, AMissingCellEndsTheBindingWithoutClearingTheCellsBeforeIt
     PlayIris();
     const Ref<GameObject> root = GameObject::Find("Row3Cell3")->Parent();
     GameObject::Find("Row3Cell4")->DestroyImmediate();
-    EXPECT_FALSE(LedPalette::BindCells(*root));
+    EXPECT_FALSE(LedPalette::BindCells(root));
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Row3Cell4")));
     EXPECT_EQ(Middle(), kCyan);
     LedPalette::Clear();

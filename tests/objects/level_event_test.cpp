@@ -133,6 +133,26 @@ TEST_F(LevelEventTest, DepartureRulesCountWhoIsDone) {
     }
 }
 
+TEST_F(LevelEventTest, ACallerThatStartsEventsWithOneListKeepsItAndEveryRunBringsItsCrew) {
+    const Ref<LevelEventObject> taxi = AddEvent("taxi", LevelEventType::CarA);
+    const Ref<LevelEventObject> bus = AddEvent("school_bus", LevelEventType::CarE, kCategory + 1);
+    const EventTags tags{CharacterRole::Guest, CharacterRole::Crowd};
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        Registry().StartRandom(kCategory, tags);
+        Registry().StartRandom(kCategory + 1, tags);
+        ASSERT_GE(FramesUntil(taxi, Present), 0);
+        ASSERT_GE(FramesUntil(bus, Present), 0);
+        EXPECT_EQ(tags.size(), 2);
+        EXPECT_FALSE(taxi->GetReleased().empty());
+        EXPECT_FALSE(bus->GetReleased().empty());
+        for (const auto& event : {taxi, bus}) {
+            for (const CharacterPtr& crew : event->GetReleased()) CharacterRegistry::UnlinkCharacter(crew);
+            ASSERT_GE(FramesUntil(event, Idle), 0);
+        }
+    }
+}
+
 TEST_F(LevelEventTest, ATimedDepartureWaitsForTheArrivalStandsStillInAPauseAndLastsOneRun) {
     const Ref<LevelEventObject> taxi = AddEvent("taxi", LevelEventType::CarA);
     Registry().StartRandom(kCategory, {})->SetDeparture(DepartureRule::Timed, 150);

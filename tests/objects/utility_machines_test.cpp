@@ -83,7 +83,9 @@ TEST_P(DisposerTest, WaitsForAVolunteerThenTakesWhoeverStandsBesideThePlayer) {
     EXPECT_EQ(disposer->IsUsable(), IsReusable());
     EXPECT_EQ(Shows(disposer, "Used"), !IsReusable());
     // Spent, it shows nothing of its work: no running look and no capture.
-    if (!IsReusable()) EXPECT_FALSE(Shows(disposer, "Active") || Shows(disposer, "Sequence"));
+    if (!IsReusable()) {
+        EXPECT_FALSE(Shows(disposer, "Active") || Shows(disposer, "Sequence"));
+    }
     EXPECT_FALSE(Player()->state.IsDead());
 }
 

@@ -115,7 +115,7 @@ TEST_F(TouchHudTest, UseAndCarryLightUpWhenThereIsSomethingToDo) {
     EXPECT_FALSE(LooksDisabled("Carry"));
 }
 
-TEST_F(TouchHudTest, AGadgetBringsItsButtonWhoseTabShowsTheHintForAWhile) {
+TEST_F(TouchHudTest, AGadgetBringsItsButtonWhoseTabShowsTheHint) {
     StartWith(ControlScheme::TapToMove);
     Step(60);
     Player()->GetActions().AddAndShow(ActionKind::Mallet);
@@ -125,8 +125,9 @@ TEST_F(TouchHudTest, AGadgetBringsItsButtonWhoseTabShowsTheHintForAWhile) {
     TapAt(At("Actions/Tab"));
     Step(100);
     EXPECT_TRUE(Hud("HintPopup")->ActiveSelf());
-    Step(200);
-    EXPECT_FALSE(Hud("HintPopup")->ActiveSelf());
+    // Nothing takes the hint away again.
+    Step(600);
+    EXPECT_TRUE(Hud("HintPopup")->ActiveSelf());
 
     TapAt(At("Actions/Item"));
     EXPECT_TRUE(Player()->IsCurrentAnimation(CharacterAnimation::UseItem));

@@ -185,6 +185,25 @@ TEST_F(HudTest, EveryActionGetsASlotWhoseFlashEnds) {
     }
 }
 
+TEST_F(HudTest, AFlashShowsItsWayDownEvenWhereAGlowHasJustGoneOut) {
+    ActionBar& bar = LevelSession::GetActionBar();
+    Player()->GetActions().AddAndShow(ActionKind::Mallet);
+    const Ref<GameObject> highlight = Hud("ActionBar")->Child(0)->FindChild("Highlight");
+    bar.GlowSlotOn(ActionKind::Mallet);
+    Step(10);
+    // The player steps out of a machine's reach and uses the action a moment later.
+    bar.GlowSlotOff(ActionKind::Mallet);
+    Step(2);
+    bool flashed = false;
+    bar.FlashSlotThen(ActionKind::Mallet, [&] { flashed = true; });
+    Step(8);
+    EXPECT_TRUE(highlight->ActiveSelf()) << "the flash fades out in view";
+    EXPECT_FALSE(flashed);
+    Step(8);
+    EXPECT_TRUE(flashed);
+    EXPECT_FALSE(highlight->ActiveSelf());
+}
+
 TEST_F(HudTest, ASlotIsFoundInTheLevelWithinTheView) {
     ActionBar& bar = LevelSession::GetActionBar();
     EXPECT_EQ(bar.GetSlotWorldPosition(ActionKind::Mallet), Vec3());

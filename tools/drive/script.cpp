@@ -47,7 +47,9 @@ public:
     template <class Lookup>
     auto NameAndFrames(const Lookup& lookup) {
         std::string name = Text();
-        while (!words.empty() && lookup(name + " " + words.front())) name += " " + Text();
+        // A last word that is a number is the count of frames, even where it would also make a name ("F 3" is F).
+        const auto lastIsFrames = [&] { return words.size() == 1 && ToNumber<int>(words.front()); };
+        while (!words.empty() && !lastIsFrames() && lookup(name + " " + words.front())) name += " " + Text();
         const auto found = lookup(name);
         if (!found) Fail(fmt::format("there is no key or control '{}'", name));
         return std::pair(*found, words.empty() ? 1 : Number<int>());

@@ -10,7 +10,7 @@ void OffsetFollower::Declare(Settings& settings) {
     settings.Add("offset", offset);
 }
 
-void OffsetFollower::LateUpdate() {
+void OffsetFollower::Update() {
     Object().SetPosition(target->Position() + offset);
 }
 
@@ -22,7 +22,7 @@ void ChaseCameraFollow::Declare(Settings& settings) {
     settings.Add("heightDamping", heightDamping);
 }
 
-void ChaseCameraFollow::LateUpdate() {
+void ChaseCameraFollow::Update() {
     if (!target) return;
     const float yaw = LerpAngle(Object().EulerAngles().y, target->EulerAngles().y, rotationDamping * Time::DeltaTime());
     Vec3 position = target->Position() - FromEuler({0, yaw, 0}) * Vec3(0, 0, distance);

@@ -8,7 +8,7 @@ public:
     void Declare(Settings& settings) override;
 
 private:
-    void LateUpdate() override;
+    void Update() override;
 
     Ref<GameObject> target;
     Vec3 offset{0, 7.5F, 0};
@@ -20,7 +20,7 @@ public:
     void Declare(Settings& settings) override;
 
 private:
-    void LateUpdate() override;
+    void Update() override;
 
     Ref<GameObject> target;
     float distance = 10;

@@ -1,11 +1,13 @@
 #include "input/touch/picking_target.h"
 
+#include "platform/core/time.h"
 #include "platform/scene/game_object.h"
 
 PickingTarget::PickingTarget(Ref<GameObject> targetObject)
     : targetObject(std::move(targetObject)), bound(this->targetObject) {}
 
 void PickingTarget::OnTouchBegan(int /*index*/, int count, const Ref<GameObject>& /*picked*/, Vec2 position) {
+    ++touchesDown;
     startPosition = position;
     touchCount = count;
 }
@@ -15,6 +17,7 @@ void PickingTarget::OnTouchMoved(int /*index*/, int count, const Ref<GameObject>
 }
 
 void PickingTarget::OnTouchEnded(int /*index*/, int count, const Ref<GameObject>& /*picked*/, Vec2 position) {
+    --touchesDown;
     endPosition = position;
     touchCount = count;
 }
@@ -25,6 +28,7 @@ void PickingTarget::ClearCallbacks() {
 
 void PickingTarget::StartGesture() {
     inProgress = true;
+    startTime = Time::Now();
     onStarted({GestureEvent::Kind::Started, startPosition, touchCount});
 }
 

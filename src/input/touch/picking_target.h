@@ -30,6 +30,8 @@ public:
     virtual void ClearCallbacks();
 
     bool IsBound() const { return bound; }
+    /// Kept for the order in which recognisers would be asked; every target is asked in turn.
+    virtual int Priority() const { return 0; }
 
     Handler onStarted;
     Handler onCompleted;
@@ -48,7 +50,9 @@ private:
     // Remembered, so that a target whose object is destroyed does not start to answer for the whole screen.
     bool bound;
     bool inProgress = false;
+    int touchesDown = 0;
     int touchCount = 0;
+    float startTime = 0;
     Vec2 startPosition{};
     Vec2 endPosition{};
 };
@@ -58,6 +62,7 @@ class TapTarget final : public PickingTarget {
 public:
     using PickingTarget::PickingTarget;
 
+    int Priority() const override { return 1; }
     void OnTouchBegan(int index, int count, const Ref<GameObject>& picked, Vec2 position) override;
     void OnTouchEnded(int index, int count, const Ref<GameObject>& picked, Vec2 position) override;
 };

@@ -78,7 +78,9 @@ Vec2 TapToMove::FindDestination(Vec2 point) {
 
     const int cell = NavGrid::CellAt(inLevel);
     const Node node{cell % NavGrid::kColumns, cell / NavGrid::kColumns};
-    return IsWalkable(node) ? NodePosition(node) : FindNearestWalkable(node);
+    const Vec2 destination = IsWalkable(node) ? NodePosition(node) : FindNearestWalkable(node);
+    PlayArrive();
+    return destination;
 }
 
 void TapToMove::BuildNodeList() {

@@ -24,6 +24,7 @@
 namespace {
 
 const PrefabName kPrefab{"touch/hud"};
+constexpr std::string_view kHudName = "TouchHud";
 const TextKey kPanelText{"touch.pause"};
 const TextKey kActionsText{"touch.hint"};
 
@@ -32,7 +33,6 @@ constexpr std::string_view kHintPopup = "HintPopup";
 
 constexpr float kActionsButtonDepth = 0.025F;
 constexpr int kBlinkFrames = 30;
-constexpr int kHintFrames = 150;
 
 // The use marker floats above its object, but not off the level's top or left edge.
 constexpr float kMarkerLift = 45;
@@ -65,8 +65,7 @@ bool SchemeIs(ControlScheme scheme) {
 }
 
 void ShowAvailable(Button& button, bool available) {
-    const ButtonLook live = button.IsPressed() ? ButtonLook::Pressed : ButtonLook::Normal;
-    button.SetState(available ? live : ButtonLook::Disabled);
+    button.SetState(available ? ButtonLook::Normal : ButtonLook::Disabled);
 }
 
 Vec2 MarkerPointFor(Vec2 object) {
@@ -83,6 +82,8 @@ void TouchHud::CreateHud() {
     const Ref<HintPopup> popup = Links().hintPopup = hud->FindChild(kHintPopup)->GetComponent<HintPopup>();
     popup->Init();
     popup->Hide();
+    hud->SetName(kHudName);
+    hud->SetPosition({});
 }
 
 Ref<TouchHud> TouchHud::GetInstance() {
@@ -133,10 +134,9 @@ void TouchHud::MarkLevelEnded() {
 
 void TouchHud::ShowLevelHint() {
     Links().hintPopup->Show(LocalizedText::Get(LevelScene::GetHintKey()));
-    hintFramesLeft = kHintFrames;
 }
 
-void TouchHud::Awake() {
+void TouchHud::Start() {
     SetInstance(this);
     const auto part = [this](std::string_view path) { return Object().FindPath(path); };
     stickElements = {part("Knob"), part("Stick"), part("Strike"), part("Extras"), part("Use"), part("Carry")};
@@ -165,7 +165,6 @@ void TouchHud::Update() {
     } else {
         HideElements();
     }
-    if (hintFramesLeft > 0 && --hintFramesLeft == 0) Links().hintPopup->Hide();
 }
 
 bool TouchHud::IsShown() const {

@@ -36,7 +36,7 @@ public:
     void ShowLevelHint();
 
 private:
-    void Awake() override;
+    void Start() override;
     void Update() override;
     /// After the camera has moved, since the use marker floats over the level.
     int UpdateOrder() const override { return 2; }
@@ -62,7 +62,6 @@ private:
     Ref<GameObject> useMarker;
     Vec3 useMarkerHome{};
     ActionQueue blinkQueue;
-    int hintFramesLeft = 0;
     bool actionsSettled = false;
     bool levelEnded = false;
 };

@@ -148,6 +148,11 @@ void JitterDriveEvent::Jitter() {
     jitterStep = -jitterStep;
 }
 
+void DualZoneKillEvent::Init(GameObject& root) {
+    DriveEvent::Init(root);
+    std::ranges::transform(kRollers, rollers.begin(), [&root](std::string_view name) { return root.FindChild(name); });
+}
+
 void DualZoneKillEvent::SetOff() {
     released.clear();
     AddTimer(kKillCheckFrames, {this, &DualZoneKillEvent::Flatten}, Repeat::Yes);
@@ -167,8 +172,7 @@ void DualZoneKillEvent::OnGone() {
 
 void DualZoneKillEvent::Flatten() {
     if (!killInReach || !IsUnderWay()) return;
-    for (const std::string_view name : kRollers) {
-        const Ref<GameObject> roller = rootObject->FindChild(name);
+    for (const Ref<GameObject>& roller : rollers) {
         if (!roller) continue;
         for (const CharacterPtr& character : victims::Near(roller->Position(), kRollerRadius)) {
             CharacterState& victim = character->state;

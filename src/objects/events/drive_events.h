@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "objects/events/level_event_object.h"
 
 class Sprite;
@@ -92,10 +94,16 @@ private:
 
 /// Flattens whatever is under either of its two rollers, and blocks the way while it stands.
 class DualZoneKillEvent final : public DriveEvent {
+public:
+    void Init(GameObject& root) override;
+
+private:
     void SetOff() override;
     void OnStopped() override;
     void OnGone() override;
     void Flatten();
+
+    std::array<Ref<GameObject>, 2> rollers;
 };
 
 /// A harmless open carriage, whose seats are empty while its passengers are out.

@@ -31,6 +31,7 @@ public:
     /// The threshold counts characters for CountDone and frames for Timed. A rule lasts for later runs too, unless
     /// it is Timed.
     void SetDeparture(DepartureRule rule, int threshold = 0);
+    /// A copy, so that a caller who starts several events, or one event again, with the same list keeps its list.
     void SetTags(const EventTags& roles) { tags = roles; }
     void SetTag(CharacterRole role) { tags = {role}; }
     const EventTags& GetTags() const { return tags; }

@@ -46,6 +46,9 @@ constexpr int kGatheringSize = 3;
 void SpawnerTrigger::Init(GameObject& object) {
     UsableObject::Init(object);
     SetHintClip(HintClip::Usable);
+    callEmitter = GameObjectUtil::FindChildComponent<SpriteEmitter>(activeChild, kEmitterChild);
+    spawner = GameObjectUtil::FindChildComponent<Spawner>(activeChild, kSpawnerChild);
+    activeAnimator = AnimatorOf(activeChild);
     Show(idleChild);
     FormatTitle(kUnpackTitle);
 }
@@ -54,12 +57,12 @@ void SpawnerTrigger::Use() {
     UsableObject::Use();
     Hide(idleChild);
     Show(activeChild);
-    AnimatorOf(activeChild)->onCompleted = {this, &SpawnerTrigger::Summon};
+    activeAnimator->onCompleted = {this, &SpawnerTrigger::Summon};
 }
 
 void SpawnerTrigger::Summon() {
     ItemRegistry::MarkChanged();
-    if (const auto callEmitter = GameObjectUtil::FindChildComponent<SpriteEmitter>(activeChild, kEmitterChild)) {
+    if (callEmitter) {
         callEmitter->Object().SetActive(true);
         callEmitter->RestartTree();
     }
@@ -67,7 +70,7 @@ void SpawnerTrigger::Summon() {
 }
 
 void SpawnerTrigger::RunSpawner() {
-    GameObjectUtil::FindChildComponent<Spawner>(activeChild, kSpawnerChild)->Spawn();
+    spawner->Spawn();
 }
 
 void RoomConveyor::Init(GameObject& object) {

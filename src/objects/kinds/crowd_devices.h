@@ -2,6 +2,9 @@
 
 #include "objects/base/usable_object.h"
 
+class Spawner;
+class SpriteEmitter;
+
 // Machines that move, call or watch groups of characters, and harm nobody.
 
 /// Lets out the characters of its own spawner, a little after its active clip.
@@ -13,6 +16,10 @@ public:
 private:
     void Summon();
     void RunSpawner();
+
+    Ref<SpriteEmitter> callEmitter;
+    Ref<SpriteAnimator> activeAnimator;
+    Ref<Spawner> spawner;
 };
 
 /// Carries everybody in the level's Conveyor room to the right.

@@ -77,6 +77,7 @@ void PathSweeper::KillAlongPath() {
 
 void ChainRoller::Init(GameObject& object) {
     UsableObject::Init(object);
+    scanLayerMask = layers::kSightMask;
     InitCrusher(object_texts::kLetLooseTitle);
     rollerChild = FindChild(kRoller);
     extraChild = FindChild(kExtra);

@@ -48,7 +48,7 @@ void LedDisplay::Start() {
     show.finished = show.paused = false;
 
     const Ref<GameObject> cells = FindCells();
-    if (!cells || !LedPalette::BindCells(*cells)) return;
+    if (!cells || !LedPalette::BindCells(cells)) return;
     show.playlist = LedFont::BuildPlaylist();
     PlayNext();
 }

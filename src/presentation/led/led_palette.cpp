@@ -50,14 +50,15 @@ int Recolored(int value, int colourSet) {
 
 }  // namespace
 
-bool LedPalette::BindCells(const GameObject& root) {
+bool LedPalette::BindCells(const Ref<GameObject>& root) {
+    Service<LedPalette>().root = root;
     for (int row = 0; row < LedBitmap::kSize; ++row) {
         for (int column = 0; column < LedBitmap::kSize; ++column) {
             const std::string name = fmt::format("Row{}Cell{}", row, column);
             Ref<GameObject>& cell = Service<LedPalette>().cells[row][column];
-            cell = root.FindChild(name);
+            cell = root->FindChild(name);
             if (!cell) {
-                Log::Error("The LED display {} has no cell {}", root.Name(), name);
+                Log::Error("The LED display {} has no cell {}", root->Name(), name);
                 return false;
             }
         }

@@ -16,7 +16,7 @@ public:
 
     /// The cells are the root's children `Row0Cell0` to `Row6Cell6`. The first that is missing is logged and ends the
     /// binding, leaving the cells before it bound and none cleared.
-    static bool BindCells(const GameObject& root);
+    static bool BindCells(const Ref<GameObject>& root);
 
     static void SetCell(int row, int column, int value);
     static void Fill(int value) { ShowFrame(LedBitmap::Filled(value)); }
@@ -28,5 +28,6 @@ public:
     static std::string DescribeGrid();
 
 private:
+    Ref<GameObject> root;
     std::array<std::array<Ref<GameObject>, LedBitmap::kSize>, LedBitmap::kSize> cells;
 };

@@ -54,7 +54,6 @@ Ref<GameObject> ActionBar::CreateSlot(ActionKind kind) {
 
 void ActionBar::Init(const Ref<GameObject>& hudRoot) {
     root = hudRoot->FindChild(kRootName);
-    slots.clear();
 }
 
 void ActionBar::AddSlot(ActionKind kind) {
@@ -104,7 +103,11 @@ void ActionBar::RestoreSlot(ActionKind kind) {
 
 void ActionBar::FlashSlotThen(ActionKind kind, Callback onDone) {
     const Ref<GameObject> highlight = FindPart(kind, kHighlight);
-    LightUp(highlight, kFlashUp, [highlight, onDone] { FadeOutAndHide(highlight, kFlashDown, onDone); });
+    LightUp(highlight, kFlashUp, [highlight, onDone] {
+        // Lit again for the way down: a glow that went out meanwhile has hidden it.
+        highlight->SetActive(true);
+        FadeOutAndHide(highlight, kFlashDown, onDone);
+    });
     SetSlotCaption(kind, slot_captions::kUsed);
 }
 

@@ -6,6 +6,7 @@
 
 namespace {
 
+const TextKey kTitle{"options.game"};
 const TextKey kRecordButton{"options.record_button"};
 const TextKey kMicrophone{"options.microphone"};
 
@@ -13,6 +14,7 @@ const TextKey kMicrophone{"options.microphone"};
 
 void MobileGameOptionsPage::BuildItems() {
     const ItemStyle& style = item_styles::kTouch;
+    SetCaption(kTitle);
     AddCyclingOption<TouchItemPopup>(kRecordButton, style);
     AddCyclingOption<RecordingOptionPopup>(kMicrophone, style);
     microphoneItem = GetItems().back();
