@@ -14,9 +14,13 @@ namespace {
 constexpr float kAlertRadius = 200;
 constexpr std::size_t kMostBearers = 4;
 
-void Award(int& subTotal, int amount) {
+/// Without the score digits the points still count, but the award stops there: no popup.
+bool Award(int& subTotal, int amount) {
     subTotal += amount;
-    LevelSession::RefreshScoreDigits();
+    const Ref<ScoreDigits> digits = LevelSession::GetScoreDigits();
+    if (!digits) return false;
+    digits->Refresh();
+    return true;
 }
 
 CharacterList FindDiscoveredBodies() {
@@ -30,8 +34,7 @@ void ForgetEngagement(const CharacterPtr& character) {
 }  // namespace
 
 void LevelSession::AddScoreFromNpcAction(int amount, std::string_view caption) {
-    Award(Instance().score.npcActions, amount);
-    ShowScorePopup(amount, caption);
+    if (Award(Instance().score.npcActions, amount)) ShowScorePopup(amount, caption);
 }
 
 void LevelSession::AddScoreFromCombo(int amount, std::string_view /*caption*/) {
@@ -39,13 +42,11 @@ void LevelSession::AddScoreFromCombo(int amount, std::string_view /*caption*/) {
 }
 
 void LevelSession::AddScoreFromObject(int amount, std::string_view caption) {
-    Award(Instance().score.objects, amount);
-    ShowScorePopup(amount, caption);
+    if (Award(Instance().score.objects, amount)) ShowScorePopup(amount, caption);
 }
 
 void LevelSession::AddScoreFromTarget(int amount, std::string_view caption) {
-    Award(Instance().score.targets, amount);
-    ShowScorePopup(amount, caption);
+    if (Award(Instance().score.targets, amount)) ShowScorePopup(amount, caption);
 }
 
 void LevelSession::ShowScorePopup(int amount, std::string_view caption) {

@@ -94,6 +94,20 @@ TEST_F(HudTest, ScorePopupsFollowEachOtherAndGo) {
     EXPECT_EQ(showing(), 0U);
 }
 
+TEST_F(HudTest, WithoutTheScoreDigitsPointsStillCountButNoPopupShows) {
+    Hud("Score")->Destroy();
+    Step();
+    ASSERT_FALSE(LevelSession::GetScoreDigits());
+    const int before = LevelSession::GetTotalScore();
+    LevelSession::AddScoreFromObject(37, "pressed");
+    LevelSession::AddScoreFromTarget(200, "flagged");
+    LevelSession::AddScoreFromNpcAction(40, "talked");
+    Step();
+    EXPECT_EQ(LevelSession::GetTotalScore() - before, 277);
+    EXPECT_EQ(LevelSession::Instance().GetObjectScore(), 37);
+    EXPECT_EQ(Scene::FindComponents<ScorePopup>().size(), 0U);
+}
+
 TEST_F(HudTest, APopupStaysUprightOverABodyThatTurnsAndMirrors) {
     const Ref<GameObject> body = Player()->body.bodyObject;
     body->SetRotation(glm::angleAxis(glm::half_pi<float>(), Vec3(0, 0, 1)));
