@@ -204,6 +204,18 @@ TEST_F(HudTest, AFlashShowsItsWayDownEvenWhereAGlowHasJustGoneOut) {
     EXPECT_FALSE(highlight->ActiveSelf());
 }
 
+TEST_F(HudTest, AFlashEndsEvenWhereANewActionHasTakenItsSlot) {
+    ActionBar& bar = LevelSession::GetActionBar();
+    Player()->GetActions().AddAndShow(ActionKind::Mallet);
+    bool flashed = false;
+    bar.FlashSlotThen(ActionKind::Mallet, [&] { flashed = true; });
+    Step(2);
+    // The bar keeps one slot, so a new action destroys the flashing one halfway up.
+    Player()->GetActions().AddAndShow(ActionKind::Spanner);
+    Step(20);
+    EXPECT_TRUE(flashed);
+}
+
 TEST_F(HudTest, ASlotIsFoundInTheLevelWithinTheView) {
     ActionBar& bar = LevelSession::GetActionBar();
     EXPECT_EQ(bar.GetSlotWorldPosition(ActionKind::Mallet), Vec3());

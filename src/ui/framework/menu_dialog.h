@@ -14,9 +14,9 @@ public:
     void Build(int depth) override;
     virtual void Open(const std::any& argument);
     virtual void GoBack();
-    /// Runs on the current screen once the overlay has gone.
     /// Never run.
     virtual void SpareHook() {}
+    /// Runs on the current screen once the overlay has gone.
     virtual void OnTransitionDone() {}
     /// True makes the overlay wait until the dialog is ready.
     virtual bool PrepareShow(const std::any& /*argument*/) { return NeedsWait(); }

@@ -105,7 +105,7 @@ void ActionBar::FlashSlotThen(ActionKind kind, Callback onDone) {
     const Ref<GameObject> highlight = FindPart(kind, kHighlight);
     LightUp(highlight, kFlashUp, [highlight, onDone] {
         // Lit again for the way down: a glow that went out meanwhile has hidden it.
-        highlight->SetActive(true);
+        GameObjectUtil::SetActive(highlight, true);
         FadeOutAndHide(highlight, kFlashDown, onDone);
     });
     SetSlotCaption(kind, slot_captions::kUsed);

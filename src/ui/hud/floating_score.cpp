@@ -102,7 +102,7 @@ void ScorePopup::Release() {
 }
 
 void FloatingScore::DisposePopup(ScorePopup& popup) {
-    // The popup's object is its root, which its release has destroyed already.
+    // Its release destroys its root, which is the popup's own object: nothing is left to destroy after it.
     popup.Release();
 }
 
