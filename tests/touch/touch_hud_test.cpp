@@ -125,6 +125,7 @@ TEST_F(TouchHudTest, AGadgetBringsItsButtonWhoseTabShowsTheHint) {
     TapAt(At("Actions/Tab"));
     Step(100);
     EXPECT_TRUE(Hud("HintPopup")->ActiveSelf());
+    EXPECT_FALSE(Hud("Actions/Label")->ActiveSelf()) << "only the tutorial names the button";
     // Nothing takes the hint away again.
     Step(600);
     EXPECT_TRUE(Hud("HintPopup")->ActiveSelf());

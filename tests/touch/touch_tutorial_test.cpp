@@ -26,6 +26,7 @@ protected:
         Tap(ScreenManager::GetScreen(ScreenType::StartupScheme).As<MenuPage>()->GetItems().at(ToInt(scheme)));
         Step(80);
         ASSERT_EQ(MobileSettings::GetControlScheme(), scheme);
+        EXPECT_TRUE(Hud("Actions/Label")->ActiveSelf()) << "the tutorial names the actions button";
     }
 
     void TapTo(Vec2 goal) {

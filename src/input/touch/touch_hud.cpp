@@ -154,7 +154,10 @@ void TouchHud::Start() {
     actionsAnchor = GameObject::Find(kActionsAnchor);
     actionsButton = part("Actions");
     actionsButton->GetComponent<Button>()->onClick.Add({this, &TouchHud::ShowLevelHint});
-    NguiTextLabel(actionsButton->FindChild(hud_names::kLabel)).SetText(LocalizedText::GetUpper(kActionsText));
+    // Only the tutorial names the button; elsewhere it is a bare icon.
+    const Ref<GameObject> actionsLabel = actionsButton->FindChild(hud_names::kLabel);
+    actionsLabel->SetActive(IsTutorial());
+    if (IsTutorial()) NguiTextLabel(actionsLabel).SetText(LocalizedText::GetUpper(kActionsText));
     HideElements();
 }
 
@@ -176,7 +179,6 @@ void TouchHud::ShowElements(const Character& player) {
     const CharacterState& state = player.state;
     PlaceActionsButton();
     if (!std::exchange(actionsSettled, true)) RefreshActionsButton();
-    actionsButton->FindChild(hud_names::kLabel)->SetActive(IsTutorial());
     labelPanel->SetActive(!IsTutorial());
     GameObjectUtil::SetActive(recordGroup, OptionPrefs::GetTouchItemVisible());
     UpdateRecordingBlink();
