@@ -4,6 +4,7 @@
 #include "input/touch/touch_hud_panels.h"
 #include "npc/brain/npc_brain.h"
 #include "objects/base/usable_object.h"
+#include "objects/base/usable_object_factory.h"
 #include "platform/render/display.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_animator.h"
@@ -202,3 +203,20 @@ TEST_F(TouchHudTest, TheSirenPanelsFadeInAndOutWithoutAFlash) {
 }
 
 }  // namespace
+
+TEST_F(TouchHudTest, AMachineInReachKeepsItsFocusAndItsActionIconLitEveryFrame) {
+    StartWith(ControlScheme::TapToMove);
+    Player()->GetActions().AddAndShow(ActionKind::Overclock);
+    const Ref<UsableObject> urn = UsableObjectFactory::GetInstance().Spawn({.prefabName = "oil_urn",
+                                                                            .type = ObjectType::InstantLethalTrap,
+                                                                            .requiredAction = ActionKind::Overclock,
+                                                                            .position = kMiddle + Vec2(0, 8)});
+    ASSERT_TRUE(StepUntil([&] { return urn->IsFocused(); }, 30));
+    const Ref<GameObject> glow = urn->levelObject->FindPath("HudAnchor/Overclock/Glow");
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        ASSERT_TRUE(urn->IsFocused() && urn->levelObject->FindChild("Focus")->ActiveSelf() && glow->ActiveInHierarchy())
+            << "frame " << frame;
+        ASSERT_TRUE(Hud("UseMarker")->ActiveSelf());
+    }
+}

@@ -228,8 +228,9 @@ void TouchHud::ClearUseMarker() {
 }
 
 void TouchHud::ShowUseMarker() {
+    ClearUseMarker();
     const Ref<UsableObject> target = GetUseTarget();
-    if (!target || !target->IsUsable() || target->typeId == ObjectType::StartupStatusSource) return ClearUseMarker();
+    if (!target || !target->IsUsable() || target->typeId == ObjectType::StartupStatusSource) return;
     target->SetFocused(true);
     if (!SchemeIs(ControlScheme::TapToMove)) return;
     const Vec2 point = TouchCamera::WorldToReference(MarkerPointFor(target->GetPosition()));
