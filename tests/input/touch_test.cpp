@@ -61,6 +61,29 @@ TEST_F(PickingTest, ACoveredOrDestroyedObjectIsNotTapped) {
     EXPECT_EQ(Click(), "");
 }
 
+TEST_F(PickingTest, ATapThatClosesItsPageOrOpensAnotherLeavesTheOtherWidgetsTheirTouch) {
+    // The first widget's page closes on its tap and the next page brings a handful of its own widgets.
+    TapTarget closing(button);
+    std::vector<std::unique_ptr<TapTarget>> nextPage;
+    closing.onCompleted = [&](const GestureEvent&) {
+        TouchPicking::Unregister(closing);
+        for (int i = 0; i < 16; ++i) {
+            nextPage.push_back(std::make_unique<TapTarget>(button));
+            nextPage.back()->onStarted = [&](const GestureEvent&) { heard += "next page "; };
+            TouchPicking::Register(*nextPage.back());
+        }
+    };
+    TouchPicking::Unregister(*tap);
+    TouchPicking::Register(closing);
+    TouchPicking::Register(*tap);
+    EXPECT_EQ(Hear({TouchEvent{0, Began, kOn}, TouchEvent{0, Ended, kOn}}), "started completed ");
+    EXPECT_EQ(nextPage.size(), 16U);
+    std::string pageOpen = "started ";
+    for (int i = 0; i < 16; ++i) pageOpen += "next page ";
+    EXPECT_EQ(Hear({TouchEvent{0, Began, kOn}, TouchEvent{0, Ended, kOn}}), pageOpen + "completed ")
+        << "the new page answers from the next touch on";
+}
+
 class ControlSchemeTest : public GameTest {};
 
 TEST_F(ControlSchemeTest, LoadingPrefersAPadThenTheStoredChoiceThenTheStick) {
