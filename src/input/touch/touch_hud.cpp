@@ -162,9 +162,8 @@ void TouchHud::Start() {
 }
 
 void TouchHud::Update() {
-    const CharacterPtr& player = CharacterRegistry::GetPlayer();
-    if (player && IsShown()) {
-        ShowElements(*player);
+    if (IsShown()) {
+        ShowElements(*CharacterRegistry::GetPlayer());
     } else {
         HideElements();
     }
