@@ -58,7 +58,7 @@ Stimulus& UsableObject::SetStimulus(StimulusType type, int radius) {
 
 void UsableObject::ExcludePlayer(Stimulus& stimulus) {
     const CharacterPtr& player = CharacterRegistry::GetPlayer();
-    if (player && !StimulusSystem::IsExcluded(player, *stimulus.ExcludedIds)) stimulus.Exclude(player->GetBodyId());
+    if (player) stimulus.Exclude(player->GetBodyId());
 }
 
 void UsableObject::EmitAt(Vec3 point) {

@@ -8,7 +8,8 @@ void WatchingTrap::InitWatch(float reach) {
 }
 
 void WatchingTrap::Watch(const Callback& onFound) {
-    if (overlooksPlayer && CharacterRegistry::GetPlayer()) excludedBodyIds = {CharacterRegistry::GetPlayerBodyId()};
+    if (overlooksPlayer && CharacterRegistry::GetPlayer())
+        excludedBodyIds.push_back(CharacterRegistry::GetPlayerBodyId());
     if (!onLivingNear.Contains(onFound)) onLivingNear.Add(onFound);
     Schedule(refreshInterval, {this, &WatchingTrap::LookRound}, Repeat::Yes);
 }
