@@ -153,6 +153,17 @@ TEST_F(LevelEventTest, ACallerThatStartsEventsWithOneListKeepsItAndEveryRunBring
     }
 }
 
+TEST_F(LevelEventTest, AVehicleRemovedOnItsWayInIsGoneForGood) {
+    const Ref<LevelEventObject> taxi = AddEvent("taxi", LevelEventType::CarA);
+    const int characters = static_cast<int>(CharacterRegistry::GetAllCharacters().size());
+    Registry().StartRandom(kCategory, {CharacterRole::Guest});
+    Step(60);
+    Registry().Remove(LevelEventType::CarA);
+    Step(400);
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{});
+    EXPECT_EQ(static_cast<int>(CharacterRegistry::GetAllCharacters().size()), characters) << "nobody got out";
+}
+
 TEST_F(LevelEventTest, ATimedDepartureWaitsForTheArrivalStandsStillInAPauseAndLastsOneRun) {
     const Ref<LevelEventObject> taxi = AddEvent("taxi", LevelEventType::CarA);
     Registry().StartRandom(kCategory, {})->SetDeparture(DepartureRule::Timed, 150);

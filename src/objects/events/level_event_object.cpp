@@ -76,7 +76,6 @@ void LevelEventObject::Dispose() {
     spawners.clear();
     released.clear();
     ClearTimers();
-    Tween::Kill(*rootObject);
     rootObject->Destroy();
 }
 
