@@ -375,7 +375,8 @@ TEST_F(LevelEventTest, AnOverheadSpriteIsSeeThroughUnlessTheFlagIsStored) {
 
 TEST_F(LevelEventTest, AnOverheadSpritesAlphaOutsideAByteIsRefusedWhereItIsWritten) {
     for (const int alpha : {0, 255}) {
-        const Ref<GameObject> object = Spawn("{Sprite: events/balloon/body, FlagAlphaSprite: " + std::to_string(alpha) + "}");
+        const Ref<GameObject> object =
+            Spawn("{Sprite: events/balloon/body, FlagAlphaSprite: " + std::to_string(alpha) + "}");
         Step();
         EXPECT_FLOAT_EQ(object->GetComponent<Sprite>()->GetColor().a, static_cast<float>(alpha) / 255) << alpha;
     }
