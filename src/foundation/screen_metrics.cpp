@@ -36,8 +36,14 @@ void ScreenMetrics::Init(Basis basis, int width, int height, float zoom) {
         self.sizeClass = self.width <= kWidestMedium ? SizeClass::Medium : SizeClass::Large;
     }
     self.left = IsWideDesktop() ? CeilToInt(static_cast<float>(window.width - kSmallWidth) / 2) : 0;
-    self.usableWidth = GetRight() - GetLeft();
-    self.usableHeight = GetTop() - GetBottom();
+    self.bottom = 0;
+    self.right = self.width - self.left;
+    self.top = self.height;
+    self.centerX = self.width / 2;
+    self.centerY = self.height / 2;
+    self.usableWidth = self.right - self.left;
+    self.usableHeight = self.top - self.bottom;
+    self.spareFlag = false;
 }
 
 bool ScreenMetrics::IsWideDesktop() {

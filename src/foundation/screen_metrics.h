@@ -17,14 +17,14 @@ public:
     static void Init(Basis basis, int width, int height, float zoom);
 
     static int GetLeft() { return Get().left; }
-    static int GetBottom() { return 0; }
-    static int GetRight() { return Get().width - Get().left; }
-    static int GetTop() { return Get().height; }
-    static int GetCenterX() { return Get().width / 2; }
-    static int GetCenterY() { return Get().height / 2; }
+    static int GetBottom() { return Get().bottom; }
+    static int GetRight() { return Get().right; }
+    static int GetTop() { return Get().top; }
+    static int GetCenterX() { return Get().centerX; }
+    static int GetCenterY() { return Get().centerY; }
     static int GetUsableWidth() { return Get().usableWidth; }
     static int GetUsableHeight() { return Get().usableHeight; }
-    static bool GetSpareFlag() { return false; }
+    static bool GetSpareFlag() { return Get().spareFlag; }
 
     static SizeClass GetSizeClass() { return Get().sizeClass; }
     /// A small size class in a window that is wider than it needs, which leaves a margin on each side.
@@ -47,6 +47,13 @@ private:
     int width = 0;
     int height = 0;
     int left = 0;
+    int bottom = 0;
+    int right = 0;
+    int top = 0;
+    int centerX = 0;
+    int centerY = 0;
     int usableWidth;
     int usableHeight;
+    /// Nothing sets it.
+    bool spareFlag = false;
 };

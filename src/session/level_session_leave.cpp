@@ -70,7 +70,9 @@ void LevelSession::LoadCutsceneScene() {
 
 void LevelSession::Teardown() {
     StopRecordingAndTriggers();
-    StopLevelWork();
+    ScoreDigits::ResetCounters();
+    ObjectiveManager::Clear();
+    ChatVoting::Instance().Stop();
     ClearLevel(Clearing::Teardown);
 }
 
@@ -96,7 +98,9 @@ void LevelSession::ClearLevel(Clearing road) {
         attackEnabled = useEnabled = inputEnabled = true;
         alertSource = nullptr;
     }
-    if (const CharacterPtr& player = CharacterRegistry::GetPlayer()) player->GetActions().DisposeAll();
+    if (road != Clearing::Teardown) {
+        if (const CharacterPtr& player = CharacterRegistry::GetPlayer()) player->GetActions().DisposeAll();
+    }
     CharacterRegistry::DespawnAll();
     StimulusSystem::ClearEffects();
     ItemRegistry::DestroyAll();

@@ -406,6 +406,23 @@ TEST_F(CommunityScreensTest, TheVoteAfterALevelLeadsToLeavingOrPlayingAgain) {
     AwaitScreen(ScreenType::LevelSelect);
 }
 
+// A level published without a preview picture has nothing to wait for: playing it again still starts it.
+TEST_F(CommunityScreensTest, ALevelWithoutAPictureCanBePlayedAgain) {
+    Stock(2);
+    for (const WorkshopItemPtr& item : catalog->items) item->previewAddress.clear();
+    Workshop().Subscribe(701);
+    StartLevel(1);
+    LevelSession::Instance().playing = LevelSession::Instance().running = false;
+    SaveManager::Instance().GetProfile().SetLevel(702);
+    ScreenManager::Get<WorkshopItemScreen>()->Open();
+    Step(5);
+    Press(Key::Return);
+    Step(5);
+    Press(Key::Return);
+    ASSERT_TRUE(AwaitLevel()) << "play again must not wait for a picture that never comes";
+    EXPECT_EQ(LevelSession::Instance().levelId, 700);
+}
+
 TEST_F(CommunityScreensTest, AVoteCastAtOnceLeavesTheVoteClosed) {
     Stock(2);
     Workshop().Subscribe(701);

@@ -4,6 +4,7 @@
 #include "npc/brain/npc_brain.h"
 #include "objects/events/level_event_object.h"
 #include "objects/kinds/flag_alpha_sprite.h"
+#include "platform/assets/node.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_animator.h"
 #include "platform/services/key_value_store.h"
@@ -380,6 +381,21 @@ TEST_F(LevelEventTest, AnOverheadSpriteIsSeeThroughUnlessTheFlagIsStored) {
         const Ref<GameObject> object = Spawn("{Sprite: events/balloon/body, FlagAlphaSprite: 51}");
         Step();
         EXPECT_FLOAT_EQ(object->GetComponent<Sprite>()->GetColor().a, flag ? 1 : 0.2F);
+    }
+}
+
+TEST_F(LevelEventTest, AnOverheadSpritesAlphaOutsideAByteIsRefusedWhereItIsWritten) {
+    for (const int alpha : {0, 255}) {
+        const Ref<GameObject> object =
+            Spawn("{Sprite: events/balloon/body, FlagAlphaSprite: " + std::to_string(alpha) + "}");
+        Step();
+        EXPECT_FLOAT_EQ(object->GetComponent<Sprite>()->GetColor().a, static_cast<float>(alpha) / 255) << alpha;
+    }
+    for (const int alpha : {-1, 256, 1000}) {
+        EXPECT_THAT([&] { Spawn("\n{Sprite: events/balloon/body, FlagAlphaSprite: " + std::to_string(alpha) + "}"); },
+                    testing::ThrowsMessage<ContentError>(
+                        testing::AllOf(testing::HasSubstr(":2"), testing::HasSubstr("alpha runs from 0 to 255"))))
+            << alpha;
     }
 }
 

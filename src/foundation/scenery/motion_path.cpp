@@ -99,7 +99,7 @@ void MotionPath::BuildSpline() {
     pathPoints.push_back(closed ? route[1] : route.back() + (route.back() - beforeLast));
 
     spline.emplace(pathType, pathPoints).StoreTimeToLenTables(static_cast<int>(pathPoints.size()) * kSamplesPerPoint);
-    loopOffset = route.back() - route.front();
+    if (!closed) loopOffset = route.back() - route.front();
 }
 
 void MotionPath::RefreshPreview() {

@@ -51,7 +51,7 @@ private:
 
     std::optional<PathSpline> spline;
     std::vector<Vec3> pathPoints;
-    Vec3 loopOffset;
+    Vec3 loopOffset{};
     Vec3 relativeOffset;
 };
 

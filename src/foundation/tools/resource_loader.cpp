@@ -18,6 +18,7 @@ ResourceLoader::ResourceLoader(std::string_view collectionPath, std::string_view
 void ResourceLoader::Load() {
     prefab = GameObjectUtil::LoadPrefab(kSpritePrefab);
     collection = SpriteSheets::GetInstance().Find(collectionPath);
+    if (prefab && collection) loaded = true;
 }
 
 Ref<GameObject> ResourceLoader::CreateSprite(std::string_view spriteName) const {
@@ -31,4 +32,5 @@ Ref<GameObject> ResourceLoader::CreateSprite(std::string_view spriteName) const 
 void ResourceLoader::Unload() {
     prefab = nullptr;
     collection = nullptr;
+    loaded = false;
 }

@@ -15,7 +15,7 @@ public:
     ResourceLoader(std::string_view collectionPath, std::string_view prefix);
 
     void Load();
-    bool IsLoaded() const { return prefab && collection; }
+    bool IsLoaded() const { return loaded; }
     /// Nothing unless loaded.
     Ref<GameObject> CreateSprite(std::string_view spriteName) const;
     void Unload();
@@ -26,4 +26,6 @@ private:
     std::string nameSuffix;
     SheetRef collection;
     Ref<GameObject> prefab;
+    /// Set once a load found both; a later load that finds less leaves it.
+    bool loaded = false;
 };

@@ -60,11 +60,11 @@ void OptionsPage::Back() {
 void MobileOptionsPage::BuildItems() {
     const ItemStyle& style = item_styles::kTouch;
     SetCaption(menu_texts::kOptions);
-    AddPulsingItem(kSettings, style, {this, [this] { Replace(MainMenu().GetMobileSoundPage()); }});
+    AddPulsingItem(kSettings, style, {this, [this] { Replace(MainMenu().GetMobileSoundPage(), false); }});
     schemes = AddCyclingOption<ControlSchemePopup>(menu_texts::kControls, style);
-    AddPulsingItem(menu_texts::kLanguage, style, {this, [this] { Replace(MainMenu().GetLanguagePage()); }});
+    AddPulsingItem(menu_texts::kLanguage, style, {this, [this] { Replace(MainMenu().GetLanguagePage(), false); }});
     AddPulsingItem(menu_texts::kNewGame, style, &SceneChanger::RequestNewGame);
-    AddPulsingItem(kGameOptions, style, {this, [this] { Replace(MainMenu().GetGameOptionsPage()); }});
+    AddPulsingItem(kGameOptions, style, {this, [this] { Replace(MainMenu().GetGameOptionsPage(), true); }});
     AddPulsingItem(menu_texts::kBack, style, {this, &MobileOptionsPage::Back});
 }
 
@@ -75,10 +75,10 @@ void MobileOptionsPage::OnShown() {
     CloseAllPopups();
 }
 
-void MobileOptionsPage::Replace(MenuScreen& page) {
+void MobileOptionsPage::Replace(MenuScreen& page, bool closeLists) {
     // Another item may have left the hub while this one was still pulsing.
     if (!IsVisible()) return;
-    CloseAllPopups();
+    if (closeLists) CloseAllPopups();
     page.ShowAnimated();
     HideAnimated();
 }

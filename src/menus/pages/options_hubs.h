@@ -29,7 +29,7 @@ private:
     void BuildItems() override;
     void OnShown() override;
 
-    void Replace(MenuScreen& page);
+    void Replace(MenuScreen& page, bool closeLists);
     void Back();
 
     Ref<ControlSchemePopup> schemes;

@@ -1,5 +1,6 @@
 #include "objects/kinds/flag_alpha_sprite.h"
 
+#include "platform/assets/node.h"
 #include "platform/assets/settings.h"
 #include "platform/render/sprite.h"
 #include "platform/services/key_value_store.h"
@@ -8,9 +9,13 @@ void FlagAlphaSprite::Declare(Settings& settings) {
     settings.Add("alpha", alpha);
 }
 
+void FlagAlphaSprite::Validate(const Node& where) {
+    if (alpha < 0 || alpha > kOpaque) where.Fail("alpha runs from 0 to 255");
+}
+
 void FlagAlphaSprite::Start() {
     const Ref<Sprite> sprite = Object().GetComponent<Sprite>();
     if (!sprite) return;
     const bool opaque = KeyValueStore::GetInstance().GetInt(kOpaqueKey) != 0;
-    sprite->SetColor(sprite->GetColor().WithAlpha(opaque ? 1 : Clamp01(static_cast<float>(alpha) / kOpaque)));
+    sprite->SetColor(sprite->GetColor().WithAlpha(opaque ? 1 : static_cast<float>(alpha) / kOpaque));
 }

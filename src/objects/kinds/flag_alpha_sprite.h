@@ -11,11 +11,13 @@ public:
     static constexpr std::string_view kOpaqueKey = "OpaqueOverheadSprites";
 
     void Declare(Settings& settings) override;
+    void Validate(const Node& where) override;
 
 private:
     static constexpr int kOpaque = 255;
 
     void Start() override;
 
+    /// 0..255, refused otherwise when the prefab is read.
     int alpha = kOpaque;
 };

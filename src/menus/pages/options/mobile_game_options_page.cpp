@@ -22,7 +22,9 @@ void MobileGameOptionsPage::BuildItems() {
 }
 
 void MobileGameOptionsPage::OnShown() {
-    OptionsSubPage::OnShown();
+    Focus();
+    ShowAllItemObjects();
+    CloseAllPopups();
     SetRecordingItemVisible(OptionPrefs::GetTouchItemVisible());
 }
 
