@@ -74,8 +74,8 @@ void LevelEventObject::Reset() {
 void LevelEventObject::Dispose() {
     tags.clear();
     spawners.clear();
-    released.clear();
     ClearTimers();
+    info = {};
     rootObject->Destroy();
 }
 
