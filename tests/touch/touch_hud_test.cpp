@@ -1,3 +1,4 @@
+#include "input/touch/touch_hud.h"
 #include "characters/actions/character_actions.h"
 #include "characters/character_registry.h"
 #include "input/touch/camera_zoom.h"
@@ -203,6 +204,34 @@ TEST_F(TouchHudTest, TheSirenPanelsFadeInAndOutWithoutAFlash) {
 }
 
 }  // namespace
+
+TEST_F(TouchHudTest, TheUseMarkerRidesOverAMachineInReachOnlyWhileTappingToMove) {
+    StartWith(ControlScheme::TapToMove);
+    const Vec2 home = At("UseMarker");
+    const Ref<UsableObject> urn = AddObject("oil_urn", ObjectType::InstantLethalTrap, kMiddle + Vec2(0, 8));
+    ASSERT_TRUE(StepUntil([&] { return urn->IsFocused(); }, 30));
+    const Vec2 over = At("UseMarker");
+    EXPECT_NEAR(over.x, OnScreen(urn->GetPosition()).x, 1);
+    EXPECT_GT(over.y, OnScreen(urn->GetPosition()).y + 10);
+
+    // The stick hides the marker wherever it was left, and the finger that lands there is no press of it.
+    ControlSchemePrefs::SetSchemeByName("VirtualStick");
+    Step();
+    EXPECT_FALSE(Hud("UseMarker")->ActiveSelf());
+    EXPECT_TRUE(urn->IsFocused());
+    EXPECT_FALSE(LooksDisabled("Use"));
+    Down(over);
+    EXPECT_FALSE(TouchHud::IsTouchOverUi());
+    Up(over);
+
+    ControlSchemePrefs::SetSchemeByName("TapToMove");
+    Step();
+    EXPECT_TRUE(Hud("UseMarker")->ActiveSelf());
+    EXPECT_LT(glm::distance(At("UseMarker"), over), 1);
+    Place(Player(), {100, 100});
+    ASSERT_TRUE(StepUntil([&] { return !urn->IsFocused(); }, 30));
+    EXPECT_EQ(At("UseMarker"), home);
+}
 
 TEST_F(TouchHudTest, AMachineInReachKeepsItsFocusAndItsActionIconLitEveryFrame) {
     StartWith(ControlScheme::TapToMove);
