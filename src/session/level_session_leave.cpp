@@ -97,8 +97,6 @@ void LevelSession::ClearLevel(Clearing road) {
     if (road != Clearing::Teardown) {
         attackEnabled = useEnabled = inputEnabled = true;
         alertSource = nullptr;
-    }
-    if (road != Clearing::Teardown) {
         if (const CharacterPtr& player = CharacterRegistry::GetPlayer()) player->GetActions().DisposeAll();
     }
     CharacterRegistry::DespawnAll();
@@ -120,10 +118,12 @@ void LevelSession::ClearLevel(Clearing road) {
         actionBar->Reset();
         comboTracker->StopAll();
         // Or the next level's units would sort bodies that are gone.
-        discoveredBodies.clear();
+        if (road == Clearing::Leave) discoveredBodies.clear();
     }
     LevelMap::Reset();
     levelHud->HideCombo();
+    // A teardown stays in the scene and ends here.
+    if (road == Clearing::Teardown) return;
     // The restart builds the level again, and with it the spawner registry.
     if (road == Clearing::Leave) SpawnerRegistry::ClearLevel();
 
