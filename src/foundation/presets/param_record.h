@@ -99,6 +99,13 @@ private:
     float float3Mark = 1;
 };
 
+/// The record that a preset writes to. It is a record in every way; a preset keeps its own copy as one of these.
+class PresetRecord : public ParamRecord {
+public:
+    PresetRecord() = default;
+    explicit PresetRecord(const ParamRecord& source) : ParamRecord(source) {}
+};
+
 class ParamEntry : public ChangeTracked {
 public:
     bool GetFlag() const { return flag; }
@@ -115,3 +122,20 @@ private:
     int number = 20;
     bool flag2 = false;
 };
+
+/// What an entry holds, with the same starting values, as plain fields with no change tracking. Nothing uses it yet.
+struct PlainParamEntry {
+    bool flag = false;
+    int number = 20;
+    bool flag2 = false;
+    bool changed = true;
+};
+
+/// A pair of switches for whoever reads presets; both start on.
+struct ParamFlagPair {
+    bool first = true;
+    bool second = true;
+};
+
+/// A type of the presets' family that carries nothing.
+struct ParamPresetTag {};
