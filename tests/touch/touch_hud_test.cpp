@@ -195,7 +195,9 @@ TEST_F(TouchHudTest, TheSirenPanelsFadeInAndOutWithoutAFlash) {
         for (std::size_t i = 0; i < panels.size(); ++i) {
             if (!panels[i]->ActiveSelf()) continue;
             const float now = alpha(panels[i]);
-            if (frame > 0) EXPECT_LE(std::abs(now - last[i]), 0.05F) << panels[i]->Name() << " at frame " << frame;
+            if (frame > 0) {
+                EXPECT_LE(std::abs(now - last[i]), 0.05F) << panels[i]->Name() << " at frame " << frame;
+            }
             if (now == 0 && last[i] > 0) ++turns;
             last[i] = now;
         }
