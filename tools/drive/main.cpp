@@ -30,7 +30,7 @@ usage: recall-drive [options]
   --language 0..9
   --bot idle|careful|reckless|monkey     plays until the level ends (the monkey goes on); after the script, if any
   --script FILE        wait N | key NAME [FRAMES] | pad NAME [FRAMES] | click X Y | touch ID down|move|up X Y [FRAMES]
-                       bot NAME | until FIELD VALUE | expect FIELD VALUE | shot FILE
+                       focus lost|gained | bot NAME | until FIELD VALUE | expect FIELD VALUE | shot FILE
   --frames N           stop after this many at the latest (default: 72000)
   --crowd FACTOR       multiplies the crowd
   --draw               draw every frame, off screen
