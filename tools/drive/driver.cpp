@@ -95,7 +95,7 @@ bool Driver::Play(Bot& bot) {
     bool begun = false;
     do {
         begun |= session.running;
-        // The epilogue leaves for the menu as soon as it is won, without an end state.
+        // The epilogue leaves for the credits as soon as it is won, without an end state.
         const bool left = session.ended && !session.IsLeaving();
         if (begun && (session.GetEndState() != EndState::None || left)) {
             bot.LetGo();
