@@ -128,6 +128,8 @@ TEST_F(HelpersTest, AnchorsAndRulesFollowTheScreen) {
 
     const std::pair<const char*, Vec2> cases[] = {
         {"ScreenAnchor: {offsetY: 100, referenceHeight: 800, scaleMode: Vertical}", {80, 1400}},
+        // Laid out for the window it was made in, so nothing to scale.
+        {"ScreenAnchor: {offsetY: 100, scaleMode: Vertical}", {80, 1500}},
         {"ScreenAnchor: {offsetY: 100, horizontalMode: Right, verticalMode: Bottom}", {1360, 100}},
         {"ScreenSizeLayout: {rules: [{order: 1, customWidth: 1285, setX: true, x: 7, worldSpace: true},"
          " {widthPreset: W800, comparison: Above, setX: true, setY: true, x: 1, y: 2},"

@@ -220,6 +220,7 @@ TEST_F(TouchHudTest, TheUseMarkerRidesOverAMachineInReachOnlyWhileTappingToMove)
     ControlSchemePrefs::SetSchemeByName("VirtualStick");
     Step();
     EXPECT_FALSE(Hud("UseMarker")->ActiveSelf());
+    EXPECT_LT(glm::distance(At("UseMarker"), over), 1) << "it does not go back to its place";
     EXPECT_TRUE(urn->IsFocused());
     EXPECT_FALSE(LooksDisabled("Use"));
     Down(over);
