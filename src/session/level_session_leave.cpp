@@ -77,6 +77,8 @@ void LevelSession::Teardown() {
 }
 
 bool LevelSession::BeginLeaving() {
+    // The restart key also reaches the lost banner in the same frame. A second request would start a second fade,
+    // load the scene twice and clear the one just loaded: only the first counts.
     if (std::exchange(leaving, true)) return false;
     StopRecordingAndTriggers();
     ClearPause();
@@ -155,6 +157,7 @@ void LevelSession::OnSceneUnloading() {
 }
 
 void LevelSession::OfferRestartOnKey() {
+    // A lift that ends during the fade would leave the keys live in the next scene or run.
     if (!leaving) Scheduler::AddTick({this, &LevelSession::StartPollingRestartKeys}, kRestartOfferSeconds);
 }
 

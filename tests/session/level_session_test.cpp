@@ -7,6 +7,7 @@
 #include "foundation/scheduler.h"
 #include "input/touch/control_scheme_prefs.h"
 #include "input/touch/mobile_settings.h"
+#include "npc/brain/npc_brain.h"
 #include "platform/assets/resources.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/time.h"
@@ -268,6 +269,37 @@ TEST_F(LevelSessionTest, TheRestartKeyWorksInAnyFrameOnceAndKeepsTheCrowd) {
     Step(30);
     EXPECT_EQ(CountEvents("level_started"), 2);
     EXPECT_EQ(Positions(), dealt);
+}
+
+TEST_F(LevelSessionTest, AGrabThatEndsWhileTheLevelIsLeftOffersNoRestartAfterwards) {
+    // Grabbed, the player pauses before the lift is over and restarts or quits: the lift ends during the fade.
+    for (const bool quit : {false, true}) {
+        SCOPED_TRACE(quit ? "quit" : "restart");
+        Relaunch();
+        StartLevel(1);
+        const int started = CountEvents("level_started");
+        const int lost = CountEvents("level_lost");
+        CharacterRegistry::GetAllCharacters().back()->brain->TakeCharacter({}, Player());
+        Step(2);
+        Press(Key::Escape);
+        ASSERT_TRUE(Session().paused);
+        for (int item = 0; item < (quit ? 3 : 2); ++item) Press(Key::Down);
+        Press(Key::Return);
+        if (quit) {
+            Step(20);
+            Press(Key::Down);
+            Press(Key::Return);
+            ASSERT_TRUE(Shows(ScreenType::LevelSelect));
+        } else {
+            AwaitNextRun();
+        }
+        Step(100);
+        Press(Key::R);
+        Step(100);
+        EXPECT_EQ(CountEvents("level_started") - started, quit ? 0 : 1);
+        EXPECT_EQ(CountEvents("level_lost"), lost);
+        EXPECT_EQ(Scene::CurrentName(), scenes::kMenu);
+    }
 }
 
 TEST_F(LevelSessionTest, NothingOfOneRunReachesTheNext) {
