@@ -97,6 +97,20 @@ TEST_F(ErrandTest, TheUpdatersPatientsWakeUpAndCanBeReprogrammed) {
     EXPECT_EQ(TreeOf(patient), "Converted");
 }
 
+TEST_F(ErrandTest, ATouristWithNobodyNearNeverPhotographsWhereItAlreadyStands) {
+    StartYard();
+    // Out of reach of the player and the dummy, so that the only one close by is the tourist itself.
+    const CharacterPtr tourist = Add({330, 40}, "Tourist", CharacterRole::Tourist);
+    const auto photographing = [&] { return tourist->IsPlaying(CharacterAnimation::Cheer); };
+    Vec2 lastPlace = tourist->GetPosition();
+    for (int photo = 0; photo < 6; ++photo) {
+        ASSERT_TRUE(StepUntil(photographing, 3600));
+        EXPECT_GT(FlatDistance(tourist->GetPosition(), lastPlace), 30) << "photograph " << photo;
+        lastPlace = tourist->GetPosition();
+        ASSERT_TRUE(StepUntil([&] { return !photographing(); }, 600));
+    }
+}
+
 TEST_F(ErrandTest, OnlyAListenerWhoStaysHearsThePerformerOut) {
     StartYard("{spots: {spot: [[240, 200]]}}");
     ListenForAchievements();
