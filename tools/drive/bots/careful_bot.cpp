@@ -91,9 +91,8 @@ PlayingBot::Plan CarefulBot::Escape(const Situation& now, NavGrid& grid) {
     const int stamina = std::max(level - (Time::FrameCount() - chaseStart), 0) + kMarginFrames;
     EscapePlanner::Route route = escape->Plan(now.here, pursuer, delay, stamina, now.toll);
     sprintNeeded = chasing && FlatDistance(now.here, pursuer) < kSprintWithin;
-    return {.way = std::move(route.way),
-            .run = sprintNeeded || now.IsNearFreshWreck(now.here),
-            .object = route.passage};
+    return {
+        .way = std::move(route.way), .run = sprintNeeded || now.IsNearFreshWreck(now.here), .object = route.passage};
 }
 
 std::optional<PlayingBot::Plan> CarefulBot::Hunt(const Situation& now, NavGrid& grid) const {

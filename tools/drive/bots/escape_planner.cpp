@@ -33,7 +33,8 @@ EscapePlanner::EscapePlanner(NavGrid& grid) : grid(grid), nearestLandmark(NavGri
             const int cell = grid.NearestWalkable(Vec2(x, y));
             // The staff go in and out of a sealed room by a way of their own, and a Warden follows the player in by
             // it: the room is a trap, and only a way out of it is worth taking.
-            if (cell == NavGrid::kNoCell || FlatDistance(NavGrid::CentreOf(cell), Vec2(x, y)) > kLandmarkSpacing / 2.0F ||
+            if (cell == NavGrid::kNoCell ||
+                FlatDistance(NavGrid::CentreOf(cell), Vec2(x, y)) > kLandmarkSpacing / 2.0F ||
                 LevelMap::IsSealedRoomAt(NavGrid::CentreOf(cell)))
                 continue;
             AddLandmark(cell);
