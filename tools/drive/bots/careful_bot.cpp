@@ -41,11 +41,6 @@ PlayingBot::Plan CarefulBot::Choose(const Character& player, NavGrid& grid) {
     escape.reset();
     // There the clock does the work.
     if (LevelScene::GetCurrentCode() == SceneCode::GlasshouseReturn) return LieLow(now);
-    // Ground where the player would be seen at a wreck, or run over, is left by the shortest way before anything
-    // else: a way to the next quarry may cross the whole of it.
-    if (now.TollAt(now.here) >= Situation::kForbidden && now.targets.size() > 1 && Daring() < 1) {
-        return LieLow(now);
-    }
     std::optional<Plan> plan = Hunt(now, grid);
     stalked = plan ? plan->quarry : nullptr;
     if (plan) refuge = NavGrid::kNoCell;
@@ -130,7 +125,8 @@ std::optional<PlayingBot::Plan> CarefulBot::Hunt(const Situation& now, NavGrid& 
 PlayingBot::Plan CarefulBot::LieLow(const Situation& now) {
     constexpr float kCostOfStaying = 300;
     // A refuge is kept for a while, and then unless another is clearly nearer: two about as good, or a door that
-    // hides it only while shut, would have the player turn back and forth between them, and reach neither.
+    // hides it only while shut, would have the player turn back and forth between them, and reach neither. One that
+    // has grown more dangerous is given up at once.
     constexpr float kChangeOfMind = 0.7F;
     constexpr int kFramesCommitted = 60;
     const auto cost = [&](int cell) { return field.Cost(cell) + now.toll[cell] * kCostOfStaying; };
@@ -139,10 +135,11 @@ PlayingBot::Plan CarefulBot::LieLow(const Situation& now) {
         if (best == NavGrid::kNoCell || cost(cell) < cost(best)) best = cell;
     }
     const bool committed = Time::FrameCount() < refugeChosen + kFramesCommitted;
-    if (refuge == NavGrid::kNoCell || field.Cost(refuge) == WalkField::kUnreachable ||
+    if (refuge == NavGrid::kNoCell || field.Cost(refuge) == WalkField::kUnreachable || now.toll[refuge] > refugeToll ||
         (!committed && cost(best) < kChangeOfMind * cost(refuge))) {
         refugeChosen = refuge == best ? refugeChosen : Time::FrameCount();
         refuge = best;
     }
+    refugeToll = now.toll[refuge];
     return {.way = field.WayTo(refuge), .run = true};
 }

@@ -32,6 +32,7 @@ class CarefulBot final : public PlayingBot {
     /// Where the player is lying low.
     int refuge = NavGrid::kNoCell;
     int refugeChosen = 0;
+    float refugeToll = 0;
     /// Set when only a sprint keeps the player ahead.
     bool sprintNeeded = false;
 };
