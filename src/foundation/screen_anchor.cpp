@@ -15,6 +15,10 @@ int ScaleOffset(int offset, int usable, float reference) {
 
 }  // namespace
 
+ScreenAnchor::ScreenAnchor()
+    : referenceWidth(static_cast<float>(Display::GetInstance().WindowSize().width)),
+      referenceHeight(static_cast<float>(Display::GetInstance().WindowSize().height)) {}
+
 void ScreenAnchor::Declare(Settings& settings) {
     settings.Add("horizontalMode", horizontalMode);
     settings.Add("verticalMode", verticalMode);

@@ -13,6 +13,9 @@ NAMED_ENUM(AnchorScaling, Horizontal, Vertical, Both, Neither);
 /// Puts its object at an edge, a corner or the centre of the screen, plus an offset.
 class ScreenAnchor final : public Component {
 public:
+    /// The reference size starts as the window's size at this moment.
+    ScreenAnchor();
+
     void Declare(Settings& settings) override;
 
     void Apply();
@@ -25,8 +28,8 @@ public:
     AnchorScaling scaleMode = AnchorScaling::Neither;
     int offsetX = 0;
     int offsetY = 0;
-    float referenceWidth = kViewWidth;
-    float referenceHeight = kViewHeight;
+    float referenceWidth;
+    float referenceHeight;
 
 private:
     void OnEnable() override;

@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr int kWidestSmall = 1500;
-constexpr int kWidestMedium = 2000;
+constexpr int kMediumAbove = 1500;
+constexpr int kLargeAbove = 2000;
 /// The size that the small class is laid out for; the others are multiples of it.
 constexpr int kSmallWidth = 1280;
 constexpr int kSmallHeight = 800;
@@ -15,7 +15,9 @@ constexpr float kScaleOfClass[] = {1, 1.5F, 2};
 
 }  // namespace
 
-ScreenMetrics::ScreenMetrics() : usableWidth(kViewWidth), usableHeight(kViewHeight) {}
+ScreenMetrics::ScreenMetrics()
+    : usableWidth(Display::GetInstance().WindowSize().width),
+      usableHeight(Display::GetInstance().WindowSize().height) {}
 
 ScreenMetrics& ScreenMetrics::Get() {
     return Service<ScreenMetrics>();
@@ -28,13 +30,13 @@ void ScreenMetrics::Init(Basis basis, int width, int height, float zoom) {
     self.height = basis == Basis::Window ? window.height : height;
     if (basis == Basis::ReferenceSize && Camera::Main()) Camera::Main()->SetZoom(zoom);
 
-    if (self.forceSizeClass) {
-        self.sizeClass = self.forcedSizeClass;
-    } else if (self.width <= kWidestSmall) {
-        self.sizeClass = SizeClass::Small;
+    // A width of exactly kLargeAbove is neither medium nor large, and so counts as small.
+    if (self.width > kMediumAbove && self.width < kLargeAbove) {
+        self.sizeClass = SizeClass::Medium;
     } else {
-        self.sizeClass = self.width <= kWidestMedium ? SizeClass::Medium : SizeClass::Large;
+        self.sizeClass = self.width > kLargeAbove ? SizeClass::Large : SizeClass::Small;
     }
+    if (self.forceSizeClass) self.sizeClass = self.forcedSizeClass;
     self.left = IsWideDesktop() ? CeilToInt(static_cast<float>(window.width - kSmallWidth) / 2) : 0;
     self.bottom = 0;
     self.right = self.width - self.left;

@@ -52,6 +52,7 @@ private:
     int top = 0;
     int centerX = 0;
     int centerY = 0;
+    /// The window's size until the first Init.
     int usableWidth;
     int usableHeight;
     /// Nothing sets it.

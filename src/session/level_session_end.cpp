@@ -104,9 +104,10 @@ void LevelSession::CompleteLevel() {
     ShowVictoryObject(true);
     ChatVoting::Instance().Stop();
     if (Profile().GetSelectedLevel() == level_ids::kEpilogue) {
-        // The epilogue leaves for the level choice at once: its victory tree goes on until the fade is over.
+        // The epilogue leaves at once, through the credits to the level choice: its victory tree goes on until the
+        // fade is over.
         MoveProfileTo(level_ids::kFirst);
-        LeaveToMenu();
+        LeaveToScene(StartMode::LevelSelect, scenes::kCredits);
     }
     StartVictory();
     running = false;

@@ -77,6 +77,8 @@ void LevelSession::Teardown() {
 }
 
 bool LevelSession::BeginLeaving() {
+    // The restart key also reaches the lost banner in the same frame. A second request would start a second fade,
+    // load the scene twice and clear the one just loaded: only the first counts.
     if (std::exchange(leaving, true)) return false;
     StopRecordingAndTriggers();
     ClearPause();
@@ -97,8 +99,6 @@ void LevelSession::ClearLevel(Clearing road) {
     if (road != Clearing::Teardown) {
         attackEnabled = useEnabled = inputEnabled = true;
         alertSource = nullptr;
-    }
-    if (road != Clearing::Teardown) {
         if (const CharacterPtr& player = CharacterRegistry::GetPlayer()) player->GetActions().DisposeAll();
     }
     CharacterRegistry::DespawnAll();
@@ -120,10 +120,12 @@ void LevelSession::ClearLevel(Clearing road) {
         actionBar->Reset();
         comboTracker->StopAll();
         // Or the next level's units would sort bodies that are gone.
-        discoveredBodies.clear();
+        if (road == Clearing::Leave) discoveredBodies.clear();
     }
     LevelMap::Reset();
     levelHud->HideCombo();
+    // A teardown stays in the scene and ends here.
+    if (road == Clearing::Teardown) return;
     // The restart builds the level again, and with it the spawner registry.
     if (road == Clearing::Leave) SpawnerRegistry::ClearLevel();
 
@@ -155,6 +157,7 @@ void LevelSession::OnSceneUnloading() {
 }
 
 void LevelSession::OfferRestartOnKey() {
+    // A lift that ends during the fade would leave the keys live in the next scene or run.
     if (!leaving) Scheduler::AddTick({this, &LevelSession::StartPollingRestartKeys}, kRestartOfferSeconds);
 }
 

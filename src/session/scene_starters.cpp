@@ -11,6 +11,7 @@
 #include "integrations/developer/debug_text_panel.h"
 #include "platform/assets/settings.h"
 #include "platform/core/time.h"
+#include "platform/render/display.h"
 #include "session/achievements/achievement_manager.h"
 #include "session/achievements/platform_services.h"
 #include "session/game_bootstrap.h"
@@ -73,4 +74,13 @@ void MenuSceneStarter::Start() {
 void LevelSceneStarter::Start() {
     Time::SetTimeScale(1);
     GameBootstrap::StartLevel();
+}
+
+void CreditsSceneStarter::Start() {
+    Time::SetTimeScale(1);
+    GameObjectUtil::Init();
+    // The roll's fade and the leave after it run on the scheduler's queues.
+    Scheduler::Init();
+    InitScreenMetrics();
+    Display::GetInstance().cursorVisible = false;
 }

@@ -50,3 +50,9 @@ public:
 private:
     void Start() override;
 };
+
+/// The credits scene's: the roll in the scene does the rest, and leaves for the level choice.
+class CreditsSceneStarter final : public SceneStarter {
+private:
+    void Start() override;
+};

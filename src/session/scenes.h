@@ -9,5 +9,7 @@ inline const SceneName kMenu{"menu"};
 /// One level by itself, without the menus.
 inline const SceneName kLevel{"level"};
 inline const SceneName kIntro{"intro"};
+/// The closing credits, after the last level; they roll on to the level choice.
+inline const SceneName kCredits{"credits"};
 
 }  // namespace scenes

@@ -22,6 +22,7 @@ TEST_F(CommandLineTest, EachProgramSaysWhatIsWrongInOneLineAndExitsAccordingly) 
                           {"quiet-recall --data-dir data", 1, "display"},
                           {"recall-drive --frames 5", 0, R"("screen":10)"},
                           {"recall-drive --level 21", 2, "from 0 to 20"},
+                          {"recall-drive --scene level", 2, "--scene needs --level"},
                           {"recall-drive --script nonsense.txt", 2, "nonsense.txt:2: unknown command 'jump'"},
                           {"recall-drive --script wrong.txt >/dev/null", 1, "wrong.txt:2: screen is 10, not 3"},
                           // A number at the end counts frames, though "F 3" could be read as F3.

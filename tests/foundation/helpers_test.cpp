@@ -99,6 +99,26 @@ TEST_F(HelpersTest, SightGoesPastItsAimPointButNotPastAWall) {
     EXPECT_TRUE(LineOfSight::CanSeeFrom(target, layers::kCharactersMask, {}));
 }
 
+TEST_F(HelpersTest, TheMetricsStartAtTheWindowAndClassTheWidthUnlessForced) {
+    Display::GetInstance().SetResolution({1600, 900}, false);
+    EXPECT_EQ(ScreenMetrics::GetUsableWidth(), 1600) << "before any scene has filled them";
+    EXPECT_EQ(ScreenMetrics::GetUsableHeight(), 900);
+
+    const auto classOf = [](int width) {
+        ScreenMetrics::Init(ScreenMetrics::Basis::ReferenceSize, width, 800, 1);
+        return ScreenMetrics::GetSizeClass();
+    };
+    EXPECT_EQ(classOf(2400), SizeClass::Medium) << "forced";
+    EXPECT_EQ(ScreenMetrics::GetLeft(), 0);
+    ScreenMetrics::SetForcedSizeClass(false, {});
+    const std::pair<int, SizeClass> cases[] = {{1500, SizeClass::Small},
+                                               {1501, SizeClass::Medium},
+                                               {1999, SizeClass::Medium},
+                                               {2000, SizeClass::Small},
+                                               {2001, SizeClass::Large}};
+    for (const auto& [width, sizeClass] : cases) EXPECT_EQ(classOf(width), sizeClass) << width;
+}
+
 TEST_F(HelpersTest, AnchorsAndRulesFollowTheScreen) {
     Display::GetInstance().SetResolution({1440, 1600}, false);
     ScreenMetrics::Init(ScreenMetrics::Basis::Window, 0, 0, 1);
@@ -108,6 +128,8 @@ TEST_F(HelpersTest, AnchorsAndRulesFollowTheScreen) {
 
     const std::pair<const char*, Vec2> cases[] = {
         {"ScreenAnchor: {offsetY: 100, referenceHeight: 800, scaleMode: Vertical}", {80, 1400}},
+        // Laid out for the window it was made in, so nothing to scale.
+        {"ScreenAnchor: {offsetY: 100, scaleMode: Vertical}", {80, 1500}},
         {"ScreenAnchor: {offsetY: 100, horizontalMode: Right, verticalMode: Bottom}", {1360, 100}},
         {"ScreenSizeLayout: {rules: [{order: 1, customWidth: 1285, setX: true, x: 7, worldSpace: true},"
          " {widthPreset: W800, comparison: Above, setX: true, setY: true, x: 1, y: 2},"

@@ -394,7 +394,7 @@ TEST_F(LevelEventTest, AnOverheadSpritesAlphaOutsideAByteIsRefusedWhereItIsWritt
     for (const int alpha : {-1, 256, 1000}) {
         EXPECT_THAT([&] { Spawn("\n{Sprite: events/balloon/body, FlagAlphaSprite: " + std::to_string(alpha) + "}"); },
                     testing::ThrowsMessage<ContentError>(
-                        testing::AllOf(testing::HasSubstr(":2"), testing::HasSubstr("alpha runs from 0 to 255"))))
+                        testing::AllOf(testing::HasSubstr(":2"), testing::HasSubstr("from 0 to 255"))))
             << alpha;
     }
 }

@@ -17,7 +17,7 @@ constexpr int kTraineeLevel = 6;
 class CampaignTest : public MenuTest {
 protected:
     static EndState Outcome() { return LevelSession::Instance().GetEndState(); }
-    /// The epilogue is left for the level choice as soon as it is won, with no end state.
+    /// The epilogue is left for the credits as soon as it is won, with no end state.
     static bool Won(int level) {
         return level == level_ids::kEpilogue ? LevelSession::Instance().completed : Outcome() == EndState::Won;
     }

@@ -7,11 +7,13 @@
 #include "foundation/scheduler.h"
 #include "input/touch/control_scheme_prefs.h"
 #include "input/touch/mobile_settings.h"
+#include "npc/brain/npc_brain.h"
 #include "platform/assets/resources.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/scene.h"
 #include "platform/services/dialogs.h"
 #include "platform/services/files.h"
@@ -176,8 +178,44 @@ TEST_F(LevelSessionTest, TheTutorialAndTheFinaleRunOnThroughTheirIntros) {
     }
     EXPECT_TRUE(Hud("EpilogueTag")->ActiveInHierarchy());
 
+    // The epilogue runs on to the level choice too, by way of the credits.
     KillTargets();
+    EXPECT_TRUE(StepUntil([] { return Scene::CurrentName() == scenes::kCredits; }, 600));
+    EXPECT_TRUE(StepUntil([] { return Scene::CurrentName() == scenes::kMenu; }, 3500));
     EXPECT_TRUE(Shows(ScreenType::LevelSelect));
+    EXPECT_EQ(Profile().GetCurrentLevel(), level_ids::kFirst);
+}
+
+TEST_F(LevelSessionTest, TheEpilogueRollsTheCreditsFadesThemAndOffersTheLevelChoice) {
+    StartLevel(level_ids::kEpilogue);
+    KillTargets();
+    ASSERT_TRUE(StepUntil([] { return Scene::CurrentName() == scenes::kCredits; }, 600));
+    // The profile went back to the start, and was saved, as the level was left.
+    EXPECT_EQ(Profile().GetSelectedLevel(), level_ids::kFirst);
+    EXPECT_EQ(Profile().GetCurrentLevel(), level_ids::kFirst);
+
+    const Ref<GameObject> panel = GameObject::Find("Credits")->FindChild("Panel");
+    const Ref<GameObject> content = panel->FindChild("Content");
+    const Ref<Sprite> night = panel->FindChild("Night")->GetComponent<Sprite>();
+    Step();
+    const float start = content->Position().y;
+    Step(55 * 60 / 2);
+    EXPECT_NEAR(content->Position().y - start, 700, 2) << "half way, half the height";
+    EXPECT_EQ(night->GetColor().a, 1);
+
+    int frames = 0;
+    for (; content->ActiveSelf() && frames < 55 * 60; ++frames) Step();
+    EXPECT_NEAR(frames, 55 * 60 / 2, 2);
+    EXPECT_NEAR(content->Position().y - start, 1400, 1);
+    EXPECT_EQ(Scene::CurrentName(), scenes::kCredits) << "the night fades before the scene is left";
+    Step(10);
+    EXPECT_GT(night->GetColor().a, 0);
+    EXPECT_LT(night->GetColor().a, 0.5);
+
+    ASSERT_TRUE(StepUntil([] { return Scene::CurrentName() == scenes::kMenu; }, 60));
+    EXPECT_TRUE(Shows(ScreenType::LevelSelect));
+    Relaunch();
+    SaveManager::Instance().Load();
     EXPECT_EQ(Profile().GetCurrentLevel(), level_ids::kFirst);
 }
 
@@ -231,6 +269,37 @@ TEST_F(LevelSessionTest, TheRestartKeyWorksInAnyFrameOnceAndKeepsTheCrowd) {
     Step(30);
     EXPECT_EQ(CountEvents("level_started"), 2);
     EXPECT_EQ(Positions(), dealt);
+}
+
+TEST_F(LevelSessionTest, AGrabThatEndsWhileTheLevelIsLeftOffersNoRestartAfterwards) {
+    // Grabbed, the player pauses before the lift is over and restarts or quits: the lift ends during the fade.
+    for (const bool quit : {false, true}) {
+        SCOPED_TRACE(quit ? "quit" : "restart");
+        Relaunch();
+        StartLevel(1);
+        const int started = CountEvents("level_started");
+        const int lost = CountEvents("level_lost");
+        CharacterRegistry::GetAllCharacters().back()->brain->TakeCharacter({}, Player());
+        Step(2);
+        Press(Key::Escape);
+        ASSERT_TRUE(Session().paused);
+        for (int item = 0; item < (quit ? 3 : 2); ++item) Press(Key::Down);
+        Press(Key::Return);
+        if (quit) {
+            Step(20);
+            Press(Key::Down);
+            Press(Key::Return);
+            ASSERT_TRUE(Shows(ScreenType::LevelSelect));
+        } else {
+            AwaitNextRun();
+        }
+        Step(100);
+        Press(Key::R);
+        Step(100);
+        EXPECT_EQ(CountEvents("level_started") - started, quit ? 0 : 1);
+        EXPECT_EQ(CountEvents("level_lost"), lost);
+        EXPECT_EQ(Scene::CurrentName(), scenes::kMenu);
+    }
 }
 
 TEST_F(LevelSessionTest, NothingOfOneRunReachesTheNext) {

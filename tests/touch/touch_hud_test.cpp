@@ -1,3 +1,4 @@
+#include "input/touch/touch_hud.h"
 #include "characters/actions/character_actions.h"
 #include "characters/character_registry.h"
 #include "input/touch/camera_zoom.h"
@@ -194,7 +195,9 @@ TEST_F(TouchHudTest, TheSirenPanelsFadeInAndOutWithoutAFlash) {
         for (std::size_t i = 0; i < panels.size(); ++i) {
             if (!panels[i]->ActiveSelf()) continue;
             const float now = alpha(panels[i]);
-            if (frame > 0) EXPECT_LE(std::abs(now - last[i]), 0.05F) << panels[i]->Name() << " at frame " << frame;
+            if (frame > 0) {
+                EXPECT_LE(std::abs(now - last[i]), 0.05F) << panels[i]->Name() << " at frame " << frame;
+            }
             if (now == 0 && last[i] > 0) ++turns;
             last[i] = now;
         }
@@ -203,6 +206,35 @@ TEST_F(TouchHudTest, TheSirenPanelsFadeInAndOutWithoutAFlash) {
 }
 
 }  // namespace
+
+TEST_F(TouchHudTest, TheUseMarkerRidesOverAMachineInReachOnlyWhileTappingToMove) {
+    StartWith(ControlScheme::TapToMove);
+    const Vec2 home = At("UseMarker");
+    const Ref<UsableObject> urn = AddObject("oil_urn", ObjectType::InstantLethalTrap, kMiddle + Vec2(0, 8));
+    ASSERT_TRUE(StepUntil([&] { return urn->IsFocused(); }, 30));
+    const Vec2 over = At("UseMarker");
+    EXPECT_NEAR(over.x, OnScreen(urn->GetPosition()).x, 1);
+    EXPECT_GT(over.y, OnScreen(urn->GetPosition()).y + 10);
+
+    // The stick hides the marker wherever it was left, and the finger that lands there is no press of it.
+    ControlSchemePrefs::SetSchemeByName("VirtualStick");
+    Step();
+    EXPECT_FALSE(Hud("UseMarker")->ActiveSelf());
+    EXPECT_LT(glm::distance(At("UseMarker"), over), 1) << "it does not go back to its place";
+    EXPECT_TRUE(urn->IsFocused());
+    EXPECT_FALSE(LooksDisabled("Use"));
+    Down(over);
+    EXPECT_FALSE(TouchHud::IsTouchOverUi());
+    Up(over);
+
+    ControlSchemePrefs::SetSchemeByName("TapToMove");
+    Step();
+    EXPECT_TRUE(Hud("UseMarker")->ActiveSelf());
+    EXPECT_LT(glm::distance(At("UseMarker"), over), 1);
+    Place(Player(), {100, 100});
+    ASSERT_TRUE(StepUntil([&] { return !urn->IsFocused(); }, 30));
+    EXPECT_EQ(At("UseMarker"), home);
+}
 
 TEST_F(TouchHudTest, AMachineInReachKeepsItsFocusAndItsActionIconLitEveryFrame) {
     StartWith(ControlScheme::TapToMove);

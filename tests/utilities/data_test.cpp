@@ -64,6 +64,14 @@ TEST_F(PresetTest, APendingPresetIsWrittenOnceAndOnlyRealChangesAreFlagged) {
     EXPECT_FALSE(record.GetChanged());
     record.SetVector2A({1e-4F, 0});
     EXPECT_TRUE(record.GetChanged());
+
+    // A record starts with no text at all, so an empty one is a change; the same text again is not.
+    record.SetChanged(false);
+    record.SetText("");
+    EXPECT_TRUE(record.GetChanged());
+    record.SetChanged(false);
+    record.SetText("");
+    EXPECT_FALSE(record.GetChanged());
 }
 
 }  // namespace

@@ -162,6 +162,8 @@ TEST_F(WebTest, ThePlatformConfigurationFollowsTheDeviceAndTheScene) {
     EXPECT_EQ(config.shownVersionText, "2.4.1");
     EXPECT_FALSE(VersionStatus::IsCurrent());
     EXPECT_EQ(ColorTable::GetColorByName("RED"), Color::FromBytes(254, 52, 52));
+    EXPECT_EQ(ColorTable::GetAccentColor(true), Color::FromBytes(248, 255, 50));
+    EXPECT_EQ(ColorTable::GetAccentColor(false), Color::FromBytes(255, 38, 38));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "session/level_session.h"
 #include "session/profile/save_manager.h"
 #include "session/scenes.h"
+#include "ui/screens/community/workshop_browser_screen.h"
 
 namespace {
 
@@ -30,14 +31,17 @@ Driver::Driver() : listener([this](LogLevel level, std::string_view) { errors +=
 
 Driver::~Driver() = default;
 
-void Driver::ChooseLevel(int id, PlayMode mode) {
+void Driver::ChooseLevel(int id, PlayMode mode, LevelHost host) {
     SaveManager& saves = SaveManager::Instance();
     saves.Load();
     for (int earlier = 1; earlier <= id; ++earlier) saves.GetProfile().UnlockLevel(earlier);
     saves.GetProfile().SetLevel(id);
     saves.Save(SaveMode::LocalOnly);
     LevelSession::SetPlayMode(mode);
-    GameBootstrap::SetStartMode(StartMode::LoadLevel);
+    if (host == LevelHost::Menu) return GameBootstrap::SetStartMode(StartMode::LoadLevel);
+    // The level scene builds the profile's current level, and relies on the menus having brought up the rest.
+    for (int frame = 0; frame < kFramesToStartMenu; ++frame) Engine::Current().Step();
+    WorkshopBrowserScreen::LoadCommunityLevel();
 }
 
 void Driver::ChooseIntro(int index) {
@@ -91,7 +95,7 @@ bool Driver::Play(Bot& bot) {
     bool begun = false;
     do {
         begun |= session.running;
-        // The epilogue leaves for the menu as soon as it is won, without an end state.
+        // The epilogue leaves for the credits as soon as it is won, without an end state.
         const bool left = session.ended && !session.IsLeaving();
         if (begun && (session.GetEndState() != EndState::None || left)) {
             bot.LetGo();

@@ -13,6 +13,9 @@
 class Bot;
 class OffscreenRenderer;
 
+/// Where a chosen level is played: in the menu scene, as the campaign is, or in the scene that holds one level.
+enum class LevelHost { Menu, LevelScene };
+
 /// Steps the running engine without a window, and times it.
 class Driver : public Tracked {
 public:
@@ -22,7 +25,8 @@ public:
     ~Driver();
 
     // Between RegisterGame and the first frame, these change where the game starts.
-    static void ChooseLevel(int id, PlayMode mode);
+    /// The level scene is entered from the menus once they are up, as a community level is; that takes a few frames.
+    static void ChooseLevel(int id, PlayMode mode, LevelHost host = LevelHost::Menu);
     static void ChooseIntro(int index);
     static void ChooseLanguage(int index);
 

@@ -25,10 +25,12 @@ usage: recall-drive [options]
   --data-dir DIR       default: a fresh temporary folder
   --seed N             default: 1
   --level ID [--mode 0..4] | --intro N   default: the title
+  --scene menu|level   where --level plays: in the menus (default), or in the scene that holds one level by itself,
+                       entered from the running menus as a community level is
   --language 0..9
   --bot idle|careful|reckless|monkey     plays until the level ends (the monkey goes on); after the script, if any
   --script FILE        wait N | key NAME [FRAMES] | pad NAME [FRAMES] | click X Y | touch ID down|move|up X Y [FRAMES]
-                       bot NAME | until FIELD VALUE | expect FIELD VALUE | shot FILE
+                       focus lost|gained | bot NAME | until FIELD VALUE | expect FIELD VALUE | shot FILE
   --frames N           stop after this many at the latest (default: 72000)
   --crowd FACTOR       multiplies the crowd
   --draw               draw every frame, off screen
@@ -49,6 +51,7 @@ struct Run {
     int seed = 1;
     std::optional<int> level;
     std::optional<PlayMode> mode;
+    std::optional<LevelHost> host;
     std::optional<int> intro;
     std::optional<int> language;
     std::optional<BotKind> bot;
@@ -69,6 +72,10 @@ Run ReadOptions(CommandLine arguments) {
             run.level = arguments.Int(0, kLastLevel);
         } else if (arguments.Is("--mode")) {
             run.mode = static_cast<PlayMode>(arguments.Int(ToInt(PlayMode::Inspector), ToInt(PlayMode::Wrecker)));
+        } else if (arguments.Is("--scene")) {
+            const std::string scene = arguments.Text();
+            if (scene != "menu" && scene != "level") throw UsageError("--scene is menu or level");
+            run.host = scene == "level" ? LevelHost::LevelScene : LevelHost::Menu;
         } else if (arguments.Is("--intro")) {
             run.intro = arguments.Int(0, kMost);
         } else if (arguments.Is("--language")) {
@@ -98,6 +105,7 @@ Run ReadOptions(CommandLine arguments) {
     }
     if (run.level && run.intro) throw UsageError("--level and --intro do not go together");
     if (run.mode && !run.level) throw UsageError("--mode needs --level");
+    if (run.host && !run.level) throw UsageError("--scene needs --level");
     return run;
 }
 
@@ -142,7 +150,9 @@ bool Drive(const Run& run) {
     RegisterGame(run.launch);
     StartGame();
     if (run.language) Driver::ChooseLanguage(*run.language);
-    if (run.level) Driver::ChooseLevel(*run.level, run.mode.value_or(PlayMode::Inspector));
+    if (run.level) {
+        Driver::ChooseLevel(*run.level, run.mode.value_or(PlayMode::Inspector), run.host.value_or(LevelHost::Menu));
+    }
     if (run.intro) Driver::ChooseIntro(*run.intro);
 
     const std::string failure = run.script ? run.script->Run(driver) : "";

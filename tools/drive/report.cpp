@@ -67,6 +67,7 @@ constexpr std::array kFields{
     FieldSource{"screen", [] { return ToInt(ScreenManager::GetCurrentType()); }},
     FieldSource{"level", [] { return LevelSession::Instance().levelId; }},
     FieldSource{"running", [] { return LevelSession::Instance().running ? 1 : 0; }},
+    FieldSource{"paused", [] { return LevelSession::Instance().paused ? 1 : 0; }},
     FieldSource{"covered", [] { return ScreenManager::IsOverlayVisible() ? 1 : 0; }},
     FieldSource{"end_state", [] { return ToInt(LevelSession::Instance().GetEndState()); }},
     FieldSource{"targets_total",

@@ -10,6 +10,7 @@
 #include "app/command_line.h"
 #include "drive/bots/bot.h"
 #include "drive/driver.h"
+#include "platform/core/engine.h"
 #include "platform/input/input.h"
 
 /// One line's words, taken from the front.
@@ -144,6 +145,15 @@ Script::Command Script::Parse(Words& words) {
         const int frames = words.Empty() ? 1 : words.Number<int>();
         if (frames < 0) words.Fail("a touch cannot last fewer than 0 frames");
         return Events({{TouchEvent{finger, *phase, point}, frames}});
+    }
+    if (verb == "focus") {
+        const std::string change = words.Text();
+        if (change != "lost" && change != "gained") words.Fail("the focus is lost or gained");
+        // As the window tells of it: between two frames, to every component.
+        return [gained = change == "gained"](Driver&) {
+            Engine::Current().SetFocused(gained);
+            return std::string();
+        };
     }
     if (verb == "bot") {
         const std::string name = words.Text();

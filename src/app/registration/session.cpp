@@ -20,7 +20,7 @@ const PrefabName kShareDialog{"touch/share_dialog"};
 }  // namespace
 
 void RegisterSession(ComponentRegistry& components) {
-    components.Add<MenuSceneStarter, LevelSceneStarter, LevelScene, AchievementBanner>();
+    components.Add<MenuSceneStarter, LevelSceneStarter, CreditsSceneStarter, LevelScene, AchievementBanner>();
     Provide<AchievementService>(std::make_shared<LocalAchievementService>());
     Provide<Analytics>(std::make_shared<LocalAnalyticsLog>());
     const bool touch = Service<LaunchOptions>().edition == Edition::Touch;

@@ -22,7 +22,7 @@
 
 void RegisterUtilities(ComponentRegistry& components) {
     components.Add<CellSource, ChildGridBuilder, ColliderSetup, ColliderToggle, SpriteNameToggle, OutlineMeshBuilder>();
-    components.Add<ParamPresetList, BuildInfoSource, FeatureFlagSource, PaletteFlasher>();
+    components.Add<ParamPresetList, ParamPresetMarker, BuildInfoSource, FeatureFlagSource, PaletteFlasher>();
     components.Add<OffsetFollower, ChaseCameraFollow, PointerTiltRotator, HeightShadowAdapter>();
     components.Add<MouseBodyDragger, MaterialShaderSwap, FrameRateLabel, ObjectCycleMenu, RouteLoop, RouteFollower>();
     components

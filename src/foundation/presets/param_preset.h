@@ -29,7 +29,7 @@ struct ParamPreset {
     Vec2 vectorB;
     std::vector<ParamEntry> entries;
     /// Needed whenever something is pending.
-    std::optional<ParamRecord> record;
+    std::optional<PresetRecord> record;
     float weight = 1;
 };
 
@@ -49,3 +49,6 @@ public:
 private:
     std::shared_ptr<std::vector<ParamPreset>> presets = std::make_shared<std::vector<ParamPreset>>();
 };
+
+/// Marks an object in a scene for the presets' sake; it holds and does nothing by itself.
+class ParamPresetMarker final : public Component {};

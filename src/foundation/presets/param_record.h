@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/core/math.h"
@@ -61,8 +62,9 @@ public:
     void SetObjectRef(const Ref<GameObject>& value) { Assign(objectRef, value); }
     bool GetBool6() const { return bool6; }
     void SetBool6(bool value) { Assign(bool6, value); }
-    const std::string& GetText() const { return text; }
-    void SetText(const std::string& value) { Assign(text, value); }
+    /// None until a text is set, so that setting an empty one counts as a change.
+    const std::optional<std::string>& GetText() const { return text; }
+    void SetText(const std::optional<std::string>& value) { Assign(text, value); }
     Vec2 GetVector2B() const { return vector2B; }
     void SetVector2B(Vec2 value) { Assign(vector2B, value); }
     Vec2 GetVector2C() const { return vector2C; }
@@ -92,11 +94,18 @@ private:
     Vec3 vector3A;
     Ref<GameObject> objectRef;
     bool bool6 = false;
-    std::string text;
+    std::optional<std::string> text;
     Vec2 vector2B;
     Vec2 vector2C;
     float float5 = 0;
     float float3Mark = 1;
+};
+
+/// The record that a preset writes to. It is a record in every way; a preset keeps its own copy as one of these.
+class PresetRecord : public ParamRecord {
+public:
+    PresetRecord() = default;
+    explicit PresetRecord(const ParamRecord& source) : ParamRecord(source) {}
 };
 
 class ParamEntry : public ChangeTracked {
@@ -115,3 +124,20 @@ private:
     int number = 20;
     bool flag2 = false;
 };
+
+/// What an entry holds, with the same starting values, as plain fields with no change tracking. Nothing uses it yet.
+struct PlainParamEntry {
+    bool flag = false;
+    int number = 20;
+    bool flag2 = false;
+    bool changed = true;
+};
+
+/// A pair of switches for whoever reads presets; both start on.
+struct ParamFlagPair {
+    bool first = true;
+    bool second = true;
+};
+
+/// A type of the presets' family that carries nothing.
+struct ParamPresetTag {};

@@ -23,6 +23,16 @@ constexpr std::array kColors{NamedColor{"white", Color::FromBytes(255, 255, 255)
                              NamedColor{"red", Color::FromBytes(254, 52, 52), "^#fe3434ff"},
                              NamedColor{"yellow", Color::FromBytes(252, 255, 37), "^#fcff25ff"}};
 
+// The table's other colours and texts, which no name reaches. The first two are the accent's dim and bright colours;
+// each pair of texts marks up the two colours before it.
+constexpr std::array kFurtherColors{Color::FromBytes(255, 38, 38),   Color::FromBytes(248, 255, 50),
+                                    Color::FromBytes(243, 206, 102), Color::FromBytes(255, 38, 38),
+                                    Color::FromBytes(69, 216, 135),  Color::FromBytes(255, 38, 38),
+                                    Color::FromBytes(255, 210, 0),   Color::FromBytes(255, 255, 255)};
+constexpr std::array<std::string_view, 4> kFurtherTexts{"^#45d887ff", "^#ff2626ff", "^#ffd200ff", "^#ffffffff"};
+constexpr const Color& kAccentDim = kFurtherColors[0];
+constexpr const Color& kAccentBright = kFurtherColors[1];
+
 const NamedColor& FindColor(std::string_view name) {
     const auto* found = std::ranges::find(kColors, unicode::ToLower(name), &NamedColor::name);
     return found == kColors.end() ? kColors.front() : *found;
@@ -96,5 +106,5 @@ std::string_view ColorTable::GetTextByName(std::string_view name) {
     return FindColor(name).markup;
 }
 Color ColorTable::GetAccentColor(bool bright) {
-    return bright ? Color::FromBytes(248, 255, 50) : Color::FromBytes(255, 38, 38);
+    return bright ? kAccentBright : kAccentDim;
 }

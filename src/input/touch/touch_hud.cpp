@@ -222,7 +222,7 @@ void TouchHud::UpdateRecordingBlink() {
 }
 
 void TouchHud::ClearUseMarker() {
-    useMarker->SetPosition(useMarkerHome);
+    if (SchemeIs(ControlScheme::TapToMove)) useMarker->SetPosition(useMarkerHome);
     if (const Ref<UsableObject> target = GetUseTarget()) target->SetFocused(false);
 }
 

@@ -153,8 +153,6 @@ void CooldownTrap::Fire() {
 void CooldownTrap::Arm() {
     Log::Info("A cooldown trap has cooled");
     ClearTimers();
-    // Every cooling adds one more readiness call; Watch alone would add it only once.
-    onLivingNear.Add({this, &CooldownTrap::Ready});
     Watch({this, &CooldownTrap::Ready});
 }
 

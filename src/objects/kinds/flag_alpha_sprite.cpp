@@ -1,16 +1,11 @@
 #include "objects/kinds/flag_alpha_sprite.h"
 
-#include "platform/assets/node.h"
 #include "platform/assets/settings.h"
 #include "platform/render/sprite.h"
 #include "platform/services/key_value_store.h"
 
 void FlagAlphaSprite::Declare(Settings& settings) {
     settings.Add("alpha", alpha);
-}
-
-void FlagAlphaSprite::Validate(const Node& where) {
-    if (alpha < 0 || alpha > kOpaque) where.Fail("alpha runs from 0 to 255");
 }
 
 void FlagAlphaSprite::Start() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/scene/component.h"
@@ -11,13 +12,12 @@ public:
     static constexpr std::string_view kOpaqueKey = "OpaqueOverheadSprites";
 
     void Declare(Settings& settings) override;
-    void Validate(const Node& where) override;
 
 private:
-    static constexpr int kOpaque = 255;
+    static constexpr std::uint8_t kOpaque = 255;
 
     void Start() override;
 
-    /// 0..255, refused otherwise when the prefab is read.
-    int alpha = kOpaque;
+    /// The opacity without the flag, out of 255.
+    std::uint8_t alpha = kOpaque;
 };

@@ -74,7 +74,7 @@ void PlayerSetTrap::Use() {
 
 void PlayerSetTrap::Arm() {
     ClearTimers();
-    Watch({this, &PlayerSetTrap::Detonate});
+    WatchAgain({this, &PlayerSetTrap::Detonate});
 }
 
 void ProximityTrap::Init(GameObject& object) {
@@ -115,7 +115,7 @@ void RearmableMine::Use() {
 }
 
 void RearmableMine::Arm() {
-    Watch({this, &RearmableMine::Detonate});
+    WatchAgain({this, &RearmableMine::Detonate});
 }
 
 void RearmableMine::Detonate() {

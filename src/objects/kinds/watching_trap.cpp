@@ -10,8 +10,15 @@ void WatchingTrap::InitWatch(float reach) {
 void WatchingTrap::Watch(const Callback& onFound) {
     if (overlooksPlayer && CharacterRegistry::GetPlayer())
         excludedBodyIds.push_back(CharacterRegistry::GetPlayerBodyId());
-    if (!onLivingNear.Contains(onFound)) onLivingNear.Add(onFound);
+    onLivingNear.Add(onFound);
     Schedule(refreshInterval, {this, &WatchingTrap::LookRound}, Repeat::Yes);
+}
+
+void WatchingTrap::WatchAgain(const Callback& onFound) {
+    // Each setting would add one more call, and a trap set for the third time would go off three times for one
+    // passer-by, taking as many victims.
+    onLivingNear.Remove(onFound);
+    Watch(onFound);
 }
 
 void WatchingTrap::StandDown() {

@@ -6,8 +6,10 @@
 class WatchingTrap : public UsableObject {
 protected:
     void InitWatch(float reach);
-    /// However often it is started, one find calls `onFound` once.
+    /// Every start adds `onFound` once more, so that a find calls it once for each.
     void Watch(const Callback& onFound);
+    /// For a trap that can be set again: however often it is started, one find calls `onFound` once.
+    void WatchAgain(const Callback& onFound);
     virtual void LookRound() { ScanForLiving(); }
     /// Ends the watch and its warning.
     void StandDown();

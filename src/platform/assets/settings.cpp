@@ -63,6 +63,11 @@ void ReadSetting(const Node& node, bool& value) {
 void ReadSetting(const Node& node, int& value) {
     value = node.Int();
 }
+void ReadSetting(const Node& node, std::uint8_t& value) {
+    const int number = node.Int();
+    if (number < 0 || number > UINT8_MAX) node.Fail(fmt::format("expected a byte, from 0 to 255, not {}", number));
+    value = static_cast<std::uint8_t>(number);
+}
 void ReadSetting(const Node& node, float& value) {
     value = node.Float();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <span>
@@ -27,11 +28,11 @@ using Twins = std::unordered_map<const Tracked*, Tracked*>;
 ///         settings.Add("openFrames", openFrames);
 ///     }
 ///
-/// A field may be a bool, int, float, string, Vec2, Vec3, Rect, Color ("#rrggbb[aa]" or a list), NAMED_ENUM,
-/// ContentName or Node; a Ref to an object or component of the same file, written as a path ("Child/Part",
-/// "../Sibling", ".",
-/// "/FromTheTop"); a record with its own Declare; a vector, array, optional or string map of these; or any type with
-/// an overload `void ReadSetting(const Node&, T&)`. A value that is not a map sets the first field.
+/// A field may be a bool, int, byte (std::uint8_t, 0 to 255), float, string, Vec2, Vec3, Rect, Color ("#rrggbb[aa]"
+/// or a list), NAMED_ENUM, ContentName or Node; a Ref to an object or component of the same file, written as a path
+/// ("Child/Part", "../Sibling", ".", "/FromTheTop"); a record with its own Declare; a vector, array, optional or
+/// string map of these; or any type with an overload `void ReadSetting(const Node&, T&)`. A value that is not a map
+/// sets the first field.
 class Settings {
 public:
     template <class T>
@@ -69,6 +70,7 @@ private:
 
 void ReadSetting(const Node& node, bool& value);
 void ReadSetting(const Node& node, int& value);
+void ReadSetting(const Node& node, std::uint8_t& value);
 void ReadSetting(const Node& node, float& value);
 void ReadSetting(const Node& node, double& value);
 void ReadSetting(const Node& node, std::string& value);
