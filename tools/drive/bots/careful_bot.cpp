@@ -12,16 +12,30 @@ constexpr float kExposureCost = 400;
 constexpr float kLoyalty = 60;
 constexpr float kLongestDash = 200;
 constexpr float kAtHand = 30;
+/// Where a Warden about would come running from, to whoever told.
+constexpr float kWardenWatch = 200;
 
 }  // namespace
 
 PlayingBot::Plan CarefulBot::Think(const Character& player, NavGrid& grid) {
+    // Half the breath is kept for when a Warden is at the player's heels; holding the key with none left only
+    // stops it coming back.
+    constexpr float kBreathKept = CharacterParams::kFullStamina / 2;
+    sprintNeeded = false;
+    Plan plan = Choose(player, grid);
+    const float breath = player.params.GetStamina();
+    plan.run &= breath > 0 && (sprintNeeded || breath > kBreathKept);
+    return plan;
+}
+
+PlayingBot::Plan CarefulBot::Choose(const Character& player, NavGrid& grid) {
     const Situation now(player, grid);
     if (std::exchange(targetsLeft, now.targets.size()) != targetsLeft) lastProgress = Time::FrameCount();
     field.Spread(grid, std::array{now.here}, now.toll);
     if (std::optional<Plan> plan = Silence(now, grid)) return *plan;
     if (now.hunted || !now.accusers.empty() || !now.tacklers.empty()) {
         lastProgress = Time::FrameCount();
+        refuge = NavGrid::kNoCell;
         return Escape(now, grid);
     }
     escape.reset();
@@ -29,6 +43,7 @@ PlayingBot::Plan CarefulBot::Think(const Character& player, NavGrid& grid) {
     if (LevelScene::GetCurrentCode() == SceneCode::GlasshouseReturn) return LieLow(now);
     std::optional<Plan> plan = Hunt(now, grid);
     stalked = plan ? plan->quarry : nullptr;
+    if (plan) refuge = NavGrid::kNoCell;
     return plan ? *plan : LieLow(now);
 }
 
@@ -70,9 +85,9 @@ PlayingBot::Plan CarefulBot::Escape(const Situation& now, NavGrid& grid) {
     const int delay = (now.hunted ? 0 : kCallDelay) + (now.wardens.empty() ? kVanDelay : 0);
     const int stamina = std::max(level - (Time::FrameCount() - chaseStart), 0) + kMarginFrames;
     EscapePlanner::Route route = escape->Plan(now.here, pursuer, delay, stamina, now.toll);
-    return {.way = std::move(route.way),
-            .run = (chasing && FlatDistance(now.here, pursuer) < kSprintWithin) || now.IsNearFreshWreck(now.here),
-            .object = route.passage};
+    sprintNeeded = chasing && FlatDistance(now.here, pursuer) < kSprintWithin;
+    return {
+        .way = std::move(route.way), .run = sprintNeeded || now.IsNearFreshWreck(now.here), .object = route.passage};
 }
 
 std::optional<PlayingBot::Plan> CarefulBot::Hunt(const Situation& now, NavGrid& grid) const {
@@ -84,7 +99,11 @@ std::optional<PlayingBot::Plan> CarefulBot::Hunt(const Situation& now, NavGrid& 
         const int cell = grid.NearestWalkable(place);
         if (field.Cost(cell) == WalkField::kUnreachable) continue;
         const float exposure = now.targets.size() == 1 ? 0 : now.Exposure(*target);
-        const bool safe = exposure <= Daring();
+        // With a Warden about, whoever tells brings it straight over: the player waits for it to leave.
+        const auto wardenNear = [place](Vec2 warden) { return FlatDistance(warden, place) < kWardenWatch; };
+        const bool unwatched =
+            now.targets.size() == 1 || Daring() >= 1 || std::ranges::none_of(now.wardens, wardenNear);
+        const bool safe = exposure <= Daring() && unwatched;
         const bool atHand = safe && FlatDistance(now.here, place) < kAtHand;
         // There is no loitering beside a wreck.
         if (!safe && now.IsNearFreshWreck(place)) continue;
@@ -103,15 +122,24 @@ std::optional<PlayingBot::Plan> CarefulBot::Hunt(const Situation& now, NavGrid& 
     return plan;
 }
 
-PlayingBot::Plan CarefulBot::LieLow(const Situation& now) const {
+PlayingBot::Plan CarefulBot::LieLow(const Situation& now) {
     constexpr float kCostOfStaying = 300;
-    int refuge = NavGrid::kNoCell;
-    float best = WalkField::kUnreachable;
+    // A refuge is kept for a while, and then unless another is clearly nearer: two about as good, or a door that
+    // hides it only while shut, would have the player turn back and forth between them, and reach neither. One that
+    // has grown more dangerous is given up at once.
+    constexpr float kChangeOfMind = 0.7F;
+    constexpr int kFramesCommitted = 60;
+    const auto cost = [&](int cell) { return field.Cost(cell) + now.toll[cell] * kCostOfStaying; };
+    int best = NavGrid::kNoCell;
     for (int cell = 0; cell < NavGrid::kCells; ++cell) {
-        const float cost = field.Cost(cell) + now.toll[cell] * kCostOfStaying;
-        if (cost >= best) continue;
-        best = cost;
-        refuge = cell;
+        if (best == NavGrid::kNoCell || cost(cell) < cost(best)) best = cell;
     }
+    const bool committed = Time::FrameCount() < refugeChosen + kFramesCommitted;
+    if (refuge == NavGrid::kNoCell || field.Cost(refuge) == WalkField::kUnreachable || now.toll[refuge] > refugeToll ||
+        (!committed && cost(best) < kChangeOfMind * cost(refuge))) {
+        refugeChosen = refuge == best ? refugeChosen : Time::FrameCount();
+        refuge = best;
+    }
+    refugeToll = now.toll[refuge];
     return {.way = field.WayTo(refuge), .run = true};
 }

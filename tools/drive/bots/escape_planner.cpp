@@ -1,5 +1,6 @@
 #include "drive/bots/escape_planner.h"
 
+#include "characters/rooms/level_map.h"
 #include "objects/kinds/passages.h"
 
 namespace {
@@ -30,7 +31,11 @@ EscapePlanner::EscapePlanner(NavGrid& grid) : grid(grid), nearestLandmark(NavGri
     for (int y = kLandmarkSpacing / 2; y < kViewHeight; y += kLandmarkSpacing) {
         for (int x = kLandmarkSpacing / 2; x < kViewWidth; x += kLandmarkSpacing) {
             const int cell = grid.NearestWalkable(Vec2(x, y));
-            if (cell == NavGrid::kNoCell || FlatDistance(NavGrid::CentreOf(cell), Vec2(x, y)) > kLandmarkSpacing / 2.0F)
+            // The staff go in and out of a sealed room by a way of their own, and a Warden follows the player in by
+            // it: the room is a trap, and only a way out of it is worth taking.
+            if (cell == NavGrid::kNoCell ||
+                FlatDistance(NavGrid::CentreOf(cell), Vec2(x, y)) > kLandmarkSpacing / 2.0F ||
+                LevelMap::IsSealedRoomAt(NavGrid::CentreOf(cell)))
                 continue;
             AddLandmark(cell);
         }
@@ -56,6 +61,7 @@ void EscapePlanner::AddPassages() {
         const std::array<Vec2, 2> exits = passage->GetExits();
         for (std::size_t side = 0; side < exits.size(); ++side) {
             if (FlatDistance(exits[side], passage->GetUsePoint()) > kFarthestMouth) continue;
+            if (LevelMap::IsSealedRoomAt(exits[1 - side])) continue;
             Landmark& mouth = AddLandmark(grid.NearestWalkable(exits[side]));
             mouth.passage = object;
             mouth.exit = grid.NearestWalkable(exits[1 - side]);

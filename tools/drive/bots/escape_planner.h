@@ -8,7 +8,7 @@ class UsableObject;
 
 /// Finds the way that keeps the player ahead of a pursuer the longest, by playing chases through. It tries every
 /// route of two legs between landmarks, with a passage in between if there is one, against a pursuer who always heads
-/// for where the player is.
+/// for where the player is. No leg ends in a sealed room, and no passage is taken into one.
 class EscapePlanner {
 public:
     struct Route {
