@@ -47,8 +47,8 @@ void ScrollRoll::Play() {
 }
 
 void ScrollRoll::Finish() {
-    Object().FindPath(kContent)->SetActive(false);
     FadeOutAndHide(Object().FindChild(kPanel), kPanelFade, {this, [] { LevelSession::Instance().LeaveToMenu(); }});
+    Object().FindPath(kContent)->SetActive(false);
 }
 
 void FocusLossPause::Update() {
