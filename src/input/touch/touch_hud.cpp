@@ -42,6 +42,8 @@ constexpr float kMarkerLeftPlace = 30;
 
 struct HudLinks {
     Ref<TouchHud> instance;
+    /// Taken afresh on every frame the HUD shows.
+    CharacterPtr player;
     Ref<HintPopup> hintPopup;
     Ref<UsableObject> useTarget;
     bool touchOverUi = false;
@@ -64,8 +66,8 @@ bool SchemeIs(ControlScheme scheme) {
     return MobileSettings::GetControlScheme() == scheme;
 }
 
-void ShowAvailable(Button& button, bool available) {
-    button.SetState(available ? ButtonLook::Normal : ButtonLook::Disabled);
+ButtonLook AvailableLook(bool available) {
+    return available ? ButtonLook::Normal : ButtonLook::Disabled;
 }
 
 Vec2 MarkerPointFor(Vec2 object) {
@@ -138,7 +140,8 @@ void TouchHud::ShowLevelHint() {
 
 void TouchHud::Start() {
     SetInstance(this);
-    const auto part = [this](std::string_view path) { return Object().FindPath(path); };
+    root = GameObject::Find(kHudName);
+    const auto part = [this](std::string_view path) { return root->FindPath(path); };
     stickElements = {part("Knob"), part("Stick"), part("Strike"), part("Extras"), part("Use"), part("Carry")};
     TouchHudState::Get().stickKnob = part("Knob");
     useButton = part("Use")->GetComponent<Button>();
@@ -163,7 +166,8 @@ void TouchHud::Start() {
 
 void TouchHud::Update() {
     if (IsShown()) {
-        ShowElements(*CharacterRegistry::GetPlayer());
+        Links().player = CharacterRegistry::GetPlayer();
+        ShowElements();
     } else {
         HideElements();
     }
@@ -174,10 +178,11 @@ bool TouchHud::IsShown() const {
            !ScreenManager::IsOverlayVisible() && !IsVisible(ScreenType::LevelResult);
 }
 
-void TouchHud::ShowElements(const Character& player) {
+void TouchHud::ShowElements() {
+    Character& player = *Links().player;
     const CharacterState& state = player.state;
     PlaceActionsButton();
-    if (!std::exchange(actionsSettled, true)) RefreshActionsButton();
+    if (!std::exchange(actionsSettled, true)) actionsButton->SetActive(player.GetActions().HasReady());
     labelPanel->SetActive(!IsTutorial());
     GameObjectUtil::SetActive(recordGroup, OptionPrefs::GetTouchItemVisible());
     UpdateRecordingBlink();
@@ -185,8 +190,10 @@ void TouchHud::ShowElements(const Character& player) {
     ShowStick(SchemeIs(ControlScheme::VirtualStick) && !PauseMenu::IsOpen() &&
               !(state.IsKnockedOut() && state.IsEffectLocked()));
     const Ref<PlayerController> control = CharacterRegistry::GetPlayerComponent();
-    ShowAvailable(*carryButton, state.GetLinkedCharacter() || (control && control->GetHighlightedCharacter()));
-    ShowAvailable(*useButton, static_cast<bool>(GetUseTarget()));
+    carryState = AvailableLook(state.GetLinkedCharacter() || (control && control->GetHighlightedCharacter()));
+    useState = AvailableLook(static_cast<bool>(GetUseTarget()));
+    carryButton->SetState(carryState);
+    useButton->SetState(useState);
 
     useMarker->SetActive(SchemeIs(ControlScheme::TapToMove) && !state.IsKnockedOut() &&
                          !TouchHudState::Get().useRequested);

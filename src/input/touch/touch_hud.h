@@ -5,8 +5,8 @@
 #include "foundation/action_queue.h"
 #include "platform/core/math.h"
 #include "platform/scene/component.h"
+#include "platform/widgets/button.h"
 
-class Button;
 class Character;
 class UsableObject;
 
@@ -42,7 +42,7 @@ private:
     int UpdateOrder() const override { return 2; }
 
     bool IsShown() const;
-    void ShowElements(const Character& player);
+    void ShowElements();
     void HideElements();
     void ShowStick(bool shown);
     void PlaceActionsButton();
@@ -50,10 +50,15 @@ private:
     void ClearUseMarker();
     void ShowUseMarker();
 
+    /// The object named for the HUD in the scene; the elements below are found under it.
+    Ref<GameObject> root;
     /// The knob, three further parts, and the use and carry buttons.
     std::array<Ref<GameObject>, 6> stickElements;
     Ref<Button> useButton;
     Ref<Button> carryButton;
+    /// What the two buttons were last set to: normal when there is something to do, else disabled.
+    ButtonLook carryState = ButtonLook::Normal;
+    ButtonLook useState = ButtonLook::Normal;
     Ref<GameObject> actionsAnchor;
     Ref<GameObject> actionsButton;
     Ref<GameObject> labelPanel;
