@@ -183,21 +183,22 @@ void TouchHud::ShowElements() {
     const CharacterState& state = player.state;
     PlaceActionsButton();
     if (!std::exchange(actionsSettled, true)) actionsButton->SetActive(player.GetActions().HasReady());
-    labelPanel->SetActive(!IsTutorial());
+    ShowStick(SchemeIs(ControlScheme::VirtualStick) && !PauseMenu::IsOpen() &&
+              !(state.IsKnockedOut() && state.IsEffectLocked()));
     GameObjectUtil::SetActive(recordGroup, OptionPrefs::GetTouchItemVisible());
     UpdateRecordingBlink();
 
-    ShowStick(SchemeIs(ControlScheme::VirtualStick) && !PauseMenu::IsOpen() &&
-              !(state.IsKnockedOut() && state.IsEffectLocked()));
     const Ref<PlayerController> control = CharacterRegistry::GetPlayerComponent();
     carryState = AvailableLook(state.GetLinkedCharacter() || (control && control->GetHighlightedCharacter()));
     useState = AvailableLook(static_cast<bool>(GetUseTarget()));
     carryButton->SetState(carryState);
     useButton->SetState(useState);
 
-    useMarker->SetActive(SchemeIs(ControlScheme::TapToMove) && !state.IsKnockedOut() &&
-                         !TouchHudState::Get().useRequested);
+    useMarker->SetActive(!state.IsKnockedOut() && !TouchHudState::Get().useRequested);
+    labelPanel->SetActive(!IsTutorial());
     ShowUseMarker();
+    // With the stick the marker stays hidden: the use button stands in for it.
+    if (SchemeIs(ControlScheme::VirtualStick)) useMarker->SetActive(false);
 }
 
 void TouchHud::HideElements() {
