@@ -114,7 +114,13 @@ Ref<UsableObject> TouchHud::GetUseTarget() {
 
 void TouchHud::SetUseTarget(const Ref<UsableObject>& object) {
     Links().useTarget = object;
-    if (const Ref<TouchHud> hud = GetInstance()) hud->ShowUseMarker();
+    const Ref<TouchHud> hud = GetInstance();
+    if (!hud) return;
+    if (object) {
+        hud->ShowUseMarker();
+    } else {
+        hud->ClearUseMarker();
+    }
 }
 
 void TouchHud::RefreshActionsButton() {
@@ -140,28 +146,33 @@ void TouchHud::ShowLevelHint() {
 
 void TouchHud::Start() {
     SetInstance(this);
+    actionsSettled = levelEnded = false;
     root = GameObject::Find(kHudName);
+    actionsAnchor = GameObject::Find(kActionsAnchor);
     const auto part = [this](std::string_view path) { return root->FindPath(path); };
-    stickElements = {part("Knob"), part("Stick"), part("Strike"), part("Extras"), part("Use"), part("Carry")};
-    TouchHudState::Get().stickKnob = part("Knob");
-    useButton = part("Use")->GetComponent<Button>();
-    carryButton = part("Carry")->GetComponent<Button>();
-    recordGroup = part("Record");
-    recordIndicator = part("Record/Indicator");
-    useMarker = part("UseMarker");
-    useMarkerHome = useMarker->Position();
 
     labelPanel = part("LabelPanel");
+    labelPanel->SetActive(false);
     NguiTextLabel(labelPanel->FindChild(hud_names::kLabel)).SetText(LocalizedText::GetUpper(kPanelText));
 
-    actionsAnchor = GameObject::Find(kActionsAnchor);
     actionsButton = part("Actions");
+    stickElements = {part("Knob"), part("Stick"), part("Strike"), part("Extras"), part("Carry"), part("Use")};
+    TouchHudState::Get().stickKnob = part("Knob");
+    recordGroup = part("Record");
+    recordIndicator = part("Record/Indicator");
+
+    carryButton = part("Carry")->GetComponent<Button>();
+    useButton = part("Use")->GetComponent<Button>();
+    RefreshActionsButton();
+
     actionsButton->GetComponent<Button>()->onClick.Add({this, &TouchHud::ShowLevelHint});
     // Only the tutorial names the button; elsewhere it is a bare icon.
     const Ref<GameObject> actionsLabel = actionsButton->FindChild(hud_names::kLabel);
     actionsLabel->SetActive(IsTutorial());
     if (IsTutorial()) NguiTextLabel(actionsLabel).SetText(LocalizedText::GetUpper(kActionsText));
-    HideElements();
+
+    useMarker = part("UseMarker");
+    useMarkerHome = useMarker->Position();
 }
 
 void TouchHud::Update() {
@@ -202,8 +213,9 @@ void TouchHud::ShowElements() {
 }
 
 void TouchHud::HideElements() {
-    ShowStick(false);
-    for (const Ref<GameObject>& element : {useMarker, labelPanel, actionsButton, recordGroup}) {
+    const auto& [knob, part1, part2, part3, carry, use] = stickElements;
+    for (const Ref<GameObject>& element :
+         {useMarker, labelPanel, actionsButton, knob, part1, carry, part2, part3, use, recordGroup}) {
         GameObjectUtil::SetActive(element, false);
     }
 }

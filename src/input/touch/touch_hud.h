@@ -52,7 +52,7 @@ private:
 
     /// The object named for the HUD in the scene; the elements below are found under it.
     Ref<GameObject> root;
-    /// The knob, three further parts, and the use and carry buttons.
+    /// The knob, three further parts, and the carry and use buttons.
     std::array<Ref<GameObject>, 6> stickElements;
     Ref<Button> useButton;
     Ref<Button> carryButton;
