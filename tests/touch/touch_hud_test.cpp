@@ -86,7 +86,12 @@ TEST_F(TouchHudTest, EachSchemeShowsItsOwnControlsAndThePauseScreenOnlyThePauseB
     Step();
     EXPECT_EQ(Shown(), "UseMarker Pause Record ");
 
-    TapAt(At("Pause"));
+    // It pauses on the press; the finger then slides off onto the level, and its lift is no tap there.
+    const Vec2 pause = At("Pause"), onLevel = OnScreen(kMiddle + Vec2(30, -20));
+    Down(pause);
+    EXPECT_TRUE(LevelSession::Instance().paused);
+    Move(onLevel);
+    Up(onLevel);
     EXPECT_TRUE(LevelSession::Instance().paused);
     // The HUD hides all but its pause button.
     EXPECT_EQ(Shown(), "Pause ");
