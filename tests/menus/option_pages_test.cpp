@@ -141,6 +141,17 @@ TEST_F(OptionPagesTest, ThePauseScreenExplainsTheDeviceInUse) {
     EXPECT_THAT(partsShown(), testing::ElementsAre("Gamepad"));
 }
 
+TEST_F(OptionPagesTest, TheDesktopLegendIsTheKeyboardWhicheverTouchSchemeIsStored) {
+    StartAtMap(2);
+    const std::pair<ControlScheme, std::string_view> cases[] = {{ControlScheme::Gamepad, "Gamepad"},
+                                                                {ControlScheme::TapToMove, "Keyboard"},
+                                                                {ControlScheme::VirtualStick, "Keyboard"},
+                                                                {kUnknownScheme, "Keyboard"}};
+    for (const auto& [scheme, part] : cases) {
+        EXPECT_THAT(LegendShownFor(scheme), testing::ElementsAre(part)) << static_cast<int>(scheme);
+    }
+}
+
 TEST_F(OptionPagesTest, TheHintsKeyThatBothPicturesLightHasItsRow) {
     StartAtMap(2);
     for (const ControlScheme scheme : {ControlScheme::VirtualStick, ControlScheme::Gamepad}) {
