@@ -22,7 +22,7 @@ namespace {
 
 class OptionPagesTest : public MenuTest {
 protected:
-    enum HubRow { Settings, Extras, Chat, Languages, About };
+    enum HubRow { Settings, Controls, Extras, Languages, Chat, About };
 
     void OpenFromHub(HubRow row, int progress = 2) {
         StartAtMap(progress);
@@ -64,6 +64,43 @@ protected:
 
 /// Stored by no version of the game.
 constexpr auto kUnknownScheme = static_cast<ControlScheme>(5);
+
+TEST_F(OptionPagesTest, EachHubRowOpensItsOwnPageAndEveryPageComesBackToTheHub) {
+    const struct {
+        HubRow row;
+        std::string_view caption;
+        std::string_view opens;
+    } rows[] = {
+        {Settings, "SETTINGS", "display_sound"},  {Controls, "CONTROLS", "controls"},
+        {Extras, "CASE HISTORY", "extras"},       {Languages, "LANGUAGE", "language"},
+        {Chat, "AUDIENCE VOTING", "two_answers"}, {About, "ABOUT", "about"},
+    };
+    OpenFromHub(Settings);
+    Press(Key::Escape);
+    ASSERT_EQ(Page().GetItems().size(), 7U);
+    EXPECT_EQ(Page().GetBackItem(), Item(6));
+    Press(Key::Return);
+    for (const auto& [row, caption, opens] : rows) {
+        SCOPED_TRACE(caption);
+        EXPECT_EQ(PageName(), opens);
+        Press(Key::Escape);
+        ASSERT_EQ(PageName(), "options");
+        EXPECT_EQ(Item(row)->GetLabels().text.GetText(), caption);
+        EXPECT_EQ(Highlighted(), row);
+        Press(Key::Down);
+        Press(Key::Return);
+    }
+    EXPECT_EQ(PageName(), "main_menu") << "the last row is the way back";
+}
+
+TEST_F(OptionPagesTest, TheHubsControlsPageShowsTheKeyboardAndABackItemBesideIt) {
+    OpenFromHub(Controls);
+    ASSERT_EQ(PageName(), "controls");
+    EXPECT_TRUE(GameObject::Find("controls/Legend/Keyboard")->ActiveInHierarchy());
+    EXPECT_TRUE(Item(0)->GetRoot()->ActiveInHierarchy());
+    Click(Item(0));
+    EXPECT_EQ(PageName(), "options");
+}
 
 TEST_F(OptionPagesTest, DisplayAndSoundAreStoredAtOnceAndTheWindowFollowsAtTheNextStart) {
     OpenFromHub(Settings);
