@@ -1,9 +1,13 @@
 #include "foundation/game_settings.h"
+#include "foundation/scene_changer.h"
+#include "input/prompts/control_scheme_manager.h"
 #include "input/touch/mobile_settings.h"
 #include "menus/dialogs/scene_load_dialog.h"
 #include "menus/pages/options/language_pages.h"
 #include "menus/pages/options/sound_options_pages.h"
 #include "platform/input/input.h"
+#include "platform/render/sprite_animator.h"
+#include "platform/scene/game_object.h"
 #include "session/level_session.h"
 #include "session/profile/save_manager.h"
 #include "support/menu_test.h"
@@ -171,5 +175,71 @@ TEST_F(TouchMenuTest, TheSchemeCyclesFromTheOneShownAndOffersAPadOnlyWhileThereI
     Tap(caption);
     EXPECT_EQ(MobileSettings::GetControlScheme(), ControlScheme::VirtualStick);
 }
+
+/// Which glyphs the hints and answers show: those of the keys, of a pad, or none on a touch screen.
+struct GlyphCase {
+    Edition edition;
+    bool pad;
+    std::string_view glyphs;
+};
+
+class ButtonGlyphsTest : public MenuTest, public testing::WithParamInterface<GlyphCase> {
+protected:
+    ButtonGlyphsTest() { options.edition = GetParam().edition; }
+
+    /// The clip of an icon that can be seen, and "" for one that cannot.
+    static std::string Shown(const Ref<GameObject>& icon) {
+        if (!icon || !icon->ActiveInHierarchy()) return "";
+        return std::string(icon->GetComponent<SpriteAnimator>()->CurrentClipName());
+    }
+    static std::string Shown(const Ref<MenuItem>& item) { return Shown(item->GetRoot()->FindChild("Icon")); }
+};
+
+TEST_P(ButtonGlyphsTest, HintsAndAnswersNameOnlyTheDeviceInUse) {
+    if (GetParam().pad) Input::Push(PadPlugEvent{.attached = true, .name = "Acme pad"});
+    StartAtMap(2);
+    ASSERT_EQ(ControlSchemeManager::GetInstance().GetScheme() == InputScheme::Gamepad, GetParam().pad);
+    const bool touch = GetParam().edition == Edition::Touch;
+    std::vector<std::string> glyphs;
+
+    Press(Key::Return);
+    ASSERT_EQ(PageName(), "play_modes");
+    glyphs.push_back(Shown(Page().GetBackItem()));
+    Press(Key::Escape);
+    ASSERT_EQ(PageName(), "level_list");
+
+    MainMenuScreen& menu = *ScreenManager::Get<MainMenuScreen>();
+    MenuPage& settings = touch ? static_cast<MenuPage&>(menu.GetMobileSoundPage()) : menu.GetDisplaySoundPage();
+    settings.ShowAnimated();
+    Step(2);
+    for (const std::string_view hint : {"Confirm", "Back"}) {
+        glyphs.push_back(Shown(settings.GetRoot()->FindPath("List/Footer")->FindChild(hint)->FindChild("Icon")));
+    }
+    settings.HideAnimated();
+    Step(2);
+
+    SceneChanger::RequestNewGame();
+    Step(2);
+    ASSERT_EQ(PageName(), "two_answers");
+    for (const Ref<MenuItem>& answer : {Page().GetBackItem(), Page().GetDefaultItem()}) {
+        glyphs.push_back(Shown(answer));
+        // Beside its glyph, or in the middle without one.
+        EXPECT_EQ(answer->GetLabels().text.GetGameObject()->LocalPosition().x == 0, GetParam().glyphs.empty());
+    }
+
+    if (GetParam().glyphs.empty()) {
+        EXPECT_THAT(glyphs, testing::Each(testing::IsEmpty()));
+    } else {
+        EXPECT_THAT(glyphs, testing::Each(testing::StartsWith(GetParam().glyphs)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ButtonGlyphsTest,
+                         testing::Values(GlyphCase{Edition::Desktop, false, "Key"},
+                                         GlyphCase{Edition::Touch, false, ""}, GlyphCase{Edition::Touch, true, "Pad"}),
+                         [](const auto& run) {
+                             return std::string(run.param.edition == Edition::Touch ? "Touch" : "Desktop") +
+                                    (run.param.pad ? "WithAPad" : "");
+                         });
 
 }  // namespace

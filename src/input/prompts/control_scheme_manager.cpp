@@ -31,6 +31,10 @@ void ControlSchemeManager::ApplyScheme(InputScheme wanted) {
     scheme = wanted;
 }
 
+bool ControlSchemeManager::ShowsGlyphs() const {
+    return !MobileSettings::IsMobile() || scheme == InputScheme::Gamepad;
+}
+
 const IInputPrompts& ControlSchemeManager::Prompts() const {
     if (scheme == InputScheme::Gamepad) return gamepad;
     return keyboard;

@@ -20,6 +20,8 @@ public:
     void SetScheme(InputScheme wanted);
     void ApplyScheme(InputScheme wanted);
     InputScheme GetScheme() const { return scheme; }
+    /// A touch screen has no keys to name: there a glyph is shown only while the scheme is the pad's.
+    bool ShowsGlyphs() const;
 
     PromptIcon GetIcon0() const { return Prompts().Strike(); }
     PromptIcon GetIcon1() const { return Prompts().Carry(); }

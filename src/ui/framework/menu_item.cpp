@@ -28,6 +28,7 @@ void MenuItem::Init(const Ref<GameObject>& object, Callback press, Callback high
     lockedLook = GameObjectUtil::FindChild(looks, menu_names::kLockedLook);
     marker = root->FindChild(menu_names::kMarker);
     labels = LabelPair(root);
+    captionShift = 0;
 
     pickingTarget = std::make_shared<TapTarget>(root);
     pickingTarget->onStarted = {this, [this](const GestureEvent&) { OnTouchDown(); }};
@@ -107,6 +108,21 @@ void MenuItem::HideMarker() {
 
 void MenuItem::PlayAnimation(std::string_view clip) {
     SpriteWidget(GameObjectUtil::FindChild(root, menu_names::kIcon)).SetSprite(clip);
+}
+
+void MenuItem::SetIconShown(bool shown) {
+    const Ref<GameObject> icon = GameObjectUtil::FindChild(root, menu_names::kIcon);
+    if (!icon || icon->ActiveSelf() == shown) return;
+    icon->SetActive(shown);
+    const Ref<GameObject>& caption = labels.text.GetGameObject();
+    const float shift = shown ? -captionShift : (caption ? caption->LocalPosition().x : 0);
+    captionShift += shift;
+    for (const TextLabel* label : {&labels.text, &labels.shadow}) {
+        if (const Ref<GameObject>& object = label->GetGameObject()) {
+            const Vec3 at = object->LocalPosition();
+            object->SetLocalPosition({at.x - shift, at.y, at.z});
+        }
+    }
 }
 
 std::string MenuItem::GetName() const {

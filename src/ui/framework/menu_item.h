@@ -62,6 +62,8 @@ public:
     void HideMarker();
     /// Plays the clip on the item's icon, if it has both.
     void PlayAnimation(std::string_view clip);
+    /// Without its icon, the caption that stood beside it moves into the middle of the item.
+    void SetIconShown(bool shown);
 
     const Ref<GameObject>& GetRoot() const { return root; }
     const LabelPair& GetLabels() const { return labels; }
@@ -100,4 +102,6 @@ private:
     bool hoverHighlight = true;
     bool highlighted = false;
     bool tapped = false;
+    // How far the caption moved when the icon was hidden.
+    float captionShift = 0;
 };

@@ -5,7 +5,6 @@
 #include "foundation/game_object_util.h"
 #include "foundation/scheduler.h"
 #include "input/prompts/control_scheme_manager.h"
-#include "input/touch/mobile_settings.h"
 #include "menus/popups/popup_list.h"
 #include "platform/scene/game_object.h"
 #include "ui/framework/menu_input_focus.h"
@@ -112,16 +111,14 @@ void MenuPage::SetListed(MenuItem& item, bool listed) {
 
 void MenuPage::RefreshPromptIcons() {
     const ControlSchemeManager& prompts = ControlSchemeManager::GetInstance();
-    if (defaultItem) defaultItem->PlayAnimation(prompts.GetText0());
-    if (backItem) backItem->PlayAnimation(prompts.GetText1());
-    if (actionItem) actionItem->PlayAnimation(prompts.GetText2());
-}
-
-void MenuPage::RefreshFooter() {
-    const Ref<GameObject> footer = GetRoot()->FindPath("List/Footer");
-    if (!footer) return;
-    footer->SetActive(!MobileSettings::IsMobile() || MenuInputFocus::IsPadActive());
-    SetFooterIcons();
+    const auto dress = [&prompts](const Ref<MenuItem>& item, const std::string& clip) {
+        if (!item) return;
+        item->PlayAnimation(clip);
+        item->SetIconShown(prompts.ShowsGlyphs());
+    };
+    dress(defaultItem, prompts.GetText0());
+    dress(backItem, prompts.GetText1());
+    dress(actionItem, prompts.GetText2());
 }
 
 void MenuPage::SetFooterIcons() {
@@ -130,6 +127,7 @@ void MenuPage::SetFooterIcons() {
     const ControlSchemeManager& prompts = ControlSchemeManager::GetInstance();
     SpriteWidget(footer->FindPath("Confirm/Icon")).SetSprite(prompts.GetText0());
     SpriteWidget(footer->FindPath("Back/Icon")).SetSprite(prompts.GetText1());
+    footer->SetActive(prompts.ShowsGlyphs());
 }
 
 void MenuPage::MoveSelection(int direction) {

@@ -87,11 +87,9 @@ protected:
     void SetBackItem(MenuItem& item) { backItem = item; }
     void SetDefaultItem(MenuItem& item) { defaultItem = item; }
     void SetActionItem(MenuItem& item) { actionItem = item; }
-    /// Shows on each of those three the key or button that presses it.
+    /// Shows on each of those three the key or button that presses it, where there is one to show.
     void RefreshPromptIcons();
-    /// The same for the hints along the bottom, if the page has them. A finger needs none.
-    void RefreshFooter();
-    /// Only the hints' icons, for a page that sets them once.
+    /// The same for the hints along the bottom, if the page has them: without a key or button to name, they are hidden.
     void SetFooterIcons();
     /// Lets a loose item join the list, beyond the reach of navigation, or leave it again.
     void SetListed(MenuItem& item, bool listed);

@@ -16,7 +16,7 @@ void OptionsSubPage::AddPlainBackItem() {
 }
 
 void OptionsSubPage::OnShown() {
-    RefreshFooter();
+    SetFooterIcons();
     ShowAllItemObjects();
     Focus();
     if (MobileSettings::IsMobile()) {
