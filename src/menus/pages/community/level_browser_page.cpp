@@ -100,6 +100,8 @@ void LevelBrowserPage::ToggleList() {
     SlideTo(listOpen ? kOpenX : kClosedX);
     StartInputTick();
     if (!listOpen) return Screen().GetLevelListPage().Focus();
+    // The list covers the map and reads its own keys, also while it is loading or has nothing to show.
+    MenuInputFocus::Instance().SetTarget(nullptr);
     QueueOpenTab(WorkshopTab::Recent);
 }
 
