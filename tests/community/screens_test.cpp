@@ -352,6 +352,23 @@ TEST_F(CommunityScreensTest, BackFromTheModesTheOpenListAloneTakesTheKeys) {
     EXPECT_EQ(CurrentLevel(), 701);
 }
 
+TEST_F(CommunityScreensTest, ThePlayModesOfAMapLevelKeepTheListShut) {
+    Stock(2);
+    StartAtMap(3);
+    Input::Push(PadPlugEvent{.attached = true, .name = "Acme pad"});
+    Press(Key::Return);
+    ASSERT_EQ(PageName(), "play_modes");
+    Press(Key::LeftShift);
+    Press(Key::W);
+    Press(PadControl::Action3);
+    EXPECT_FALSE(List().IsListOpen());
+    EXPECT_EQ(PageName(), "play_modes");
+
+    Press(Key::Escape);
+    Press(Key::LeftShift);
+    EXPECT_TRUE(List().IsListOpen());
+}
+
 TEST_F(CommunityScreensTest, TheMapsListShowsItsHintsOnlyToAPad) {
     for (const bool pad : {false, true}) {
         SCOPED_TRACE(pad ? "pad" : "keys");
@@ -493,11 +510,26 @@ TEST_F(CommunityScreensTest, TheMapsListTakesNoKeysWhileSomethingCoversIt) {
         StartAtMap(2);
         Press(Key::Return, 2);
         pressOnce(Key::Return);
+        ASSERT_TRUE(StepUntil([] { return ScreenManager::IsOverlayVisible(); }, 30));
         pressOnce(Key::LeftShift);
-        ASSERT_TRUE(StepUntil([] { return ScreenManager::IsOverlayVisible() && List().IsListOpen(); }, 30));
         pressOnce(Key::Return);
         ASSERT_TRUE(AwaitLevel());
         EXPECT_EQ(LevelSession::Instance().levelId, 2);
+        EXPECT_EQ(CurrentLevel(), 2);
+    }
+    {
+        SCOPED_TRACE("the change of screen onto the map");
+        Relaunch();
+        Stock(2);
+        StartWithProgress(2);
+        pressOnce(Key::Return);
+        ASSERT_TRUE(
+            StepUntil([] { return ScreenManager::IsOverlayVisible() && IsShown(ScreenType::LevelSelect); }, 60));
+        pressOnce(Key::LeftShift);
+        Step(2);
+        pressOnce(Key::Return);
+        AwaitScreen(ScreenType::LevelSelect);
+        EXPECT_FALSE(List().IsListOpen());
         EXPECT_EQ(CurrentLevel(), 2);
     }
 }

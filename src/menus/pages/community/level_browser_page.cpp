@@ -115,7 +115,9 @@ void LevelBrowserPage::StopInputTick() {
 }
 
 void LevelBrowserPage::HandleInput() {
-    const bool covered = ScreenManager::IsOverlayVisible() || ScreenManager::Get<WorkshopScreen>()->IsVisible();
+    // The play modes of a level chosen on the map lie over the list as well.
+    const bool covered = ScreenManager::IsOverlayVisible() || ScreenManager::Get<WorkshopScreen>()->IsVisible() ||
+                         Screen().GetPlayModePage().IsVisible();
     if (covered || Time::FrameCount() == tickStartFrame) return;
     if (Pressed({Key::W, Key::LeftShift, Key::RightShift}, PadControl::Action3)) ToggleList();
     if (!listOpen) return;
