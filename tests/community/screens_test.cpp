@@ -3,7 +3,9 @@
 #include "community/workshop_test.h"
 #include "integrations/workshop/sample_level.h"
 #include "menus/pages/community/level_browser_page.h"
+#include "menus/pages/level_select_page.h"
 #include "menus/pages/main_menu_pages.h"
+#include "menus/pages/play_mode_page.h"
 #include "platform/input/input.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/scene.h"
@@ -141,12 +143,36 @@ TEST_F(CommunityScreensTest, BothListsCanBeLeftWithoutItemsAndWithoutTheService)
         for (const Key close : {Key::Escape, Key::W, Key::RightShift}) {
             Press(Key::LeftShift);
             EXPECT_TRUE(List().IsListOpen());
-            EXPECT_EQ(PageName(), "level_list") << "with nothing listed the map keeps the keys";
+            EXPECT_EQ(PageName(), "none") << "the list takes the keys, also with nothing listed";
             Press(close);
             EXPECT_FALSE(List().IsListOpen());
             EXPECT_EQ(PageName(), "level_list");
         }
     }
+}
+
+// With nothing listed, as without the service, the map behind the open list must not move or choose a level.
+TEST_F(CommunityScreensTest, TheMapUnderTheOpenListTakesNoKeysAndNoPad) {
+    SaveManager::Instance().GetProfile().FindRecord(3)->SetBestTime(61);
+    StartAtMap(3);
+    Input::Push(PadPlugEvent{.attached = true, .name = "Acme pad"});
+    const LevelSelectScreen& map = *ScreenManager::Get<LevelSelectScreen>();
+    Press(Key::LeftShift);
+    ASSERT_TRUE(List().IsListOpen());
+
+    const auto press = [this](auto input) { Press(input); };
+    for (const Key key : {Key::Left, Key::Right, Key::A, Key::D, Key::Down, Key::S, Key::Return, Key::Space})
+        press(key);
+    for (const PadControl control : {PadControl::DPadLeft, PadControl::DPadRight, PadControl::Action1}) press(control);
+    EXPECT_EQ(map.GetLevelListPage().GetSelectedIndex(), 2);
+    EXPECT_EQ(TextAt(ScreenType::LevelSelect, "Stats/Time/Value"), "00:01:01");
+    EXPECT_FALSE(map.GetPlayModePage().IsVisible());
+    EXPECT_FALSE(List().GetRoot()->FindPath("Slider/Panel/Start")->ActiveSelf());
+
+    // Closed again, the map has its keys back.
+    Press(Key::RightShift);
+    Press(Key::Left);
+    EXPECT_EQ(map.GetLevelListPage().GetSelectedIndex(), 1);
 }
 
 TEST_F(CommunityScreensTest, EachTabFiltersAndNumbersItsRows) {
@@ -326,6 +352,23 @@ TEST_F(CommunityScreensTest, BackFromTheModesTheOpenListAloneTakesTheKeys) {
     EXPECT_EQ(CurrentLevel(), 701);
 }
 
+TEST_F(CommunityScreensTest, ThePlayModesOfAMapLevelKeepTheListShut) {
+    Stock(2);
+    StartAtMap(3);
+    Input::Push(PadPlugEvent{.attached = true, .name = "Acme pad"});
+    Press(Key::Return);
+    ASSERT_EQ(PageName(), "play_modes");
+    Press(Key::LeftShift);
+    Press(Key::W);
+    Press(PadControl::Action3);
+    EXPECT_FALSE(List().IsListOpen());
+    EXPECT_EQ(PageName(), "play_modes");
+
+    Press(Key::Escape);
+    Press(Key::LeftShift);
+    EXPECT_TRUE(List().IsListOpen());
+}
+
 TEST_F(CommunityScreensTest, TheMapsListShowsItsHintsOnlyToAPad) {
     for (const bool pad : {false, true}) {
         SCOPED_TRACE(pad ? "pad" : "keys");
@@ -467,11 +510,26 @@ TEST_F(CommunityScreensTest, TheMapsListTakesNoKeysWhileSomethingCoversIt) {
         StartAtMap(2);
         Press(Key::Return, 2);
         pressOnce(Key::Return);
+        ASSERT_TRUE(StepUntil([] { return ScreenManager::IsOverlayVisible(); }, 30));
         pressOnce(Key::LeftShift);
-        ASSERT_TRUE(StepUntil([] { return ScreenManager::IsOverlayVisible() && List().IsListOpen(); }, 30));
         pressOnce(Key::Return);
         ASSERT_TRUE(AwaitLevel());
         EXPECT_EQ(LevelSession::Instance().levelId, 2);
+        EXPECT_EQ(CurrentLevel(), 2);
+    }
+    {
+        SCOPED_TRACE("the change of screen onto the map");
+        Relaunch();
+        Stock(2);
+        StartWithProgress(2);
+        pressOnce(Key::Return);
+        ASSERT_TRUE(
+            StepUntil([] { return ScreenManager::IsOverlayVisible() && IsShown(ScreenType::LevelSelect); }, 60));
+        pressOnce(Key::LeftShift);
+        Step(2);
+        pressOnce(Key::Return);
+        AwaitScreen(ScreenType::LevelSelect);
+        EXPECT_FALSE(List().IsListOpen());
         EXPECT_EQ(CurrentLevel(), 2);
     }
 }

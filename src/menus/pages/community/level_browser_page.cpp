@@ -100,6 +100,8 @@ void LevelBrowserPage::ToggleList() {
     SlideTo(listOpen ? kOpenX : kClosedX);
     StartInputTick();
     if (!listOpen) return Screen().GetLevelListPage().Focus();
+    // The list covers the map and reads its own keys, also while it is loading or has nothing to show.
+    MenuInputFocus::Instance().SetTarget(nullptr);
     QueueOpenTab(WorkshopTab::Recent);
 }
 
@@ -113,7 +115,9 @@ void LevelBrowserPage::StopInputTick() {
 }
 
 void LevelBrowserPage::HandleInput() {
-    const bool covered = ScreenManager::IsOverlayVisible() || ScreenManager::Get<WorkshopScreen>()->IsVisible();
+    // The play modes of a level chosen on the map lie over the list as well.
+    const bool covered = ScreenManager::IsOverlayVisible() || ScreenManager::Get<WorkshopScreen>()->IsVisible() ||
+                         Screen().GetPlayModePage().IsVisible();
     if (covered || Time::FrameCount() == tickStartFrame) return;
     if (Pressed({Key::W, Key::LeftShift, Key::RightShift}, PadControl::Action3)) ToggleList();
     if (!listOpen) return;
