@@ -415,7 +415,8 @@ TEST_F(UtilityMachineTest, AnIconInTheAirStaysUnderThePauseScreen) {
         ASSERT_FALSE(icon.empty()) << "still in the air";
 
         // Back to front: every layer of the icon is drawn before the shade that dims the level and its HUD.
-        const std::vector<DrawList::Quad>& quads = SceneComposer().Compose().Quads();
+        SceneComposer composer;
+        const std::vector<DrawList::Quad>& quads = composer.Compose().Quads();
         const auto drawnAt = [&](const SheetRef* sheet) {
             return std::ranges::find(quads, sheet, &DrawList::Quad::sheet) - quads.begin();
         };
