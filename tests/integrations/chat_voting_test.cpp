@@ -246,15 +246,16 @@ TEST_F(ChatVotingTest, TheDialogSavesItsFormOnlyWhenConfirmedAndItsTimesAtOnce) 
     StartAtMap(1);
     Press(Key::Escape);
     AwaitScreen(ScreenType::MainMenu);
+    constexpr int kVotingRow = 4;
     Click(Item(2));
-    Click(Item(2));
+    Click(Item(kVotingRow));
     clickOn("Form/Announce");
     Type("Form/Name", "forgotten");
     Click(Vec2(GameObject::Find("chat_timing")->FindPath("List/Items/Item0/Panel/Entries/Entry0")->Position()));
     Click(Page().GetBackItem());
     ASSERT_EQ(PageName(), "options");
 
-    Click(Item(2));
+    Click(Item(kVotingRow));
     clickOn("Form/ChatEnabled");
     Type("Form/Password", std::string(kPassword) + "x\b");
     Press(Key::Backspace);

@@ -3,6 +3,7 @@
 #include "foundation/localized_text.h"
 #include "foundation/settings_store.h"
 #include "input/touch/control_scheme_prefs.h"
+#include "input/touch/mobile_settings.h"
 #include "menus/pages/options/controls_pages.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
@@ -21,7 +22,7 @@ namespace {
 
 class OptionPagesTest : public MenuTest {
 protected:
-    enum HubRow { Settings, Extras, Chat, Languages, About };
+    enum HubRow { Settings, Controls, Extras, Languages, Chat, About };
 
     void OpenFromHub(HubRow row, int progress = 2) {
         StartAtMap(progress);
@@ -40,7 +41,66 @@ protected:
     }
 
     static GameSettings& Stored() { return GameSettings::GetInstance(); }
+
+    /// Which parts of the controls legend the controls page shows with this scheme stored.
+    std::vector<std::string> LegendShownFor(ControlScheme scheme) {
+        ControlsPage& page = ScreenManager::Get<MainMenuScreen>()->GetControlsPage();
+        MobileSettings::SetControlScheme(scheme);
+        page.ShowAnimated();
+        Step(2);
+        std::vector<std::string> shown;
+        for (const Ref<GameObject>& part : page.GetRoot()->FindChild("Legend")->Children()) {
+            if (part->ActiveInHierarchy()) shown.push_back(part->Name());
+        }
+        page.HideAnimated();
+        Step(2);
+        return shown;
+    }
+
+    static Ref<GameObject> LegendRow(std::string_view path) {
+        return ScreenManager::Get<MainMenuScreen>()->GetControlsPage().GetRoot()->FindChild("Legend")->FindPath(path);
+    }
 };
+
+/// Stored by no version of the game.
+constexpr auto kUnknownScheme = static_cast<ControlScheme>(5);
+
+TEST_F(OptionPagesTest, EachHubRowOpensItsOwnPageAndEveryPageComesBackToTheHub) {
+    const struct {
+        HubRow row;
+        std::string_view caption;
+        std::string_view opens;
+    } rows[] = {
+        {Settings, "SETTINGS", "display_sound"},  {Controls, "CONTROLS", "controls"},
+        {Extras, "CASE HISTORY", "extras"},       {Languages, "LANGUAGE", "language"},
+        {Chat, "AUDIENCE VOTING", "two_answers"}, {About, "ABOUT", "about"},
+    };
+    OpenFromHub(Settings);
+    Press(Key::Escape);
+    ASSERT_EQ(Page().GetItems().size(), 7U);
+    EXPECT_EQ(Page().GetBackItem(), Item(6));
+    Press(Key::Return);
+    for (const auto& [row, caption, opens] : rows) {
+        SCOPED_TRACE(caption);
+        EXPECT_EQ(PageName(), opens);
+        Press(Key::Escape);
+        ASSERT_EQ(PageName(), "options");
+        EXPECT_EQ(Item(row)->GetLabels().text.GetText(), caption);
+        EXPECT_EQ(Highlighted(), row);
+        Press(Key::Down);
+        Press(Key::Return);
+    }
+    EXPECT_EQ(PageName(), "main_menu") << "the last row is the way back";
+}
+
+TEST_F(OptionPagesTest, TheHubsControlsPageShowsTheKeyboardAndABackItemBesideIt) {
+    OpenFromHub(Controls);
+    ASSERT_EQ(PageName(), "controls");
+    EXPECT_TRUE(GameObject::Find("controls/Legend/Keyboard")->ActiveInHierarchy());
+    EXPECT_TRUE(Item(0)->GetRoot()->ActiveInHierarchy());
+    Click(Item(0));
+    EXPECT_EQ(PageName(), "options");
+}
 
 TEST_F(OptionPagesTest, DisplayAndSoundAreStoredAtOnceAndTheWindowFollowsAtTheNextStart) {
     OpenFromHub(Settings);
@@ -118,11 +178,34 @@ TEST_F(OptionPagesTest, ThePauseScreenExplainsTheDeviceInUse) {
     EXPECT_THAT(partsShown(), testing::ElementsAre("Gamepad"));
 }
 
+TEST_F(OptionPagesTest, TheDesktopLegendIsTheKeyboardWhicheverTouchSchemeIsStored) {
+    StartAtMap(2);
+    const std::pair<ControlScheme, std::string_view> cases[] = {{ControlScheme::Gamepad, "Gamepad"},
+                                                                {ControlScheme::TapToMove, "Keyboard"},
+                                                                {ControlScheme::VirtualStick, "Keyboard"},
+                                                                {kUnknownScheme, "Keyboard"}};
+    for (const auto& [scheme, part] : cases) {
+        EXPECT_THAT(LegendShownFor(scheme), testing::ElementsAre(part)) << static_cast<int>(scheme);
+    }
+}
+
+TEST_F(OptionPagesTest, TheHintsKeyThatBothPicturesLightHasItsRow) {
+    StartAtMap(2);
+    for (const ControlScheme scheme : {ControlScheme::VirtualStick, ControlScheme::Gamepad}) {
+        LegendShownFor(scheme);
+        const Ref<GameObject> row = LegendRow(scheme == ControlScheme::Gamepad ? "Gamepad/PadHints" : "Keyboard/Hints");
+        ASSERT_TRUE(row) << NameOf(scheme);
+        EXPECT_TRUE(row->ActiveSelf());
+        EXPECT_EQ(TextLabel(row).GetText(), "HINTS AND WHO HEARS YOU");
+    }
+}
+
 TEST_F(OptionPagesTest, EveryRowOfTheDeskLegendsIsNamedOnOneLineInEachScript) {
     StartLevel(1);
     Press(Key::Escape);
     const Ref<GameObject> legend = GameObject::Find("controls/Legend");
-    for (const Language language : {Language::English, Language::German, Language::Russian, Language::Korean}) {
+    for (const Language language :
+         {Language::English, Language::French, Language::German, Language::Russian, Language::Korean}) {
         Stored().SetLanguage(NameOf(language));
         LocalizedTextStore::SetLanguage(language);
         PauseScreen::FillControlLabels(legend);
@@ -138,7 +221,7 @@ TEST_F(OptionPagesTest, EveryRowOfTheDeskLegendsIsNamedOnOneLineInEachScript) {
                 EXPECT_LE(text->LocalBounds().width, text->WrapWidth());
             }
         }
-        EXPECT_EQ(rows, 16) << "eight controls for each device";
+        EXPECT_EQ(rows, 18) << "nine controls for each device, the hints key among them";
     }
 }
 
@@ -268,19 +351,16 @@ TEST_F(TouchOptionPagesTest, TheMicrophoneRowIsOutOfReachWithoutARecordButton) {
 
 TEST_F(TouchOptionPagesTest, TheControlsLegendIsTheStoredSchemes) {
     StartAtMap(2);
-    ControlsPage& page = ScreenManager::Get<MainMenuScreen>()->GetControlsPage();
-    for (const ControlScheme scheme : {ControlScheme::VirtualStick, ControlScheme::TapToMove}) {
-        ControlSchemePrefs::SetSchemeByName(NameOf(scheme));
-        page.ShowAnimated();
-        Step(2);
-        std::vector<std::string> shown;
-        for (const Ref<GameObject>& part : page.GetRoot()->FindChild("Legend")->Children()) {
-            if (part->ActiveInHierarchy()) shown.push_back(part->Name());
-        }
-        EXPECT_THAT(shown, testing::ElementsAre(NameOf(scheme)));
-        page.HideAnimated();
-        Step(2);
+    const std::pair<ControlScheme, std::string_view> cases[] = {{ControlScheme::Gamepad, "Gamepad"},
+                                                                {ControlScheme::TapToMove, "TapToMove"},
+                                                                {ControlScheme::VirtualStick, "VirtualStick"},
+                                                                {kUnknownScheme, "TapToMove"}};
+    for (const auto& [scheme, part] : cases) {
+        EXPECT_THAT(LegendShownFor(scheme), testing::ElementsAre(part)) << static_cast<int>(scheme);
     }
+    LegendShownFor(ControlScheme::Gamepad);
+    EXPECT_FALSE(LegendRow("Gamepad/PadHints")->ActiveSelf()) << "the touch edition gives the hints key nothing to do";
+    EXPECT_TRUE(LegendRow("Gamepad/PadStrike")->ActiveSelf());
 }
 
 TEST_F(TouchOptionPagesTest, ThereAreTwoMoreLanguages) {

@@ -2,6 +2,7 @@
 #include "input/touch/mobile_settings.h"
 #include "menus/dialogs/scene_load_dialog.h"
 #include "menus/pages/options/language_pages.h"
+#include "menus/pages/options/sound_options_pages.h"
 #include "platform/input/input.h"
 #include "session/level_session.h"
 #include "session/profile/save_manager.h"
@@ -95,17 +96,25 @@ TEST_F(TouchMenuTest, TheHubAndItsDialogHandTheFocusBackToWhatOpenedThem) {
 }
 
 TEST_F(TouchMenuTest, TwoItemsTappedInOnePulseOpenOnlyTheFirstPage) {
-    OpenHubOverMap();
-    // Two fingers, one frame apart: the second lands while the first item is still pulsing.
-    for (const int finger : {0, 1}) {
-        Input::Push(TouchEvent{finger, TouchPhase::Began, CentreOf(Item(finger == 0 ? 0 : 2))});
-        Step();
-        Input::Push(TouchEvent{finger, TouchPhase::Ended, CentreOf(Item(finger == 0 ? 0 : 2))});
-        Step();
+    // The settings first, then the language page or the way back while the first item is still pulsing.
+    for (const int second : {2, 5}) {
+        SCOPED_TRACE(second);
+        Relaunch();
+        OpenHubOverMap();
+        const MainMenuScreen& menu = *ScreenManager::Get<MainMenuScreen>();
+        // Two fingers, one frame apart.
+        int finger = 0;
+        for (const int item : {0, second}) {
+            Input::Push(TouchEvent{finger, TouchPhase::Began, CentreOf(Item(item))});
+            Step();
+            Input::Push(TouchEvent{finger++, TouchPhase::Ended, CentreOf(Item(item))});
+            Step();
+        }
+        Step(30);
+        EXPECT_EQ(PageName(), "touch_sound");
+        EXPECT_TRUE(menu.GetMobileSoundPage().IsVisible());
+        EXPECT_FALSE(menu.GetLanguagePage().IsVisible());
     }
-    Step(30);
-    EXPECT_EQ(PageName(), "touch_sound");
-    EXPECT_FALSE(ScreenManager::Get<MainMenuScreen>()->GetLanguagePage().IsVisible());
 }
 
 TEST_F(TouchMenuTest, ALanguageAndBackTappedInOnePulseDoOnlyTheFirst) {

@@ -8,6 +8,7 @@
 #include "npc/brain/npc_brain.h"
 #include "objects/kinds/automatic_doors.h"
 #include "platform/physics/collider.h"
+#include "platform/render/scene_composer.h"
 #include "platform/render/sprite.h"
 #include "session/level_session.h"
 #include "session/objectives/objective_manager.h"
@@ -388,6 +389,42 @@ TEST_F(UtilityMachineTest, APickupIsSwappedForWhatIsHeld) {
         // Seen last a frame before it lands, when it is at its fastest.
         EXPECT_LT(glm::distance(Vec2(last), Vec2(LevelSession::GetActionBar().GetSlotPosition(next))), 10);
         Step(10);
+    }
+}
+
+TEST_F(UtilityMachineTest, AnIconInTheAirStaysUnderThePauseScreen) {
+    StartArena();
+    for (const Type kind : {Type::RandomActionPickup, Type::ActionPickup}) {
+        SCOPED_TRACE(NameOf(kind));
+        const Ref<UsableObject> pickup = AddObject("lucky_dip", kind, kMiddle + Vec2(0, 8));
+        pickup->SetGrantedAction(ActionKind::Spanner);
+        UseNearest();
+        Step(20);
+        Press(Key::Escape);
+        Step(10);
+        ASSERT_TRUE(LevelSession::Instance().paused);
+
+        const Ref<GameObject> shade = GameObject::Find("pause/Shade");
+        ASSERT_TRUE(shade);
+        const SheetRef* shadeSheet = &shade->GetComponent<Sprite>()->Sheet();
+        std::vector<const SheetRef*> icon;
+        for (const Ref<GameObject>& flying : LevelSession::GetHudRoot()->Children()) {
+            if (flying->Name() != "FlightIcon" || !flying->ActiveSelf()) continue;
+            for (const Ref<Sprite>& layer : flying->GetComponentsInChildren<Sprite>()) icon.push_back(&layer->Sheet());
+        }
+        ASSERT_FALSE(icon.empty()) << "still in the air";
+
+        // Back to front: every layer of the icon is drawn before the shade that dims the level and its HUD.
+        const std::vector<DrawList::Quad>& quads = SceneComposer().Compose().Quads();
+        const auto drawnAt = [&](const SheetRef* sheet) {
+            return std::ranges::find(quads, sheet, &DrawList::Quad::sheet) - quads.begin();
+        };
+        const auto shadeAt = drawnAt(shadeSheet);
+        ASSERT_LT(shadeAt, std::ssize(quads));
+        for (const SheetRef* layer : icon) EXPECT_LT(drawnAt(layer), shadeAt);
+
+        Press(Key::Escape);
+        Step(120);
     }
 }
 

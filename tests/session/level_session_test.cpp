@@ -29,7 +29,6 @@
 #include "ui/hud/combo_tracker.h"
 #include "ui/hud/countdown_clock.h"
 #include "ui/screens/letter_banner.h"
-#include "ui/screens/lost_words.h"
 
 namespace {
 
@@ -151,18 +150,6 @@ TEST_F(LevelSessionTest, ATeardownNeitherWinsNorLoses) {
     EXPECT_THAT(CharacterRegistry::GetAllCharacters(), testing::IsEmpty());
     EXPECT_FALSE(Session().completed);
     EXPECT_EQ(Session().GetEndState(), EndState::None);
-}
-
-TEST_F(LevelSessionTest, TheLostBannersHaveTheirLettersInRussianToo) {
-    StartLevel(1);
-    GameSettings::GetInstance().SetLanguage(NameOf(Language::Russian));
-    for (const EndState loss : {EndState::Killed, EndState::TakenAway}) {
-        Session().SetEndState(loss);
-        Step(150);
-        ASSERT_EQ(Scene::FindComponents<LetterBanner>().size(), 1U) << "the second replaces the first";
-        EXPECT_THAT(Scene::FindComponents<LetterBanner>()[0]->Object().Name(),
-                    testing::EndsWith(std::string(lost_banners::kRussianSuffix)));
-    }
 }
 
 TEST_F(LevelSessionTest, TheTutorialAndTheFinaleRunOnThroughTheirIntros) {

@@ -111,8 +111,10 @@ TEST_F(RecordingTest, ClosingTheDialogDiscardsAndALevelsEndDoesNotAsk) {
     EXPECT_THAT(Videos(), testing::IsEmpty());
     EXPECT_FALSE(LevelSession::Instance().paused) << "the dialog leaves the level running";
 
-    PressRecord();
+    // It starts on the press, before the finger lifts.
+    Down(At("Record"));
     ASSERT_TRUE(RecordingManager::IsRecording());
+    Up(At("Record"));
     LevelSession::Instance().LoseLevel();
     EXPECT_FALSE(StepUntil(Asks, 60));
     EXPECT_FALSE(RecordingManager::IsRecording() || TouchHudState::Get().recording);

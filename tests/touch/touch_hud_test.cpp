@@ -6,6 +6,7 @@
 #include "npc/brain/npc_brain.h"
 #include "objects/base/usable_object.h"
 #include "objects/base/usable_object_factory.h"
+#include "platform/render/camera.h"
 #include "platform/render/display.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_animator.h"
@@ -39,18 +40,41 @@ protected:
 };
 
 TEST_F(TouchHudTest, AGadgetsIconLandsOnItsSlotAtAnyZoom) {
+    // Off the middle of the zoomed view, where the level's and the HUD's units part ways.
+    const Vec2 away = kMiddle + Vec2(40, 30);
+    const struct {
+        ObjectType kind;
+        ActionKind action;
+        bool refreshesActions;
+    } cases[] = {{ObjectType::ActionPickup, ActionKind::Spanner, true},
+                 {ObjectType::RandomActionPickup, ActionKind::Disguise, false}};
     StartWith(ControlScheme::VirtualStick);
     CameraZoom::SetZoom(CameraZoom::Change::Absolute, 1, 2.5F);
     Step(10);
-    Player()->brain->SpawnObjectHere(ActionKind::Spanner)->Use();
-    const Ref<GameObject> icon = LevelSession::GetHudRoot()->FindChild("FlightIcon");
-    ASSERT_TRUE(icon);
-    EXPECT_FALSE(Hud("Actions")->ActiveSelf());
-    Vec3 last{};
-    const Ref<GameObject> picture = icon->Children().at(0);
-    ASSERT_TRUE(StepUntil([&] { return !icon->ActiveSelf() || (last = picture->Position(), false); }, 120));
-    EXPECT_LT(glm::distance(Vec2(last), Vec2(LevelSession::GetActionBar().GetSlotPosition(ActionKind::Spanner))), 10);
-    EXPECT_TRUE(Hud("Actions")->ActiveSelf()) << "refreshed on landing";
+    for (const auto& [kind, action, refreshesActions] : cases) {
+        SCOPED_TRACE(NameOf(kind));
+        const Ref<UsableObject> pickup = AddObject("lucky_dip", kind, away);
+        pickup->SetGrantedAction(action);
+        pickup->Use();
+        // The one in the air; those that landed stay, hidden.
+        Ref<GameObject> icon;
+        for (const Ref<GameObject>& child : LevelSession::GetHudRoot()->Children()) {
+            if (child->Name() == "FlightIcon" && child->ActiveSelf()) icon = child;
+        }
+        ASSERT_TRUE(icon);
+        EXPECT_EQ(Hud("Actions")->ActiveSelf(), !refreshesActions);
+        const Ref<GameObject> picture = icon->Children().at(0);
+        const auto onScreen = [](const GameObject& object) {
+            return Camera::ViewOf(object).ToScreen(Vec2(object.Position()));
+        };
+        // It rises from the pickup as the player sees it, a little above.
+        EXPECT_LT(glm::distance(onScreen(*picture), onScreen(pickup->Object())), 25);
+
+        ASSERT_TRUE(StepUntil([&] { return !icon->ActiveSelf(); }, 120));
+        EXPECT_LT(glm::distance(Vec2(picture->Position()), Vec2(LevelSession::GetActionBar().GetSlotPosition(action))),
+                  1);
+        if (refreshesActions) EXPECT_TRUE(Hud("Actions")->ActiveSelf()) << "refreshed on landing";
+    }
 }
 
 TEST_F(TouchHudTest, EachSchemeShowsItsOwnControlsAndThePauseScreenOnlyThePauseButton) {
@@ -62,7 +86,12 @@ TEST_F(TouchHudTest, EachSchemeShowsItsOwnControlsAndThePauseScreenOnlyThePauseB
     Step();
     EXPECT_EQ(Shown(), "UseMarker Pause Record ");
 
-    TapAt(At("Pause"));
+    // It pauses on the press; the finger then slides off onto the level, and its lift is no tap there.
+    const Vec2 pause = At("Pause"), onLevel = OnScreen(kMiddle + Vec2(30, -20));
+    Down(pause);
+    EXPECT_TRUE(LevelSession::Instance().paused);
+    Move(onLevel);
+    Up(onLevel);
     EXPECT_TRUE(LevelSession::Instance().paused);
     // The HUD hides all but its pause button.
     EXPECT_EQ(Shown(), "Pause ");

@@ -132,13 +132,24 @@ TEST_F(HudTest, ABubbleTypesWholeCharactersAndDropsLinesWhileItIsUp) {
     EXPECT_EQ(TextOf(bubble->Object()), "ÖL FÜR MICH");
     Step(25);
     EXPECT_FALSE(bubble->Object().ActiveSelf());
+}
 
-    Player()->SetPosition(4, 100, Player()->GetPosition().z);
-    bubble->Show("a long line from the very edge", 50);
-    Step(30);
-    // It stays over the speaker, even where that takes part of it out of view.
-    EXPECT_NEAR(bubble->Object().GetComponentInChildren<Text>()->WorldBounds().Centre().x,
-                bubble->Object().Position().x, 1);
+TEST_F(HudTest, ABubbleNearAnEdgeOfTheViewSlidesOverItsTailToBeRead) {
+    const Ref<SpeechBubble> bubble = Player()->GetSpeechBubble();
+    for (const float x : {4.0F, kViewWidth - 4.0F}) {
+        Player()->SetPosition(x, 100, Player()->GetPosition().z);
+        bubble->Show("a long line from the very edge of the view", 50);
+        Step(30);
+        const Rect text = bubble->Object().GetComponentInChildren<Text>()->WorldBounds();
+        const Rect frame = bubble->Object().FindChild("Frame")->GetComponent<Sprite>()->WorldBounds();
+        const float tail = bubble->Object().FindChild("Tail")->Position().x;
+        EXPECT_GE(text.x, 0) << x;
+        EXPECT_LE(text.Max().x, kViewWidth) << x;
+        EXPECT_NEAR(tail, x, 1) << "the tail stays over the speaker";
+        EXPECT_LT(frame.x, tail) << x;
+        EXPECT_GT(frame.Max().x, tail) << x;
+        Step(300);
+    }
 }
 
 TEST(SpeechBubbleLayout, BreaksBetweenWordsAt45Characters) {

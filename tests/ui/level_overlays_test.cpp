@@ -1,48 +1,85 @@
+#include <array>
+
 #include "foundation/game_settings.h"
+#include "foundation/language.h"
+#include "foundation/localized_text.h"
 #include "platform/core/time.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
+#include "platform/render/text.h"
 #include "platform/scene/scene.h"
 #include "session/level_session.h"
 #include "session/scenes.h"
 #include "support/menu_test.h"
 #include "ui/hud/countdown_clock.h"
 #include "ui/screens/letter_banner.h"
-#include "ui/screens/lost_words.h"
+#include "ui/widgets/label_pair.h"
 
 namespace {
 
 using LevelOverlaysTest = MenuTest;
 
-TEST_F(LevelOverlaysTest, EveryLostBannerSpellsItsWordLeftToRight) {
-    using namespace lost_banners;
-    StartWithProgress(1);
-    const std::string russian(kRussianSuffix);
-    const std::vector<std::pair<std::string, std::string_view>> banners{{kScrapped, kScrappedWord},
-                                                                        {kScrapped + russian, kScrappedWordRussian},
-                                                                        {kCaught, kCaughtWord},
-                                                                        {kCaught + russian, kCaughtWordRussian}};
-    for (const auto& [prefab, word] : banners) {
-        const Ref<GameObject> object = Spawn("extends: " + prefab);
-        const Ref<LetterBanner> banner = object->GetComponent<LetterBanner>();
-        bool complete = false;
-        banner->SetCompletionAction([&complete] { complete = true; });
-        banner->ShowWord(word);
+/// The words on the lost banners. They are the game's own, not translations: only Russian, which has a font of its own,
+/// has banners with words of its own, and every other language shows the English plates.
+struct LostWords {
+    Language language;
+    std::string_view scrapped;
+    std::string_view caught;
+};
 
-        std::string spelt;
-        float lastX = 0;
-        const auto noteNewLetter = [&] {
+constexpr std::array<LostWords, 10> kLostWords{{
+    {Language::English, "SCRAPPED", "CAUGHT"},
+    {Language::French, "SCRAPPED", "CAUGHT"},
+    {Language::German, "SCRAPPED", "CAUGHT"},
+    {Language::Spanish, "SCRAPPED", "CAUGHT"},
+    {Language::Italian, "SCRAPPED", "CAUGHT"},
+    {Language::Portuguese, "SCRAPPED", "CAUGHT"},
+    {Language::Polish, "SCRAPPED", "CAUGHT"},
+    {Language::Russian, "СПИСАН", "ПОЙМАН"},
+    {Language::Dutch, "SCRAPPED", "CAUGHT"},
+    {Language::Korean, "SCRAPPED", "CAUGHT"},
+}};
+
+TEST_F(LevelOverlaysTest, EitherLostBannerSpellsItsWordInEveryLanguage) {
+    StartWithProgress(1);
+    StartLevel(1);
+    const Rect screen{0, 0, kViewWidth, kViewHeight};
+    for (const auto& [language, scrapped, caught] : kLostWords) {
+        GameSettings::GetInstance().SetLanguage(NameOf(language));
+        LocalizedTextStore::SetLanguage(language);
+        for (const auto& [loss, word] : {std::pair{EndState::Killed, scrapped}, {EndState::TakenAway, caught}}) {
+            SCOPED_TRACE(NameOf(language) + " " + NameOf(loss));
+            LevelSession::Instance().SetEndState(loss);
+            const std::vector<Ref<LetterBanner>> banners = Scene::FindComponents<LetterBanner>();
+            ASSERT_EQ(banners.size(), 1U) << "a later loss replaces the banner";
+            const Ref<GameObject> object = banners[0]->Object();
+
+            // Read the plates as they come down: each new one lies to the right of the last.
+            std::string spelt;
+            float lastX = 0;
+            const auto noteNewLetter = [&] {
+                for (const Ref<GameObject>& child : object->Children()) {
+                    if (!child->GetComponent<Sprite>() || !child->ActiveSelf() || child->Position().x <= lastX)
+                        continue;
+                    lastX = child->Position().x;
+                    spelt += LabelPair(child).text.GetText();
+                }
+                return object->FindChild("Title")->ActiveSelf();
+            };
+            ASSERT_TRUE(StepUntil(noteNewLetter, 300));
+            EXPECT_EQ(spelt, word);
+            EXPECT_EQ(Camera::Main()->Object().Position(), Vec3(320, 180, -10));
+
             for (const Ref<GameObject>& child : object->Children()) {
-                if (!child->GetComponent<Sprite>() || !child->ActiveSelf() || child->Position().x <= lastX) continue;
-                lastX = child->Position().x;
-                spelt += LabelPair(child).text.GetText();
+                const Ref<Sprite> plate = child->GetComponent<Sprite>();
+                if (!plate || !child->ActiveSelf()) continue;
+                const Rect bounds = plate->WorldBounds();
+                EXPECT_TRUE(screen.Contains(bounds.Min()) && screen.Contains(bounds.Max())) << child->Name();
+                const Rect glyph = child->FindChild("Text")->GetComponent<Text>()->WorldBounds();
+                EXPECT_TRUE(bounds.Grown(1).Contains(glyph.Min()) && bounds.Grown(1).Contains(glyph.Max()))
+                    << child->Name() << " does not fit its plate";
             }
-            return complete;
-        };
-        EXPECT_TRUE(StepUntil(noteNewLetter, 200));
-        EXPECT_EQ(spelt, word);
-        EXPECT_EQ(Camera::Main()->Object().Position(), Vec3(320, 180, -10));
-        banner->DestroyParts();
+        }
     }
 }
 

@@ -56,8 +56,8 @@ void TouchButtonPad::Bind(PadButton& button) {
         case PadFunction::Item: return held(&Pad::OnItemPressed, &Pad::OnItemReleased);
         case PadFunction::Run: return held(&Pad::OnModifierPressed, &Pad::OnModifierReleased);
         case PadFunction::UseOnce: return button.onPress.Add({this, &Pad::OnUseTapped});
-        case PadFunction::Pause: return button.onClick.Add({this, &Pad::OnPausePressed});
-        case PadFunction::Record: return button.onClick.Add({this, &Pad::OnRecordPressed});
+        case PadFunction::Pause: return button.onPress.Add({this, &Pad::OnPausePressed});
+        case PadFunction::Record: return button.onPress.Add({this, &Pad::OnRecordPressed});
     }
 }
 

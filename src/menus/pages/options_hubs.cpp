@@ -29,10 +29,13 @@ MainMenuScreen& MainMenu() {
 
 void OptionsPage::BuildItems() {
     const ItemStyle& style = item_styles::kStandard;
+    // Settings, controls and language sit where the touch hub has them. Each of the six pages has its own row:
+    // no other menu leads to the gallery, the voting form or the about page.
     AddItem(kSettings, style, {this, [this] { Replace(MainMenu().GetDisplaySoundPage()); }});
+    AddItem(menu_texts::kControls, style, {this, &OptionsPage::OpenControls});
     AddItem(kExtras, style, {this, [this] { Replace(MainMenu().GetExtrasPage()); }});
-    AddItem(kChat, style, [] { MainMenu().GetChatOptionsDialog().ShowAnimated(); });
     AddItem(menu_texts::kLanguage, style, {this, [this] { Replace(MainMenu().GetLanguagePage()); }});
+    AddItem(kChat, style, [] { MainMenu().GetChatOptionsDialog().ShowAnimated(); });
     AddItem(kInfo, style, {this, [this] { Replace(MainMenu().GetInfoPage()); }});
     SetBackItem(AddItem(menu_texts::kBack, style, {this, &OptionsPage::Back}));
     SetFooterIcons();

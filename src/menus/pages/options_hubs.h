@@ -10,7 +10,6 @@ public:
     OptionsPage() : MenuPage("options") {}
 
     void Back();
-    /// One of the hub's six page openers, which has no item of the five: the pause screen shows the controls.
     void OpenControls();
 
 private:

@@ -91,6 +91,7 @@ void ActionPickup::FlyIcon() {
 void ActionPickup::LaunchIcon(int layers, Ease ease, bool refreshesActions) {
     const Vec3 slot = LevelSession::GetActionBar().GetSlotPosition(grantedAction);
     const Ref<GameObject> flightIcon = GameObject::Create("FlightIcon", LevelSession::GetHudRoot());
+    // At the bar's own depth, among the HUD: in front of that, it would show through the pause and result screens.
     flightIcon->SetPosition(Vec3(OnHud(Vec2(GetPosition()) + kLiftOff), slot.z));
 
     const Ref<GameObject> icon =

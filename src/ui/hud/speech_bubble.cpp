@@ -1,8 +1,11 @@
 #include "ui/hud/speech_bubble.h"
 
+#include <algorithm>
+
 #include "foundation/fade_once.h"
 #include "foundation/game_object_util.h"
 #include "foundation/util/text_util.h"
+#include "platform/render/camera.h"
 #include "platform/core/log.h"
 #include "platform/core/unicode.h"
 #include "platform/render/sprite.h"
@@ -18,6 +21,10 @@ constexpr int kFramesPerCharacter = 4;
 constexpr int kCharactersPerFrame = 2;
 constexpr int kFadeSteps = 20;
 const Vec2 kPadding{10, 4};
+// How far the frame may slide: its rounded end stays beyond the tail.
+constexpr float kTailReach = 8;
+// Screen pixels kept clear between a slid bubble and the edge.
+constexpr float kEdge = 4;
 
 }  // namespace
 
@@ -76,6 +83,20 @@ void SpeechBubble::Hide() {
 
 void SpeechBubble::Update() {
     timers.Tick();
+}
+
+void SpeechBubble::LateUpdate() {
+    if (!frame) return;
+    const View view = Camera::ViewOf(Object());
+    const float width = frame->Size().x;
+    const float over = Object().Position().x;
+    const float left = view.ToWorld({kEdge, 0}).x + width / 2;
+    const float right = view.ToWorld({kViewWidth - kEdge, 0}).x - width / 2;
+    const float reach = std::max(width / 2 - kTailReach, 0.0F);
+    // Wholly in view where it can be; never so far that the tail would point past its end.
+    const float x = std::clamp(std::min(std::max(over, left), right), over - reach, over + reach);
+    GameObjectUtil::SetX(frame->Object(), Space::World, x);
+    GameObjectUtil::SetX(label.GetGameObject(), Space::World, x);
 }
 
 void SpeechBubble::SetText(std::string_view text) {

@@ -11,6 +11,7 @@
 class Sprite;
 
 /// The bubble over a character's head: types out a line, stays for a time that grows with it, and fades.
+/// Near an edge of the view it slides sideways over its tail, so that the whole line can be read.
 /// Its prefab is hud/speech_bubble.
 class SpeechBubble final : public Component {
 public:
@@ -28,6 +29,7 @@ public:
 
 private:
     void Update() override;
+    void LateUpdate() override;
     /// Runs the action once, that many frames from now.
     void StartTimer(int frames, Callback action);
     void SetText(std::string_view text);

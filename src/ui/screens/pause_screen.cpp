@@ -33,7 +33,7 @@ struct LegendEntry {
     TextKey caption;
 };
 
-const std::array<LegendEntry, 13> kLegend{{
+const std::array<LegendEntry, 14> kLegend{{
     {"Move", "PadMove", TextKey{"controls.move"}},
     {"Run", "PadRun", TextKey{"controls.run"}},
     {"Strike", "PadStrike", TextKey{"controls.strike"}},
@@ -41,6 +41,8 @@ const std::array<LegendEntry, 13> kLegend{{
     {"Carry", "PadCarry", TextKey{"controls.carry"}},
     {"Item", "PadItem", TextKey{"controls.item"}},
     {"Interact", "PadInteract", TextKey{"controls.interact"}},
+    // Lit on both pictures, so it needs its row as much as the others.
+    {"Hints", "PadHints", TextKey{"controls.hints"}},
     {"Pause", "PadPause", TextKey{"controls.pause"}},
     {"Tap", "", TextKey{"controls.tap"}},
     {"Hold", "", TextKey{"controls.hold"}},

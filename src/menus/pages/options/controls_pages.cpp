@@ -11,6 +11,7 @@ namespace {
 constexpr std::string_view kLegend = "Legend";
 /// The legend's other parts are named after the control schemes.
 constexpr std::string_view kKeyboard = "Keyboard";
+constexpr std::string_view kPadHints = "Gamepad/PadHints";
 constexpr ItemStyle kTouchBackStyle{Inks(Ink::Mint, Ink::Navy), Inks(Ink::Steel, Ink::Indigo)};
 
 /// By the stored scheme. The desktop has no touch controls, so its keyboard part stands in for both touch schemes.
@@ -27,6 +28,8 @@ void LegendPage::ShowLegend(std::initializer_list<std::string_view> parts) {
     const Ref<GameObject> legend = Part(kLegend);
     PauseScreen::FillControlLabels(legend);
     for (const Ref<GameObject>& part : legend->Children()) part->SetActive(std::ranges::count(parts, part->Name()) > 0);
+    // Hints show only on the desktop, so a pad on a touch screen has no hints key.
+    if (const Ref<GameObject> hints = legend->FindPath(kPadHints)) hints->SetActive(!MobileSettings::IsMobile());
     if (ScreenManager::Get<PauseScreen>()->IsVisible()) Part(menu_names::kList)->SetActive(false);
 }
 

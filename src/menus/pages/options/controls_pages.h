@@ -15,7 +15,7 @@ protected:
     void GoBack();
 };
 
-/// The legend of the controls in use, which the pause screen shows.
+/// The legend of the controls in use, opened from the desktop hub and shown beside the pause menu.
 class ControlsPage final : public LegendPage {
 public:
     ControlsPage() : LegendPage("controls") {}
