@@ -27,7 +27,7 @@ constexpr std::size_t kQuotedLength = 28;
 
 Rect BoxOf(const DrawList::Quad& quad) {
     Vec2 low(INFINITY), high(-INFINITY);
-    for (const Vec2 corner : quad.corners) {
+    for (const Vec2& corner : quad.corners) {
         low = glm::min(low, corner);
         high = glm::max(high, corner);
     }
@@ -142,7 +142,7 @@ Rect WholeBox(const Text& text) {
     const View view = Camera::ViewOf(object);
     const Rect local = text.LocalBounds();
     Vec2 low(INFINITY), high(-INFINITY);
-    for (const Vec2 corner : {local.Min(), local.Max(), Vec2(local.x, local.Max().y), Vec2(local.Max().x, local.y)}) {
+    for (const Vec2& corner : {local.Min(), local.Max(), Vec2(local.x, local.Max().y), Vec2(local.Max().x, local.y)}) {
         const Vec3 world = placement.origin + placement.axes * Vec3(corner, 0);
         const Vec2 screen = view.ToScreen(Vec2(world));
         low = glm::min(low, screen);
@@ -181,7 +181,8 @@ Device DeviceOf(std::string_view sheet, std::string_view picture) {
     if (sheet == "menus/devices") {
         if (picture == "keyboard") return Device::Keys;
         if (picture == "gamepad" || picture == "start") return Device::Pad;
-        for (const std::string_view touch : {"tap", "hold", "swipe", "pinch", "pan", "stick", "tap_screen", "stick_screen"})
+        for (const std::string_view touch :
+             {"tap", "hold", "swipe", "pinch", "pan", "stick", "tap_screen", "stick_screen"})
             if (picture == touch) return Device::Touch;
     }
     return Device::None;
@@ -233,10 +234,8 @@ std::vector<std::string> LayoutCheck::Inspect(const DrawList& frame, const Rules
             if (added) texts.push_back({.text = text, .first = i, .clip = clip});
             ShownText& shown = texts[found->second];
             shown.last = i;
-            if (IsGlyph(quad) && quad.glyph.stroke == GlyphStyle::Stroke::Plain && Area(box) > 0) {
+            if (IsGlyph(quad) && quad.glyph.stroke == GlyphStyle::Stroke::Plain && Area(box) > 0)
                 shown.letters.push_back(i);
-                shown.drawn = Join(shown.drawn, box);
-            }
             continue;
         }
         auto [found, added] = pictures.try_emplace(owner, Owned{box, i});
@@ -251,6 +250,16 @@ std::vector<std::string> LayoutCheck::Inspect(const DrawList& frame, const Rules
                                          : device == Device::Pad ? "a pad"
                                                                  : "touch"));
         }
+    }
+
+    // A shadow with no outline beneath it is drawn as plain letters, the same ones as those read above it.
+    for (ShownText& shown : texts) {
+        if (shown.text->HasShadow() && !shown.text->HasOutline()) {
+            shown.letters.erase(shown.letters.begin(),
+                                shown.letters.begin() + static_cast<std::ptrdiff_t>(shown.letters.size() / 2));
+        }
+        for (const std::size_t letter : shown.letters)
+            shown.drawn = Join(shown.drawn, Meet(BoxOf(quads[letter]), shown.clip));
     }
 
     // A label's shadow may be a text of its own, the same words on a sibling drawn just beneath: the label on top is
@@ -283,7 +292,8 @@ std::vector<std::string> LayoutCheck::Inspect(const DrawList& frame, const Rules
             for (const auto& [owner, picture] : pictures) {
                 if (picture.first >= shown.first || !owner->Object().IsInside(*family)) continue;
                 if (Camera::Of(owner->Object()).Get() != camera || Spans(picture.box, kScreen)) continue;
-                if (!picture.box.Contains(centre) || !OpaqueAt(frame, owner, picture.first, shown.first, centre)) continue;
+                if (!picture.box.Contains(centre) || !OpaqueAt(frame, owner, picture.first, shown.first, centre))
+                    continue;
                 if (!panel || Area(picture.box) < Area(panelBox)) {
                     panel = owner;
                     panelBox = picture.box;
@@ -372,8 +382,9 @@ float LayoutCheck::HiddenArea(const DrawList::Quad& quad, const Rect& area) {
             const PixelRect& source = quad.source;
             const int px = std::clamp(source.x + static_cast<int>(place->x * static_cast<float>(source.width)),
                                       source.x, source.Right() - 1);
-            const int py = std::clamp(source.Bottom() - 1 - static_cast<int>(place->y * static_cast<float>(source.height)),
-                                      source.y, source.Bottom() - 1);
+            const int py =
+                std::clamp(source.Bottom() - 1 - static_cast<int>(place->y * static_cast<float>(source.height)),
+                           source.y, source.Bottom() - 1);
             if (px < 0 || py < 0 || px >= image->width || py >= image->height) continue;
             opaque += static_cast<float>(image->At(px, py).a) / 255 * quad.color.a >= kOpaque ? 1 : 0;
         }
