@@ -191,7 +191,7 @@ Device DeviceOf(std::string_view sheet, std::string_view picture) {
 bool Allowed(Device device, const LayoutCheck::Rules& rules) {
     switch (device) {
         case Device::None: return true;
-        case Device::Keys: return rules.edition == Edition::Desktop;
+        case Device::Keys: return rules.edition == Edition::Desktop && !rules.padInUse;
         case Device::Pad: return rules.edition == Edition::Desktop || rules.padInUse;
         case Device::Touch: return rules.edition == Edition::Touch;
     }

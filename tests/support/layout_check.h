@@ -23,7 +23,8 @@ public:
 
     struct Rules {
         Edition edition = Edition::Desktop;
-        /// The touch edition shows pad prompts only while a pad is in use.
+        /// While a pad is in use the prompts are the pad's: the desktop shows no keys then, and the touch edition
+        /// shows pad prompts only then.
         bool padInUse = false;
         /// Lines that roll up the screen, as credits do, cross its top and bottom edges on their way.
         bool rolling = false;
