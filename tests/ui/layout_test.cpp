@@ -1,10 +1,17 @@
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 
+#include "app/start_game.h"
+#include "characters/character.h"
+#include "characters/character_registry.h"
+#include "drive/bots/bot.h"
 #include "drive/driver.h"
 #include "foundation/game_settings.h"
 #include "foundation/language.h"
+#include "foundation/localized_text.h"
+#include "input/touch/control_scheme_prefs.h"
 #include "platform/input/input.h"
+#include "platform/render/text.h"
 #include "platform/scene/scene.h"
 #include "session/level_ids.h"
 #include "session/level_session.h"
@@ -13,6 +20,7 @@
 #include "support/menu_test.h"
 #include "support/play_test.h"
 #include "ui/framework/menu_input_focus.h"
+#include "ui/hud/speech_bubble.h"
 
 namespace {
 
@@ -30,8 +38,8 @@ protected:
     LayoutTest() { options.edition = GetParam().edition; }
 
     void TearDown() override {
-        EXPECT_THAT(faults, testing::IsEmpty()) << fmt::format("{} faults:\n  {}", faults.size(),
-                                                               fmt::join(faults, "\n  "));
+        EXPECT_THAT(faults, testing::IsEmpty())
+            << fmt::format("{} faults:\n  {}", faults.size(), fmt::join(faults, "\n  "));
         MenuTest::TearDown();
     }
 
@@ -44,14 +52,26 @@ protected:
     void Look(std::string_view screen, int frames = 1, int apart = 0) {
         for (int i = 0; i < frames; ++i) {
             if (i > 0) Step(apart);
+            const std::size_t known = faults.size();
             const LayoutCheck::Rules rules{GetParam().edition, MenuInputFocus::IsPadActive(), rolling};
             for (const std::string& fault : check.InspectScene(rules)) {
-                const std::string line = fmt::format("{}, {}, {}: {}", screen, LanguageName(),
-                                                     Touch() ? "touch" : "desktop", fault);
+                const std::string line =
+                    fmt::format("{}, {}, {}: {}", screen, LanguageName(), Touch() ? "touch" : "desktop", fault);
                 if (std::ranges::count(faults, line) == 0) faults.push_back(line);
             }
+            if (faults.size() > known) Shoot(screen);
         }
         ++stops;
+    }
+
+    /// With LAYOUT_SHOTS naming a folder, each look that finds a new fault leaves a screenshot there to look at.
+    void Shoot(std::string_view screen) {
+        const char* folder = std::getenv("LAYOUT_SHOTS");
+        if (!folder) return;
+        std::string name = fmt::format("{:03}_{}_{}_{}", stops, screen, LanguageName(), Touch() ? "touch" : "desktop");
+        std::ranges::replace_if(
+            name, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0; }, '_');
+        driver->SaveScreenshot(std::filesystem::path(folder) / (name + ".png"));
     }
 
     std::string LanguageName() const { return std::string(NameOf(static_cast<Language>(GetParam().language))); }
@@ -59,7 +79,8 @@ protected:
     /// With the device that the edition has.
     void Choose(int index) {
         if (Touch()) return Tap(Item(index));
-        for (int tries = 0; Highlighted() != index && tries < 20; ++tries) Press(Highlighted() < index ? Key::Down : Key::Up);
+        for (int tries = 0; Highlighted() != index && tries < 20; ++tries)
+            Press(Highlighted() < index ? Key::Down : Key::Up);
         Press(Key::Return);
     }
     void GoBack() {
@@ -95,6 +116,55 @@ protected:
         Press(Key::Escape);
     }
 
+    static bool Shows(std::string_view name) {
+        const Ref<GameObject> object = GameObject::Find(name);
+        return object && object->ActiveInHierarchy();
+    }
+
+    /// The lesson whose hint the tutorial shows.
+    static std::string_view Lesson() {
+        for (const std::string_view hint : {"MoveHint", "StrikeHint", "UseHint", "GoalHint"})
+            if (Shows(hint)) return hint;
+        return "no hint";
+    }
+
+    /// Holds a control down long enough to be seen, looks, and lets go.
+    void Holding(Key key, std::string_view screen) {
+        Input::Push(KeyEvent{key, true});
+        Step(20);
+        Look(screen);
+        Input::Push(KeyEvent{key, false});
+        Step(5);
+    }
+    void Holding(PadControl control, std::string_view screen) {
+        Input::Push(PadEvent{control, 1});
+        Step(20);
+        Look(screen);
+        Input::Push(PadEvent{control, 0});
+        Step(5);
+    }
+
+    /// Plays an intro to its end, looking at each subtitle once it is typed out.
+    void WatchIntro(int intro) {
+        Relaunch();
+        Speak();
+        StartGame();
+        Driver::ChooseIntro(intro);
+        std::string looked, before;
+        constexpr int kLongestIntro = 8000, kApart = 15;
+        for (int frame = 0; Scene::CurrentName() == scenes::kIntro && frame < kLongestIntro; frame += kApart) {
+            Step(kApart);
+            const Ref<GameObject> label = GameObject::Find("Subtitles/Label");
+            const std::string now = label ? label->GetComponent<Text>()->GetText() : std::string();
+            if (!now.empty() && now == before && now != looked) {
+                Look(fmt::format("intro {}", intro));
+                looked = now;
+            }
+            before = now;
+        }
+        EXPECT_NE(looked, "") << "intro " << intro << " showed no subtitle";
+    }
+
     LayoutCheck check;
     std::vector<std::string> faults;
     bool rolling = false;
@@ -121,13 +191,7 @@ TEST_P(LayoutTest, EveryScreenReadsRight) {
     ASSERT_TRUE(StepUntil([] { return LevelSession::Instance().running && !ScreenManager::IsOverlayVisible(); }, 900));
     Step(150);
     Look("tutorial", 3, 40);
-    if (!Touch()) {
-        Input::Push(KeyEvent{Key::LeftCtrl, true});
-        Step(20);
-        Look("tutorial, hints");
-        Input::Push(KeyEvent{Key::LeftCtrl, false});
-        Step(5);
-    }
+    if (!Touch()) Holding(Key::LeftCtrl, "tutorial, hints");
     PauseLevel();
     Step(30);
     Look("pause");
@@ -136,7 +200,39 @@ TEST_P(LayoutTest, EveryScreenReadsRight) {
     Step(30);
     LevelSession::Instance().LoseLevel();
     Step(200);
-    Look("lost banner");
+    Look("tutorial, lost banner");
+
+    // The tutorial again, played through: each dummy says each of its lines where it stands, and then every lesson's
+    // hint and the instructor's lines come as a careful player meets them.
+    Relaunch();
+    Speak();
+    StartLevel(level_ids::kTutorial);
+    const CharacterList dummies = CharacterRegistry::FindByName("training");
+    ASSERT_FALSE(dummies.empty());
+    for (std::size_t i = 0; i < dummies.size(); ++i) {
+        for (const std::string_view line : {"say.dummy.1", "say.dummy.2", "say.dummy.3"}) {
+            // Lines pass one throttle that keeps a dummy quiet while another speaks, the instructor included.
+            const auto quiet = [] {
+                return std::ranges::none_of(CharacterRegistry::GetAllCharacters(), [](const CharacterPtr& character) {
+                    return character->GetSpeechBubble() && character->GetSpeechBubble()->IsShowing();
+                });
+            };
+            ASSERT_TRUE(StepUntil(quiet, 900));
+            dummies[i]->GetSpeechBubble()->Show(LocalizedText::Get(line), 120);
+            Step(40);
+            Look(fmt::format("tutorial, dummy {} says {}", i + 1, line));
+        }
+    }
+    const std::unique_ptr<Bot> careful = Bot::Make(BotKind::careful);
+    for (int frame = 0; LevelSession::Instance().GetEndState() == EndState::None && frame < 8000; ++frame) {
+        careful->Act();
+        Step();
+        if (frame % 20 == 0) Look(fmt::format("tutorial, {}", Lesson()));
+    }
+    careful->LetGo();
+    // It has no report: the game runs on, through an intro, into the first level.
+    ASSERT_EQ(LevelSession::Instance().GetEndState(), EndState::Won);
+    Look("tutorial, won", 3, 40);
 
     // The whole route open: each stop of the map, and the pages that open from it.
     Relaunch();
@@ -201,22 +297,71 @@ TEST_P(LayoutTest, EveryScreenReadsRight) {
     ASSERT_TRUE(StepUntil([] { return LevelSession::Instance().running && !ScreenManager::IsOverlayVisible(); }, 900));
     Step(60);
     Look("level");
-    if (!Touch()) {
-        Input::Push(KeyEvent{Key::LeftCtrl, true});
-        Step(20);
-        Look("level, hints");
-        Input::Push(KeyEvent{Key::LeftCtrl, false});
-        Step(5);
-    }
+    if (!Touch()) Holding(Key::LeftCtrl, "level, hints");
     PauseLevel();
     Step(30);
     Look("level > pause");
     VisitEach("level > pause", {1, 3});
     GoBack();
     Step(30);
+    if (Touch()) {
+        // The legend of the other scheme.
+        ControlSchemePrefs::SetSchemeByName(ControlSchemePrefs::SchemeToName(ControlScheme::VirtualStick));
+        Step(5);
+        Look("level, stick");
+        PauseLevel();
+        Step(30);
+        Look("level > pause, stick");
+        GoBack();
+        Step(30);
+    }
     LevelSession::Instance().KillAllAndComplete();
     ASSERT_TRUE(StepUntil([] { return PageName() == "level_result"; }, 1200));
     Look("result", 3, 40);
+
+    // A level lost.
+    Relaunch();
+    Speak();
+    StartLevel(level_ids::kFirst);
+    LevelSession::Instance().LoseLevel();
+    Step(200);
+    Look("level, lost banner");
+
+    // With a pad plugged in the prompts are the pad's, on the desktop and on a touch screen.
+    Relaunch();
+    Speak();
+    Input::Push(PadPlugEvent{.attached = true, .name = "Pad"});
+    StartAtMap(level_ids::kLast);
+    Press(PadControl::DPadLeft);
+    Step(30);
+    Look(fmt::format("pad, map, level {}", Highlighted() + 1));
+    Press(PadControl::Action3);
+    Step(30);
+    Look("pad, map > community list");
+    Press(PadControl::Action3);
+    Step(30);
+    Press(PadControl::Action1);
+    Step(30);
+    Look(fmt::format("pad, map > {}", PageName()));
+    Press(PadControl::Action2);
+    Step(30);
+    Press(PadControl::Action2);
+    Step(30);
+    Look(fmt::format("pad, map > {}", PageName()));
+
+    Relaunch();
+    Speak();
+    Input::Push(PadPlugEvent{.attached = true, .name = "Pad"});
+    StartLevel(level_ids::kFirst);
+    Press(PadControl::Start);
+    Step(30);
+    Look("pad, level > pause");
+    Press(PadControl::Start);
+    Step(30);
+    Holding(PadControl::LeftTrigger, "pad, level, hints");
+    LevelSession::Instance().LoseLevel();
+    Step(200);
+    Look("pad, level, lost banner");
 
     // The epilogue, its credits and the map they leave for.
     Relaunch();
@@ -230,6 +375,12 @@ TEST_P(LayoutTest, EveryScreenReadsRight) {
     ASSERT_TRUE(StepUntil([] { return Scene::CurrentName() == scenes::kMenu; }, 4000));
     AwaitScreen(LevelSelect);
     Look("map after the epilogue", 4, 9);
+
+    // Every intro that the campaign plays, each subtitle of it; where whole games take long, the first and the
+    // longest.
+    const std::vector<int> intros =
+        kSlowBuild ? std::vector{0, 14} : std::vector{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15};
+    for (const int intro : intros) WatchIntro(intro);
     RecordProperty("stops", stops);
 }
 
