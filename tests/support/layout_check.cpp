@@ -302,6 +302,8 @@ std::vector<std::string> LayoutCheck::Inspect(const DrawList& frame, const Rules
         }
 
         const std::string quoted = fmt::format("{} ({})", Quoted(text), object.Path());
+        if (rules.edition == Edition::Touch && std::ranges::count(rules.desktopTexts, text.GetText()) > 0)
+            faults.push_back(fmt::format("{} speaks of keys, which a touch screen has not", quoted));
         // A zoomed view cuts the world at its edges: there only what floats in a panel of its own must stay on screen.
         const bool lettering = inWorld && !panel;
         const Rect sideways = rules.rolling ? Rect{0, whole.y, kViewWidth, whole.height} : kScreen;

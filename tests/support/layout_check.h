@@ -28,6 +28,8 @@ public:
         bool padInUse = false;
         /// Lines that roll up the screen, as credits do, cross its top and bottom edges on their way.
         bool rolling = false;
+        /// Texts that speak of keys or a mouse, as they read in the language shown: the touch edition shows none.
+        std::vector<std::string> desktopTexts;
     };
 
     /// One line for each fault.

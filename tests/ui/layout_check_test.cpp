@@ -21,7 +21,7 @@ void PrintTo(const Frame& frame, std::ostream* out) {
     *out << frame.name;
 }
 
-constexpr LayoutCheck::Rules kTouch{.edition = Edition::Touch};
+const LayoutCheck::Rules kTouch{.edition = Edition::Touch};
 
 // A size-10 text's letters are 5 units wide, so "READ" centred at x 320 spans 310 to 330, a letter to 5 units.
 constexpr std::string_view kRead = "{name: Label, at: [320, 180], Text: {text: READ}}";
@@ -29,7 +29,7 @@ constexpr std::string_view kRead = "{name: Label, at: [320, 180], Text: {text: R
 constexpr std::string_view kSticker = "{name: Sticker, at: [320, 180], Sprite: {sprite: ui/solid, size: [10, 10]}}";
 constexpr std::string_view kOffRight = "{name: Far, at: [630, 180], Text: {text: FAR AWAY, anchor: Left}}";
 
-const Frame kFrames[] = {
+const std::vector<Frame> kFrames = {
     {"a text inside the screen", {"{name: Near, at: [560, 180], Text: {text: FAR AWAY, anchor: Left}}"}, {}, {}},
     {"a text off the screen", {kOffRight}, {}, {R"("FAR AWAY" (Far) runs off the screen: right by 30)"}},
     {"a text off the bottom of the screen",
@@ -97,6 +97,15 @@ const Frame kFrames[] = {
      {"{name: Button, at: [320, 180], Sprite: glyphs/PadBack}"},
      {.edition = Edition::Touch, .padInUse = true},
      {}},
+    {"a text of the keyboard's on the desktop",
+     {"{name: Prompt, at: [320, 180], Text: {text: PRESS ANY KEY}}"},
+     {.desktopTexts = {"PRESS ANY KEY"}},
+     {}},
+    {"a text of the keyboard's on a touch screen",
+     {"{name: Prompt, at: [320, 180], Text: {text: PRESS ANY KEY}}",
+      "{name: Other, at: [320, 100], Text: {text: TAP TO GO ON}}"},
+     {.edition = Edition::Touch, .desktopTexts = {"PRESS ANY KEY"}},
+     {R"("PRESS ANY KEY" (Prompt) speaks of keys, which a touch screen has not)"}},
     {"a text fitted to its width and still legible",
      {"{name: Fitted, at: [320, 180], Text: {text: WORDS, fitWidth: 22}}"},
      {},

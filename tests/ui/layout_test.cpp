@@ -10,6 +10,7 @@
 #include "foundation/language.h"
 #include "foundation/localized_text.h"
 #include "input/touch/control_scheme_prefs.h"
+#include "platform/core/unicode.h"
 #include "platform/input/input.h"
 #include "platform/render/text.h"
 #include "platform/scene/scene.h"
@@ -53,7 +54,7 @@ protected:
         for (int i = 0; i < frames; ++i) {
             if (i > 0) Step(apart);
             const std::size_t known = faults.size();
-            const LayoutCheck::Rules rules{GetParam().edition, MenuInputFocus::IsPadActive(), rolling};
+            const LayoutCheck::Rules rules{GetParam().edition, MenuInputFocus::IsPadActive(), rolling, DesktopTexts()};
             for (const std::string& fault : check.InspectScene(rules)) {
                 const std::string line =
                     fmt::format("{}, {}, {}: {}", screen, LanguageName(), Touch() ? "touch" : "desktop", fault);
@@ -62,6 +63,16 @@ protected:
             if (faults.size() > known) Shoot(screen);
         }
         ++stops;
+    }
+
+    /// The texts that name keys or the mouse, in the language now shown, as written and in capitals.
+    static std::vector<std::string> DesktopTexts() {
+        std::vector<std::string> texts;
+        for (const std::string_view key : {"dialog.any_key", "chat.click_to_type", "chat.say"}) {
+            texts.push_back(LocalizedText::Get(key));
+            texts.push_back(unicode::ToUpper(texts.back()));
+        }
+        return texts;
     }
 
     /// With LAYOUT_SHOTS naming a folder, each look that finds a new fault leaves a screenshot there to look at.
@@ -335,11 +346,14 @@ TEST_P(LayoutTest, EveryScreenReadsRight) {
     Press(PadControl::DPadLeft);
     Step(30);
     Look(fmt::format("pad, map, level {}", Highlighted() + 1));
-    Press(PadControl::Action3);
-    Step(30);
-    Look("pad, map > community list");
-    Press(PadControl::Action3);
-    Step(30);
+    // A touch screen has no way to the community list: no button opens it, nor does the pad's.
+    if (!Touch()) {
+        Press(PadControl::Action3);
+        Step(30);
+        Look("pad, map > community list");
+        Press(PadControl::Action3);
+        Step(30);
+    }
     Press(PadControl::Action1);
     Step(30);
     Look(fmt::format("pad, map > {}", PageName()));
