@@ -51,5 +51,7 @@ DrawList::Quad* DrawList::Add(const std::array<Vec2, 4>& corners, Color color) {
     }
     const bool visible =
         high.x > std::max(low.x, 0.0F) && high.y > std::max(low.y, 0.0F) && low.x < kViewWidth && low.y < kViewHeight;
-    return visible ? &quads.emplace_back(quad) : nullptr;
+    if (!visible) return nullptr;
+    owners.push_back(drawing);
+    return &quads.emplace_back(quad);
 }

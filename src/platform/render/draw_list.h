@@ -22,6 +22,8 @@ struct GlyphStyle {
 };
 
 /// One frame's picture as a list of quads in screen units, back to front. Drawables fill it; a device paints it.
+class Drawable;
+
 class DrawList {
 public:
     struct Quad {
@@ -47,6 +49,8 @@ public:
 
     const std::vector<Quad>& Quads() const { return quads; }
     const std::vector<Rect>& ClipAreas() const { return clipAreas; }
+    /// Beside each quad, the drawable that added it (null outside a composed scene), for checks of what covers what.
+    const std::vector<const Drawable*>& Owners() const { return owners; }
     Color Background() const { return background; }
 
 private:
@@ -59,6 +63,8 @@ private:
 
     std::vector<Quad> quads;
     std::vector<Rect> clipAreas;
+    std::vector<const Drawable*> owners;
+    const Drawable* drawing = nullptr;
     Color background;
     /// That of the present drawable's material.
     Color tint;

@@ -12,6 +12,7 @@ const DrawList& SceneComposer::Compose() {
     list.background = main ? main->background : Camera::kNight;
     list.quads.clear();
     list.clipAreas.clear();
+    list.owners.clear();
     Sort();
     for (const Entry& entry : entries) {
         const GameObject& object = entry.drawable->Object();
@@ -20,8 +21,10 @@ const DrawList& SceneComposer::Compose() {
         list.clipArea = AddClipArea(object);
         list.SetSpace(placement.origin, placement.axes[0], placement.axes[1]);
         list.tint = entry.drawable->material ? entry.drawable->material->Tint() : Color{};
+        list.drawing = entry.drawable;
         entry.drawable->Draw(list);
     }
+    list.drawing = nullptr;
     return list;
 }
 

@@ -40,6 +40,9 @@ public:
     void SetMaxChars(int count);
     bool InlineStyling() const { return inlineStyling; }
     void SetInlineStyling(bool styled);
+    /// Drawn beneath the letters: the outline round them, then the shadow below it.
+    bool HasOutline() const { return outline.has_value(); }
+    bool HasShadow() const { return shadow.has_value(); }
 
     int LineCount() const { return static_cast<int>(Layout().lineColumns.size()); }
     Rect LocalBounds() const override;

@@ -1,0 +1,411 @@
+#include "support/layout_check.h"
+
+#include <fmt/core.h>
+
+#include "platform/render/camera.h"
+#include "platform/render/scene_composer.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_sheet.h"
+#include "platform/render/text.h"
+#include "platform/scene/game_object.h"
+
+namespace {
+
+const Rect kScreen{0, 0, kViewWidth, kViewHeight};
+/// Half a unit either way is rounding, not a fault.
+constexpr float kSlack = 0.5F;
+/// A cover over the whole screen hides what is beneath it once it is at least this opaque.
+constexpr float kCoverAlpha = 0.2F;
+/// A pixel at least this opaque hides what is beneath it.
+constexpr float kOpaque = 0.5F;
+/// Letters are hidden once this much of one letter's cell is, the margins of each cell aside.
+constexpr float kHiddenShare = 0.3F;
+constexpr float kCellMargin = 0.15F;
+/// Steps across an area when its pixels are looked at, in screen units.
+constexpr float kSampleStep = 0.5F;
+constexpr std::size_t kQuotedLength = 28;
+
+Rect BoxOf(const DrawList::Quad& quad) {
+    Vec2 low(INFINITY), high(-INFINITY);
+    for (const Vec2& corner : quad.corners) {
+        low = glm::min(low, corner);
+        high = glm::max(high, corner);
+    }
+    return Rect::Between(low, high);
+}
+
+/// Empty, with no width or height, when they do not meet.
+Rect Meet(const Rect& a, const Rect& b) {
+    const Vec2 low = glm::max(a.Min(), b.Min()), high = glm::min(a.Max(), b.Max());
+    return Rect::Between(low, glm::max(low, high));
+}
+
+Rect Join(const Rect& a, const Rect& b) {
+    if (a.width <= 0 && a.height <= 0) return b;
+    return Rect::Between(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
+}
+
+float Area(const Rect& r) {
+    return r.width * r.height;
+}
+
+bool Holds(const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack && inner.Max().x <= outer.Max().x + kSlack &&
+           inner.Max().y <= outer.Max().y + kSlack;
+}
+
+bool Spans(const Rect& box, const Rect& area) {
+    return Holds(box, area);
+}
+
+/// How far `inner` sticks out of `outer` on each side that it does, as "right by 12".
+std::string Overhang(const Rect& outer, const Rect& inner) {
+    std::vector<std::string> sides;
+    const auto side = [&](std::string_view name, float by) {
+        if (by > kSlack) sides.push_back(fmt::format("{} by {:.0f}", name, std::ceil(by)));
+    };
+    side("left", outer.x - inner.x);
+    side("right", inner.Max().x - outer.Max().x);
+    side("bottom", outer.y - inner.y);
+    side("top", inner.Max().y - outer.Max().y);
+    std::string joined;
+    for (const std::string& s : sides) joined += (joined.empty() ? "" : ", ") + s;
+    return joined;
+}
+
+Rect ClipOf(const DrawList& frame, const DrawList::Quad& quad) {
+    return quad.clipArea < 0 ? kScreen : Meet(kScreen, frame.ClipAreas()[quad.clipArea]);
+}
+
+bool IsGlyph(const DrawList::Quad& quad) {
+    return quad.sheet == nullptr && quad.glyph.code != 0;
+}
+
+/// The quad's own place for a point on screen, each from 0 to 1, taking it as the parallelogram of its first,
+/// second and last corners.
+std::optional<Vec2> PlaceIn(const DrawList::Quad& quad, Vec2 point) {
+    const Vec2 origin = quad.corners[0], across = quad.corners[1] - origin, up = quad.corners[3] - origin;
+    const float det = across.x * up.y - across.y * up.x;
+    if (std::abs(det) < 1e-6F) return std::nullopt;
+    const Vec2 d = point - origin;
+    const Vec2 uv{(d.x * up.y - d.y * up.x) / det, (across.x * d.y - across.y * d.x) / det};
+    if (uv.x < 0 || uv.x > 1 || uv.y < 0 || uv.y > 1) return std::nullopt;
+    return uv;
+}
+
+/// For shapes of plain colour, which may be triangles: whether the point is inside their outline.
+bool InsideOutline(const DrawList::Quad& quad, Vec2 point) {
+    bool anyLeft = false, anyRight = false;
+    for (std::size_t i = 0; i < quad.corners.size(); ++i) {
+        const Vec2 a = quad.corners[i], b = quad.corners[(i + 1) % quad.corners.size()];
+        if (a == b) continue;
+        const float side = (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x);
+        anyLeft |= side > 0;
+        anyRight |= side < 0;
+    }
+    return !(anyLeft && anyRight);
+}
+
+std::string Quoted(const Text& text) {
+    std::string shown;
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.GetText().size(); ++i) {
+        const char c = text.GetText()[i];
+        const bool starts = (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
+        if (starts && ++characters > kQuotedLength) return fmt::format("\"{}...\"", shown);
+        shown += c == '\n' ? ' ' : c;
+    }
+    return fmt::format("\"{}\"", shown);
+}
+
+std::string Letters(const std::vector<char32_t>& codes) {
+    std::string letters;
+    for (const char32_t code : codes) {
+        if (code < 0x80) {
+            letters += static_cast<char>(code);
+        } else if (code < 0x800) {
+            letters += static_cast<char>(0xC0 | (code >> 6));
+            letters += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            letters += static_cast<char>(0xE0 | (code >> 12));
+            letters += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            letters += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+    return letters;
+}
+
+/// The whole text's box on screen, the parts that are not drawn because they are off it included.
+Rect WholeBox(const Text& text) {
+    const GameObject& object = text.Object();
+    const GameObject::Placement& placement = object.WorldPlacement();
+    const View view = Camera::ViewOf(object);
+    const Rect local = text.LocalBounds();
+    Vec2 low(INFINITY), high(-INFINITY);
+    for (const Vec2& corner : {local.Min(), local.Max(), Vec2(local.x, local.Max().y), Vec2(local.Max().x, local.y)}) {
+        const Vec3 world = placement.origin + placement.axes * Vec3(corner, 0);
+        const Vec2 screen = view.ToScreen(Vec2(world));
+        low = glm::min(low, screen);
+        high = glm::max(high, screen);
+    }
+    return Rect::Between(low, high);
+}
+
+/// One text as it is drawn: the quads of its letters, those of its outline and shadow aside.
+struct ShownText {
+    const Text* text = nullptr;
+    std::vector<std::size_t> letters;
+    std::size_t first = 0, last = 0;
+    Rect drawn, clip;
+};
+
+struct Owned {
+    Rect box;
+    std::size_t first = 0;
+};
+
+std::string NameOf(const Drawable& drawable) {
+    return drawable.Object().Path();
+}
+
+/// Prompts that only one kind of device has, by sheet and picture.
+enum class Device { None, Keys, Pad, Touch };
+
+Device DeviceOf(std::string_view sheet, std::string_view picture) {
+    if (sheet == "glyphs") {
+        if (picture.starts_with("Key")) return Device::Keys;
+        if (picture.starts_with("Pad")) return Device::Pad;
+        if (picture.starts_with("Touch")) return Device::Touch;
+    }
+    if (sheet == "touch") return Device::Touch;
+    if (sheet == "menus/devices") {
+        if (picture == "keyboard") return Device::Keys;
+        if (picture == "gamepad" || picture == "start") return Device::Pad;
+        for (const std::string_view touch :
+             {"tap", "hold", "swipe", "pinch", "pan", "stick", "tap_screen", "stick_screen"})
+            if (picture == touch) return Device::Touch;
+    }
+    return Device::None;
+}
+
+bool Allowed(Device device, const LayoutCheck::Rules& rules) {
+    switch (device) {
+        case Device::None: return true;
+        case Device::Keys: return rules.edition == Edition::Desktop && !rules.padInUse;
+        case Device::Pad: return rules.edition == Edition::Desktop || rules.padInUse;
+        case Device::Touch: return rules.edition == Edition::Touch;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::string> LayoutCheck::InspectScene(const Rules& rules) {
+    SceneComposer composer;
+    return Inspect(composer.Compose(), rules);
+}
+
+std::vector<std::string> LayoutCheck::Inspect(const DrawList& frame, const Rules& rules) {
+    const std::vector<DrawList::Quad>& quads = frame.Quads();
+    const std::vector<const Drawable*>& owners = frame.Owners();
+    std::vector<std::string> faults;
+
+    // Nothing beneath the topmost cover of the whole screen is looked at.
+    std::size_t start = 0;
+    for (std::size_t i = quads.size(); i-- > 0;) {
+        const DrawList::Quad& quad = quads[i];
+        if (IsGlyph(quad) || !Spans(BoxOf(quad), kScreen) || !Spans(ClipOf(frame, quad), kScreen)) continue;
+        if (quad.color.a < kCoverAlpha || HiddenArea(quad, kScreen) < kCoverAlpha * Area(kScreen)) continue;
+        start = i + 1;
+        break;
+    }
+
+    std::vector<ShownText> texts;
+    std::map<const Drawable*, Owned> pictures;
+    std::map<const Drawable*, std::size_t> textIndex;
+    for (std::size_t i = start; i < quads.size(); ++i) {
+        const Drawable* owner = owners[i];
+        if (!owner) continue;
+        const DrawList::Quad& quad = quads[i];
+        const Rect clip = ClipOf(frame, quad);
+        const Rect box = Meet(BoxOf(quad), clip);
+        if (const auto* text = dynamic_cast<const Text*>(owner)) {
+            auto [found, added] = textIndex.try_emplace(text, texts.size());
+            if (added) texts.push_back({.text = text, .first = i, .clip = clip});
+            ShownText& shown = texts[found->second];
+            shown.last = i;
+            if (IsGlyph(quad) && quad.glyph.stroke == GlyphStyle::Stroke::Plain && Area(box) > 0)
+                shown.letters.push_back(i);
+            continue;
+        }
+        auto [found, added] = pictures.try_emplace(owner, Owned{box, i});
+        if (!added) found->second.box = Join(found->second.box, box);
+        const auto* sprite = dynamic_cast<const Sprite*>(owner);
+        if (!added || !sprite || quad.sheet == nullptr || Area(box) <= 0) continue;
+        const Device device = DeviceOf((*quad.sheet)->Name(), sprite->FrameName());
+        if (!Allowed(device, rules)) {
+            faults.push_back(fmt::format("{} shows {}/{}, a prompt for {}", NameOf(*owner), (*quad.sheet)->Name(),
+                                         sprite->FrameName(),
+                                         device == Device::Keys  ? "keys"
+                                         : device == Device::Pad ? "a pad"
+                                                                 : "touch"));
+        }
+    }
+
+    // A shadow with no outline beneath it is drawn as plain letters, the same ones as those read above it.
+    for (ShownText& shown : texts) {
+        if (shown.text->HasShadow() && !shown.text->HasOutline()) {
+            shown.letters.erase(shown.letters.begin(),
+                                shown.letters.begin() + static_cast<std::ptrdiff_t>(shown.letters.size() / 2));
+        }
+        for (const std::size_t letter : shown.letters)
+            shown.drawn = Join(shown.drawn, Meet(BoxOf(quads[letter]), shown.clip));
+    }
+
+    // A label's shadow may be a text of its own, the same words on a sibling drawn just beneath: the label on top is
+    // the one that is read.
+    const auto isShadow = [&](const ShownText& shown) {
+        return std::ranges::any_of(texts, [&](const ShownText& other) {
+            return other.first > shown.last && other.text->GetText() == shown.text->GetText() &&
+                   other.text->Object().Parent() == shown.text->Object().Parent() &&
+                   Area(Meet(other.drawn, shown.drawn)) > Area(shown.drawn) / 2;
+        });
+    };
+    for (const ShownText& shown : texts) {
+        if (shown.letters.empty() || isShadow(shown)) continue;
+        const Text& text = *shown.text;
+        const GameObject& object = text.Object();
+        const Camera* camera = Camera::Of(object).Get();
+        const bool inWorld = camera && camera == Camera::Main().Get();
+        const View view = Camera::ViewOf(object);
+        const Rect whole = WholeBox(text);
+        const Rect shownPart = Meet(whole, shown.clip);
+
+        // Its panel: in the nearest family that has one, the smallest picture beneath it that holds its centre.
+        const Drawable* panel = nullptr;
+        Rect panelBox;
+        const Vec2 centre = shown.drawn.Centre();
+        int generations = 0;
+        for (const GameObject* family = &object; family && !panel; family = family->Parent().Get(), ++generations) {
+            // In the world a text's family is near: a sign on its board, a line in its bubble.
+            if (inWorld && generations > 1) break;
+            for (const auto& [owner, picture] : pictures) {
+                if (picture.first >= shown.first || !owner->Object().IsInside(*family)) continue;
+                if (Camera::Of(owner->Object()).Get() != camera || Spans(picture.box, kScreen)) continue;
+                if (!picture.box.Contains(centre) || !OpaqueAt(frame, owner, picture.first, shown.first, centre))
+                    continue;
+                if (!panel || Area(picture.box) < Area(panelBox)) {
+                    panel = owner;
+                    panelBox = picture.box;
+                }
+            }
+        }
+
+        const std::string quoted = fmt::format("{} ({})", Quoted(text), object.Path());
+        if (rules.edition == Edition::Touch && std::ranges::count(rules.desktopTexts, text.GetText()) > 0)
+            faults.push_back(fmt::format("{} speaks of keys, which a touch screen has not", quoted));
+        // A zoomed view cuts the world at its edges: there only what floats in a panel of its own must stay on screen.
+        const bool lettering = inWorld && !panel;
+        const Rect sideways = rules.rolling ? Rect{0, whole.y, kViewWidth, whole.height} : kScreen;
+        if ((!lettering || view.zoom <= 1) && shown.clip == kScreen && !Holds(sideways, whole)) {
+            faults.push_back(fmt::format("{} runs off the screen: {}", quoted, Overhang(sideways, whole)));
+        }
+        if (panel && !Holds(panelBox, shownPart)) {
+            faults.push_back(
+                fmt::format("{} leaves its panel {}: {}", quoted, NameOf(*panel), Overhang(panelBox, shownPart)));
+        }
+
+        // Shrunk to fit: the height of its letters against the size it asks for, the object's own scale aside.
+        const float scale = glm::length(object.WorldPlacement().axes[1]) * view.zoom;
+        const float drawnSize = BoxOf(quads[shown.letters.front()]).height / std::max(scale, 1e-3F);
+        if (drawnSize < std::min(text.FontSize(), kSmallestSize) - 0.01F) {
+            faults.push_back(fmt::format("{} is shrunk to size {:.0f} to fit, below the {:.0f} that reads", quoted,
+                                         drawnSize, kSmallestSize));
+        }
+
+        // What is drawn above it. Lettering in the world is walked over, and is not looked at for that.
+        if (lettering) continue;
+        std::map<const Drawable*, std::vector<float>> hidden;
+        for (std::size_t j = shown.last + 1; j < quads.size(); ++j) {
+            const Drawable* owner = owners[j];
+            const DrawList::Quad& cover = quads[j];
+            // Its shadow may be a text of its own on the same object.
+            if (!owner || &owner->Object() == &object || !BoxOf(cover).Overlaps(shown.drawn)) continue;
+            const Rect reach = ClipOf(frame, cover);
+            for (std::size_t k = 0; k < shown.letters.size(); ++k) {
+                const Rect cell = Meet(BoxOf(quads[shown.letters[k]]), shown.clip);
+                const Rect inner = cell.Grown(-kCellMargin * std::min(cell.width, cell.height));
+                const float area = HiddenArea(cover, Meet(inner, reach));
+                if (area <= 0) continue;
+                std::vector<float>& letters = hidden[owner];
+                letters.resize(shown.letters.size());
+                letters[k] += area / std::max(Area(inner), 1e-3F);
+            }
+        }
+        const GameObject* item = object.Parent() ? object.Parent()->Parent().Get() : nullptr;
+        for (const auto& [owner, letters] : hidden) {
+            std::vector<char32_t> codes;
+            for (std::size_t k = 0; k < letters.size(); ++k) {
+                if (letters[k] >= kHiddenShare) codes.push_back(quads[shown.letters[k]].glyph.code);
+            }
+            if (codes.empty()) continue;
+            // An item's other look, its highlighted one say, takes the place of the whole text.
+            if (codes.size() == letters.size() && item && owner->Object().IsInside(*item)) continue;
+            faults.push_back(fmt::format("{} is covered by {} (\"{}\")", quoted, NameOf(*owner), Letters(codes)));
+        }
+    }
+    return faults;
+}
+
+float LayoutCheck::HiddenArea(const DrawList::Quad& quad, const Rect& area) {
+    const Rect box = Meet(BoxOf(quad), area);
+    if (Area(box) <= 0) return 0;
+    if (IsGlyph(quad)) {
+        const Rect cell = BoxOf(quad);
+        return Area(Meet(cell.Grown(-kCellMargin * std::min(cell.width, cell.height)), area));
+    }
+    if (quad.color.a < kOpaque) return 0;
+    const bool upright = quad.corners[0].x == quad.corners[3].x && quad.corners[0].y == quad.corners[1].y;
+    if (!quad.sheet && upright) return Area(box);
+
+    const Image* image = quad.sheet ? &PixelsOf(*quad.sheet) : nullptr;
+    // Big areas, such as a cover over the whole screen, are looked at more coarsely.
+    const float step = std::max(kSampleStep, std::sqrt(Area(box) / 4096));
+    int opaque = 0, samples = 0;
+    for (float y = box.y + step / 2; y < box.Max().y; y += step) {
+        for (float x = box.x + step / 2; x < box.Max().x; x += step) {
+            ++samples;
+            if (!image) {
+                opaque += InsideOutline(quad, {x, y}) ? 1 : 0;
+                continue;
+            }
+            const std::optional<Vec2> place = PlaceIn(quad, {x, y});
+            if (!place || image->IsEmpty()) continue;
+            const PixelRect& source = quad.source;
+            const int px = std::clamp(source.x + static_cast<int>(place->x * static_cast<float>(source.width)),
+                                      source.x, source.Right() - 1);
+            const int py =
+                std::clamp(source.Bottom() - 1 - static_cast<int>(place->y * static_cast<float>(source.height)),
+                           source.y, source.Bottom() - 1);
+            if (px < 0 || py < 0 || px >= image->width || py >= image->height) continue;
+            opaque += static_cast<float>(image->At(px, py).a) / 255 * quad.color.a >= kOpaque ? 1 : 0;
+        }
+    }
+    return samples == 0 ? 0 : Area(box) * static_cast<float>(opaque) / static_cast<float>(samples);
+}
+
+bool LayoutCheck::OpaqueAt(const DrawList& frame, const Drawable* owner, std::size_t from, std::size_t to, Vec2 point) {
+    const Rect spot = Rect::Around(point, Vec2(2));
+    for (std::size_t i = from; i < to; ++i) {
+        if (frame.Owners()[i] == owner && HiddenArea(frame.Quads()[i], Meet(spot, ClipOf(frame, frame.Quads()[i]))) > 0)
+            return true;
+    }
+    return false;
+}
+
+const Image& LayoutCheck::PixelsOf(const SheetRef& sheet) {
+    auto [found, added] = pixels.try_emplace(sheet.get());
+    // Holding the sheet keeps its address from going to another while it is known here.
+    if (added) found->second = {sheet, sheet->ReadPixels()};
+    return found->second.second;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "foundation/launch_options.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/image.h"
+#include "platform/render/sprite_sheet.h"
+
+/// What a player would find wrong in one drawn frame, read from its quads and never from its pixels on screen:
+/// - a text that runs off the screen or out of its panel, the nearest picture of its own family drawn beneath it
+///   that holds its centre;
+/// - a text whose letters something drawn above it hides, unless that is a cover over the whole screen, under
+///   which nothing is looked at;
+/// - a text shrunk to fit below the smallest size that reads;
+/// - the prompts of a device that the edition does not have.
+class LayoutCheck {
+public:
+    /// Letters smaller than this do not read.
+    static constexpr float kSmallestSize = 8;
+
+    struct Rules {
+        Edition edition = Edition::Desktop;
+        /// While a pad is in use the prompts are the pad's: the desktop shows no keys then, and the touch edition
+        /// shows pad prompts only then.
+        bool padInUse = false;
+        /// Lines that roll up the screen, as credits do, cross its top and bottom edges on their way.
+        bool rolling = false;
+        /// Texts that speak of keys or a mouse, as they read in the language shown: the touch edition shows none.
+        std::vector<std::string> desktopTexts;
+    };
+
+    /// One line for each fault.
+    std::vector<std::string> Inspect(const DrawList& frame, const Rules& rules);
+    /// Of what would be drawn now.
+    std::vector<std::string> InspectScene(const Rules& rules);
+
+private:
+    /// How much of `area` the quad hides: its own pixels decide, so a frame's empty middle hides nothing.
+    float HiddenArea(const DrawList::Quad& quad, const Rect& area);
+    /// Whether the drawable's quads among those hide the point.
+    bool OpaqueAt(const DrawList& frame, const Drawable* owner, std::size_t from, std::size_t to, Vec2 point);
+    const Image& PixelsOf(const SheetRef& sheet);
+
+    std::map<const SpriteSheet*, std::pair<SheetRef, Image>> pixels;
+};

@@ -1,0 +1,146 @@
+#include <fmt/core.h>
+#include <fmt/ranges.h>
+
+#include "support/engine_test.h"
+#include "support/layout_check.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+struct Frame {
+    std::string_view name;
+    /// Spawned in this order, so each is drawn above those before it.
+    std::vector<std::string_view> objects;
+    LayoutCheck::Rules rules;
+    /// Each fault that must be reported, by a part of its line; none other may be.
+    std::vector<std::string_view> faults;
+};
+
+void PrintTo(const Frame& frame, std::ostream* out) {
+    *out << frame.name;
+}
+
+const LayoutCheck::Rules kTouch{.edition = Edition::Touch};
+
+// A size-10 text's letters are 5 units wide, so "READ" centred at x 320 spans 310 to 330, a letter to 5 units.
+constexpr std::string_view kRead = "{name: Label, at: [320, 180], Text: {text: READ}}";
+// Over the E and the A, and clear of the R and the D.
+constexpr std::string_view kSticker = "{name: Sticker, at: [320, 180], Sprite: {sprite: ui/solid, size: [10, 10]}}";
+constexpr std::string_view kOffRight = "{name: Far, at: [630, 180], Text: {text: FAR AWAY, anchor: Left}}";
+
+const std::vector<Frame> kFrames = {
+    {"a text inside the screen", {"{name: Near, at: [560, 180], Text: {text: FAR AWAY, anchor: Left}}"}, {}, {}},
+    {"a text off the screen", {kOffRight}, {}, {R"("FAR AWAY" (Far) runs off the screen: right by 30)"}},
+    {"a text off the bottom of the screen",
+     {"{name: Low, at: [320, 2], Text: {text: LOW}}"},
+     {},
+     {R"("LOW" (Low) runs off the screen: bottom by 3)"}},
+    {"a text inside its panel",
+     {"{name: Box, at: [320, 180], children: {Panel: {Sprite: {sprite: ui/solid, size: [60, 20]}}, "
+      "Label: {Text: {text: FITS}}}}"},
+     {},
+     {}},
+    {"a text that leaves its panel",
+     {"{name: Box, at: [320, 180], children: {Panel: {Sprite: {sprite: ui/solid, size: [40, 20]}}, "
+      "Label: {Text: {text: MUCH TOO LONG}}}}"},
+     {},
+     {R"("MUCH TOO LONG" (Box/Label) leaves its panel Box/Panel: left by 13, right by 13)"}},
+    {"a sprite beneath a text", {kSticker, kRead}, {}, {}},
+    {"a sprite drawn over a text", {kRead, kSticker}, {}, {R"("READ" (Label) is covered by Sticker ("EA"))"}},
+    {"a faint sprite over a text",
+     {kRead, "{name: Sticker, at: [320, 180], Sprite: {sprite: ui/solid, size: [10, 10], color: \"#ffffff40\"}}"},
+     {},
+     {}},
+    {"a cover over the whole screen",
+     {kOffRight, kRead, kSticker,
+      "{name: Dim, at: [320, 180], Sprite: {sprite: ui/solid, size: [640, 360], color: \"#00000080\"}}"},
+     {},
+     {}},
+    {"a fade too faint to hide the screen",
+     {kOffRight, "{name: Dim, at: [320, 180], Sprite: {sprite: ui/solid, size: [640, 360], color: \"#00000010\"}}"},
+     {},
+     {"(Far) runs off the screen"}},
+    {"a text with its outline and shadow, covered",
+     {"{name: Label, at: [320, 180], Text: {text: READ, outline: \"#000000\", shadow: \"#000000\"}}", kSticker},
+     {},
+     {R"("READ" (Label) is covered by Sticker ("EA"))"}},
+    {"a text with a shadow and no outline, covered",
+     {"{name: Label, at: [320, 180], Text: {text: READ, shadow: \"#000000\"}}", kSticker},
+     {},
+     {R"("READ" (Label) is covered by Sticker ("EA"))"}},
+    {"a label over a shadow of the same words",
+     {"{name: Sign, at: [320, 180], children: {Shadow: {at: [1, -1], Text: {text: READ}}, Label: {Text: {text: "
+      "READ}}}}"},
+     {},
+     {}},
+    {"a key glyph on the desktop", {"{name: Key, at: [320, 180], Sprite: glyphs/KeyBack}"}, {}, {}},
+    {"a key glyph on a touch screen",
+     {"{name: Key, at: [320, 180], Sprite: glyphs/KeyBack}"},
+     kTouch,
+     {"Key shows glyphs/KeyBack, a prompt for keys"}},
+    {"a key glyph on the desktop with a pad in use",
+     {"{name: Key, at: [320, 180], Sprite: glyphs/KeyBack}"},
+     {.padInUse = true},
+     {"Key shows glyphs/KeyBack, a prompt for keys"}},
+    {"a touch legend on a touch screen", {"{name: Finger, at: [320, 180], Sprite: touch/strike}"}, kTouch, {}},
+    {"a touch legend on the desktop",
+     {"{name: Finger, at: [320, 180], Sprite: touch/strike}"},
+     {},
+     {"Finger shows touch/strike, a prompt for touch"}},
+    {"a pad glyph on the desktop", {"{name: Button, at: [320, 180], Sprite: glyphs/PadBack}"}, {}, {}},
+    {"a pad glyph on a touch screen with no pad",
+     {"{name: Button, at: [320, 180], Sprite: glyphs/PadBack}"},
+     kTouch,
+     {"Button shows glyphs/PadBack, a prompt for a pad"}},
+    {"a pad glyph on a touch screen with a pad in use",
+     {"{name: Button, at: [320, 180], Sprite: glyphs/PadBack}"},
+     {.edition = Edition::Touch, .padInUse = true},
+     {}},
+    {"a text of the keyboard's on the desktop",
+     {"{name: Prompt, at: [320, 180], Text: {text: PRESS ANY KEY}}"},
+     {.desktopTexts = {"PRESS ANY KEY"}},
+     {}},
+    {"a text of the keyboard's on a touch screen",
+     {"{name: Prompt, at: [320, 180], Text: {text: PRESS ANY KEY}}",
+      "{name: Other, at: [320, 100], Text: {text: TAP TO GO ON}}"},
+     {.edition = Edition::Touch, .desktopTexts = {"PRESS ANY KEY"}},
+     {R"("PRESS ANY KEY" (Prompt) speaks of keys, which a touch screen has not)"}},
+    {"a text fitted to its width and still legible",
+     {"{name: Fitted, at: [320, 180], Text: {text: WORDS, fitWidth: 22}}"},
+     {},
+     {}},
+    {"a text shrunk below the size that reads",
+     {"{name: Fitted, at: [320, 180], Text: {text: A LONG LINE OF WORDS, fitWidth: 60}}"},
+     {},
+     {R"("A LONG LINE OF WORDS" (Fitted) is shrunk to size 6 to fit, below the 8 that reads)"}},
+};
+
+class LayoutCheckTest : public EngineTest, public testing::WithParamInterface<Frame> {};
+
+TEST_P(LayoutCheckTest, FindsWhatAPlayerWould) {
+    const Frame& frame = GetParam();
+    for (const std::string_view object : frame.objects) Spawn(object);
+    const std::vector<std::string> faults = LayoutCheck().InspectScene(frame.rules);
+
+    std::vector<testing::Matcher<std::string>> expected;
+    for (const std::string_view fault : frame.faults) expected.push_back(HasSubstr(std::string(fault)));
+    EXPECT_THAT(faults, testing::UnorderedElementsAreArray(expected))
+        << frame.name << ":\n  " << fmt::format("{}", fmt::join(faults, "\n  "));
+}
+
+INSTANTIATE_TEST_SUITE_P(, LayoutCheckTest, testing::ValuesIn(kFrames), [](const auto& frame) {
+    std::string name;
+    bool upper = true;
+    for (const char c : frame.param.name) {
+        if (std::isalnum(static_cast<unsigned char>(c)) == 0) {
+            upper = true;
+            continue;
+        }
+        name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+        upper = false;
+    }
+    return name;
+});
+
+}  // namespace

@@ -1,0 +1,414 @@
+#include <fmt/core.h>
+#include <fmt/ranges.h>
+
+#include "app/start_game.h"
+#include "characters/character.h"
+#include "characters/character_registry.h"
+#include "drive/bots/bot.h"
+#include "drive/driver.h"
+#include "foundation/game_settings.h"
+#include "foundation/language.h"
+#include "foundation/localized_text.h"
+#include "input/touch/control_scheme_prefs.h"
+#include "platform/core/unicode.h"
+#include "platform/input/input.h"
+#include "platform/render/text.h"
+#include "platform/scene/scene.h"
+#include "session/level_ids.h"
+#include "session/level_session.h"
+#include "session/scenes.h"
+#include "support/layout_check.h"
+#include "support/menu_test.h"
+#include "support/play_test.h"
+#include "ui/framework/menu_input_focus.h"
+#include "ui/hud/speech_bubble.h"
+
+namespace {
+
+using enum ScreenType;
+
+struct Reading {
+    Edition edition;
+    int language;
+};
+
+/// Every screen a player can reach, looked at as each edition shows it in each language: what is drawn must lie on
+/// the screen and in its panel, be covered by nothing, and prompt only for the devices there are.
+class LayoutTest : public MenuTest, public testing::WithParamInterface<Reading> {
+protected:
+    LayoutTest() { options.edition = GetParam().edition; }
+
+    void TearDown() override {
+        EXPECT_THAT(faults, testing::IsEmpty())
+            << fmt::format("{} faults:\n  {}", faults.size(), fmt::join(faults, "\n  "));
+        MenuTest::TearDown();
+    }
+
+    bool Touch() const { return GetParam().edition == Edition::Touch; }
+
+    /// Prepares the next launch in the case's language.
+    void Speak() { Driver::ChooseLanguage(GetParam().language); }
+
+    /// Looks at the screen as it is now; each fault is kept once, with where it was seen.
+    void Look(std::string_view screen, int frames = 1, int apart = 0) {
+        for (int i = 0; i < frames; ++i) {
+            if (i > 0) Step(apart);
+            const std::size_t known = faults.size();
+            const LayoutCheck::Rules rules{GetParam().edition, MenuInputFocus::IsPadActive(), rolling, DesktopTexts()};
+            for (const std::string& fault : check.InspectScene(rules)) {
+                const std::string line =
+                    fmt::format("{}, {}, {}: {}", screen, LanguageName(), Touch() ? "touch" : "desktop", fault);
+                if (std::ranges::count(faults, line) == 0) faults.push_back(line);
+            }
+            if (faults.size() > known) Shoot(screen);
+        }
+        ++stops;
+    }
+
+    /// The texts that name keys or the mouse, in the language now shown, as written and in capitals.
+    static std::vector<std::string> DesktopTexts() {
+        std::vector<std::string> texts;
+        for (const std::string_view key : {"dialog.any_key", "chat.click_to_type", "chat.say"}) {
+            texts.push_back(LocalizedText::Get(key));
+            texts.push_back(unicode::ToUpper(texts.back()));
+        }
+        return texts;
+    }
+
+    /// With LAYOUT_SHOTS naming a folder, each look that finds a new fault leaves a screenshot there to look at.
+    void Shoot(std::string_view screen) {
+        const char* folder = std::getenv("LAYOUT_SHOTS");
+        if (!folder) return;
+        std::string name = fmt::format("{:03}_{}_{}_{}", stops, screen, LanguageName(), Touch() ? "touch" : "desktop");
+        std::ranges::replace_if(
+            name, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0; }, '_');
+        driver->SaveScreenshot(std::filesystem::path(folder) / (name + ".png"));
+    }
+
+    std::string LanguageName() const { return std::string(NameOf(static_cast<Language>(GetParam().language))); }
+
+    /// With the device that the edition has.
+    void Choose(int index) {
+        if (Touch()) return Tap(Item(index));
+        for (int tries = 0; Highlighted() != index && tries < 20; ++tries)
+            Press(Highlighted() < index ? Key::Down : Key::Up);
+        Press(Key::Return);
+    }
+    void GoBack() {
+        if (!Touch()) return Press(Key::Escape);
+        if (MenuInputFocus::Instance().HasTarget() && Page().GetBackItem()) return Tap(Page().GetBackItem());
+        // A screen's own back button, where its page has none.
+        const Ref<GameObject> button = GameObject::Find("BackButton");
+        if (button && button->ActiveInHierarchy()) return Tap(Vec2(button->Position()));
+        Press(Key::Escape);
+    }
+    void TapOrClick(Vec2 where) { Touch() ? Tap(where) : Click(where); }
+
+    /// Opens each of the page's items in turn, looks at what it opens and comes back.
+    void VisitEach(std::string_view where, std::initializer_list<int> items) {
+        const std::string page = PageName();
+        for (const int item : items) {
+            Choose(item);
+            Step(30);
+            Look(fmt::format("{} > {}", where, PageName()));
+            GoBack();
+            Step(30);
+            // A page of rows may have its way back as its last row.
+            if (Touch() && PageName() != page && !Page().GetItems().empty()) {
+                Tap(Item(static_cast<int>(Page().GetItems().size()) - 1));
+                Step(30);
+            }
+            EXPECT_EQ(PageName(), page) << "back from item " << item << " of " << where;
+        }
+    }
+
+    void PauseLevel() {
+        if (Touch()) return Tap(Vec2(GameObject::Find("Pause")->Position()));
+        Press(Key::Escape);
+    }
+
+    static bool Shows(std::string_view name) {
+        const Ref<GameObject> object = GameObject::Find(name);
+        return object && object->ActiveInHierarchy();
+    }
+
+    /// The lesson whose hint the tutorial shows.
+    static std::string_view Lesson() {
+        for (const std::string_view hint : {"MoveHint", "StrikeHint", "UseHint", "GoalHint"})
+            if (Shows(hint)) return hint;
+        return "no hint";
+    }
+
+    /// Holds a control down long enough to be seen, looks, and lets go.
+    void Holding(Key key, std::string_view screen) {
+        Input::Push(KeyEvent{key, true});
+        Step(20);
+        Look(screen);
+        Input::Push(KeyEvent{key, false});
+        Step(5);
+    }
+    void Holding(PadControl control, std::string_view screen) {
+        Input::Push(PadEvent{control, 1});
+        Step(20);
+        Look(screen);
+        Input::Push(PadEvent{control, 0});
+        Step(5);
+    }
+
+    /// Plays an intro to its end, looking at each subtitle once it is typed out.
+    void WatchIntro(int intro) {
+        Relaunch();
+        Speak();
+        StartGame();
+        Driver::ChooseIntro(intro);
+        std::string looked, before;
+        constexpr int kLongestIntro = 8000, kApart = 15;
+        for (int frame = 0; Scene::CurrentName() == scenes::kIntro && frame < kLongestIntro; frame += kApart) {
+            Step(kApart);
+            const Ref<GameObject> label = GameObject::Find("Subtitles/Label");
+            const std::string now = label ? label->GetComponent<Text>()->GetText() : std::string();
+            if (!now.empty() && now == before && now != looked) {
+                Look(fmt::format("intro {}", intro));
+                looked = now;
+            }
+            before = now;
+        }
+        EXPECT_NE(looked, "") << "intro " << intro << " showed no subtitle";
+    }
+
+    LayoutCheck check;
+    std::vector<std::string> faults;
+    bool rolling = false;
+    int stops = 0;
+};
+
+TEST_P(LayoutTest, EveryScreenReadsRight) {
+    // A new player: the title, the first intro, and the tutorial's first instruction.
+    Speak();
+    StartAtTitle();
+    Step(60);
+    Look("title");
+    TapOrClick({320, 180});
+    Step(90);
+    Look("intro", 4, 60);
+    const auto skip = [] { return GameObject::Find("Skip"); };
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(skip()); }, 600));
+    TapOrClick(Vec2(skip()->Position()));
+    if (Touch()) {
+        AwaitScreen(StartupScheme);
+        Look("control scheme");
+        Tap(ScreenManager::GetScreen(StartupScheme).As<MenuPage>()->GetItems().at(0));
+    }
+    ASSERT_TRUE(StepUntil([] { return LevelSession::Instance().running && !ScreenManager::IsOverlayVisible(); }, 900));
+    Step(150);
+    Look("tutorial", 3, 40);
+    if (!Touch()) Holding(Key::LeftCtrl, "tutorial, hints");
+    PauseLevel();
+    Step(30);
+    Look("pause");
+    VisitEach("pause", {1});
+    GoBack();
+    Step(30);
+    LevelSession::Instance().LoseLevel();
+    Step(200);
+    Look("tutorial, lost banner");
+
+    // The tutorial again, played through: each dummy says each of its lines where it stands, and then every lesson's
+    // hint and the instructor's lines come as a careful player meets them.
+    Relaunch();
+    Speak();
+    StartLevel(level_ids::kTutorial);
+    const CharacterList dummies = CharacterRegistry::FindByName("training");
+    ASSERT_FALSE(dummies.empty());
+    for (std::size_t i = 0; i < dummies.size(); ++i) {
+        for (const std::string_view line : {"say.dummy.1", "say.dummy.2", "say.dummy.3"}) {
+            // Lines pass one throttle that keeps a dummy quiet while another speaks, the instructor included.
+            const auto quiet = [] {
+                return std::ranges::none_of(CharacterRegistry::GetAllCharacters(), [](const CharacterPtr& character) {
+                    return character->GetSpeechBubble() && character->GetSpeechBubble()->IsShowing();
+                });
+            };
+            ASSERT_TRUE(StepUntil(quiet, 900));
+            dummies[i]->GetSpeechBubble()->Show(LocalizedText::Get(line), 120);
+            Step(40);
+            Look(fmt::format("tutorial, dummy {} says {}", i + 1, line));
+        }
+    }
+    const std::unique_ptr<Bot> careful = Bot::Make(BotKind::careful);
+    for (int frame = 0; LevelSession::Instance().GetEndState() == EndState::None && frame < 8000; ++frame) {
+        careful->Act();
+        Step();
+        if (frame % 20 == 0) Look(fmt::format("tutorial, {}", Lesson()));
+    }
+    careful->LetGo();
+    // It has no report: the game runs on, through an intro, into the first level.
+    ASSERT_EQ(LevelSession::Instance().GetEndState(), EndState::Won);
+    Look("tutorial, won", 3, 40);
+
+    // The whole route open: each stop of the map, and the pages that open from it.
+    Relaunch();
+    Speak();
+    StartAtMap(level_ids::kLast);
+    for (int level = level_ids::kLast; level >= level_ids::kFirst; --level) {
+        if (level == level_ids::kEpilogue) continue;
+        if (Touch()) {
+            // A tap chooses the stop at once, and the pointer stays on it back on the map.
+            Tap(Item(level - 1));
+            Step(30);
+            Look(fmt::format("map, level {} > {}", level, PageName()));
+            GoBack();
+            Step(30);
+        } else if (Highlighted() != level - 1) {
+            Press(Key::Left);
+        }
+        // The pointer over the chosen stop bobs: it is looked at low and high.
+        Look(fmt::format("map, level {}", Highlighted() + 1), 4, 9);
+    }
+    if (!Touch()) {
+        Choose(Highlighted());
+        Step(30);
+        Look(fmt::format("map > {}", PageName()));
+        GoBack();
+        Step(30);
+        Press(Key::LeftShift);
+        Step(30);
+        Look("map > community list");
+        Press(Key::LeftShift);
+        Step(30);
+        GoBack();
+        AwaitScreen(MainMenu);
+        Look("main menu");
+        VisitEach("main menu", {1, 3});
+        Choose(2);
+        Step(30);
+        Look("options");
+        VisitEach("options", {0, 1, 2, 3, 4});
+        GoBack();
+        Step(30);
+        Choose(0);
+        AwaitScreen(LevelSelect);
+    } else {
+        GoBack();
+        Step(30);
+        Look(fmt::format("map > {}", PageName()));
+        VisitEach("options hub", {0, 1, 2, 3, 4});
+        // Its last item is the way back to the map.
+        Tap(Item(5));
+        Step(30);
+    }
+
+    // A level from its start to its report.
+    TapOrClick(CentreOf(Item(0)));
+    if (!Touch()) Press(Key::Return);
+    Step(30);
+    ASSERT_EQ(PageName(), "play_modes");
+    Choose(0);
+    TapOrClick({320, 104});
+    Look("loading", 3, 20);
+    ASSERT_TRUE(StepUntil([] { return LevelSession::Instance().running && !ScreenManager::IsOverlayVisible(); }, 900));
+    Step(60);
+    Look("level");
+    if (!Touch()) Holding(Key::LeftCtrl, "level, hints");
+    PauseLevel();
+    Step(30);
+    Look("level > pause");
+    VisitEach("level > pause", {1, 3});
+    GoBack();
+    Step(30);
+    if (Touch()) {
+        // The legend of the other scheme.
+        ControlSchemePrefs::SetSchemeByName(ControlSchemePrefs::SchemeToName(ControlScheme::VirtualStick));
+        Step(5);
+        Look("level, stick");
+        PauseLevel();
+        Step(30);
+        Look("level > pause, stick");
+        GoBack();
+        Step(30);
+    }
+    LevelSession::Instance().KillAllAndComplete();
+    ASSERT_TRUE(StepUntil([] { return PageName() == "level_result"; }, 1200));
+    Look("result", 3, 40);
+
+    // A level lost.
+    Relaunch();
+    Speak();
+    StartLevel(level_ids::kFirst);
+    LevelSession::Instance().LoseLevel();
+    Step(200);
+    Look("level, lost banner");
+
+    // With a pad plugged in the prompts are the pad's, on the desktop and on a touch screen.
+    Relaunch();
+    Speak();
+    Input::Push(PadPlugEvent{.attached = true, .name = "Pad"});
+    StartAtMap(level_ids::kLast);
+    Press(PadControl::DPadLeft);
+    Step(30);
+    Look(fmt::format("pad, map, level {}", Highlighted() + 1));
+    // A touch screen has no way to the community list: no button opens it, nor does the pad's.
+    if (!Touch()) {
+        Press(PadControl::Action3);
+        Step(30);
+        Look("pad, map > community list");
+        Press(PadControl::Action3);
+        Step(30);
+    }
+    Press(PadControl::Action1);
+    Step(30);
+    Look(fmt::format("pad, map > {}", PageName()));
+    Press(PadControl::Action2);
+    Step(30);
+    Press(PadControl::Action2);
+    Step(30);
+    Look(fmt::format("pad, map > {}", PageName()));
+
+    Relaunch();
+    Speak();
+    Input::Push(PadPlugEvent{.attached = true, .name = "Pad"});
+    StartLevel(level_ids::kFirst);
+    Press(PadControl::Start);
+    Step(30);
+    Look("pad, level > pause");
+    Press(PadControl::Start);
+    Step(30);
+    Holding(PadControl::LeftTrigger, "pad, level, hints");
+    LevelSession::Instance().LoseLevel();
+    Step(200);
+    Look("pad, level, lost banner");
+
+    // The epilogue, its credits and the map they leave for.
+    Relaunch();
+    Speak();
+    StartLevel(level_ids::kEpilogue);
+    LevelSession::Instance().KillAllAndComplete();
+    ASSERT_TRUE(StepUntil([] { return Scene::CurrentName() == scenes::kCredits; }, 600));
+    rolling = true;
+    Look("credits", kSlowBuild ? 3 : 10, kSlowBuild ? 1000 : 300);
+    rolling = false;
+    ASSERT_TRUE(StepUntil([] { return Scene::CurrentName() == scenes::kMenu; }, 4000));
+    AwaitScreen(LevelSelect);
+    Look("map after the epilogue", 4, 9);
+
+    // Every intro that the campaign plays, each subtitle of it; where whole games take long, the first and the
+    // longest.
+    const std::vector<int> intros =
+        kSlowBuild ? std::vector{0, 14} : std::vector{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15};
+    for (const int intro : intros) WatchIntro(intro);
+    RecordProperty("stops", stops);
+}
+
+std::vector<Reading> AllReadings() {
+    std::vector<Reading> readings;
+    for (const Edition edition : {Edition::Desktop, Edition::Touch}) {
+        for (int language = 0; language < 10; ++language) readings.push_back({edition, language});
+    }
+    return readings;
+}
+
+INSTANTIATE_TEST_SUITE_P(, LayoutTest, testing::ValuesIn(AllReadings()), [](const auto& run) {
+    return fmt::format("{}{}", run.param.edition == Edition::Touch ? "Touch" : "Desktop",
+                       NameOf(static_cast<Language>(run.param.language)));
+});
+
+}  // namespace
