@@ -1,7 +1,9 @@
 #include "platform/navigation/nav_grid.h"
+#include "platform/scene/scene.h"
 #include "platform/sdl/letterbox.h"
 #include "session/level_session.h"
 #include "touch/fingers.h"
+#include "ui/screens/letter_banner.h"
 
 namespace {
 
@@ -187,6 +189,21 @@ TEST_F(GesturesTest, APanThatTurnsIntoAPinchZoomsOnThePlayer) {
     const auto fingers = Drag({5, -5}, {5, -5}, 20);
     Move(fingers[1] + Vec2(10, 0), 1);
     EXPECT_EQ(TouchCamera::GetView().Centre(), kMiddle);
+}
+
+TEST_F(GesturesTest, ALostBannerShowsTheWholeLevelFromAnyCloseView) {
+    // Up to a corner of the level, where the close view is far from the middle.
+    Place(Player(), {40, 40});
+    Step(30);
+    ASSERT_LT(TouchCamera::GetView().Centre().x, 200);
+    LevelSession::Instance().LoseLevel();
+    const auto landed = [] {
+        const std::vector<Ref<LetterBanner>> banners = Scene::FindComponents<LetterBanner>();
+        return !banners.empty() && banners[0]->Object().FindChild("Title")->ActiveSelf();
+    };
+    ASSERT_TRUE(StepUntil(landed, 300));
+    Step(30);
+    EXPECT_EQ(TouchCamera::GetView(), (Rect{0, 0, kViewWidth, kViewHeight}));
 }
 
 TEST_F(GesturesTest, TheCloseUpLevelKeepsItsOneViewAndTapsStillLand) {

@@ -83,6 +83,38 @@ TEST_F(LevelOverlaysTest, EitherLostBannerSpellsItsWordInEveryLanguage) {
     }
 }
 
+/// The prompt under the lost banner asks for what the edition has: a key on the desktop, a tap on a touch screen.
+class LostPromptTest : public MenuTest, public testing::WithParamInterface<Edition> {
+protected:
+    LostPromptTest() { options.edition = GetParam(); }
+};
+
+TEST_P(LostPromptTest, AsksForWhatTheEditionHasInEveryLanguage) {
+    const bool touch = GetParam() == Edition::Touch;
+    StartWithProgress(1);
+    StartLevel(1);
+    // Each loss must differ from the last, or the session keeps the banner it has.
+    EndState loss = EndState::TakenAway;
+    for (const auto& [language, scrapped, caught] : kLostWords) {
+        GameSettings::GetInstance().SetLanguage(NameOf(language));
+        LocalizedTextStore::SetLanguage(language);
+        SCOPED_TRACE(NameOf(language));
+        loss = loss == EndState::Killed ? EndState::TakenAway : EndState::Killed;
+        LevelSession::Instance().SetEndState(loss);
+        const std::vector<Ref<LetterBanner>> banners = Scene::FindComponents<LetterBanner>();
+        ASSERT_EQ(banners.size(), 1U);
+        const Ref<GameObject> title = banners[0]->Object().FindChild("Title");
+        ASSERT_TRUE(StepUntil([&] { return title->ActiveSelf(); }, 300));
+        const std::string prompt = title->FindChild("Prompt")->GetComponent<Text>()->GetText();
+        EXPECT_EQ(prompt, Caption(touch ? "lost.retry.tap" : "lost.retry"));
+        EXPECT_NE(Caption("lost.retry.tap"), Caption("lost.retry")) << "the two wordings must differ";
+        if (language == Language::English) EXPECT_EQ(prompt, touch ? "TAP TO TRY AGAIN" : "PRESS ANYTHING TO TRY AGAIN");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, LostPromptTest, testing::Values(Edition::Desktop, Edition::Touch),
+                         [](const auto& run) { return run.param == Edition::Touch ? "Touch" : "Desktop"; });
+
 TEST_F(LevelOverlaysTest, TheClockIsCaptionedInThePlayersLanguage) {
     // The canteen at rush hour, which is timed.
     constexpr int kTimedLevel = 19;

@@ -1,6 +1,7 @@
 #include "app/registration/registration.h"
 #include "input/prompts/button_prompt_set.h"
 #include "input/touch/pinned_on_touch.h"
+#include "input/touch/placed_on_touch.h"
 #include "input/touch/scheme_switch.h"
 #include "input/touch/target_markers.h"
 #include "input/touch/touch_button_pad.h"
@@ -9,5 +10,5 @@
 
 void RegisterInput(ComponentRegistry& components) {
     components
-        .Add<ButtonPromptSet, AlertMarkerTracker, PadButton, PinnedOnTouch, SchemeSwitch, TouchButtonPad, TouchHud>();
+        .Add<ButtonPromptSet, AlertMarkerTracker, PadButton, PinnedOnTouch, PlacedOnTouch, SchemeSwitch, TouchButtonPad, TouchHud>();
 }

@@ -36,6 +36,16 @@ void CameraZoomRig::StartZoom(int steps, float value) {
     step = (targetZoom - Object().GetComponent<Camera>()->Zoom()) / static_cast<float>(steps);
 }
 
+void CameraZoomRig::Rest() {
+    zoom = targetZoom = kMinZoom;
+    step = 0;
+    followTarget = kHalfLevel;
+    CameraZoom::SetZoomValue(zoom);
+    CameraZoom::SetAtMinimum(true);
+    Object().GetComponent<Camera>()->SetZoom(zoom);
+    Object().SetPosition({kHalfLevel, kCameraDepth});
+}
+
 Vec2 CameraZoomRig::ClampToLevel(Vec2 point) const {
     const Vec2 halfView = kHalfLevel / zoom;
     return Rect::Between(halfView, 2.0F * kHalfLevel - halfView).Nearest(point);
@@ -86,6 +96,10 @@ void CameraZoom::SetZoom(Change change, int steps, float value) {
 
 void CameraZoom::Reset() {
     if (!IsViewFixed()) SetZoom(Change::Absolute, kResetSteps, kMinZoom);
+}
+
+void CameraZoom::Rest() {
+    if (const Ref<CameraZoomRig>& rig = Get().rig) rig->Rest();
 }
 
 void CameraZoom::ProcessPinch() {

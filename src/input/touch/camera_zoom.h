@@ -9,6 +9,8 @@ class CameraZoomRig final : public Component {
 public:
     void StartZoom(int steps, float value);
     void SetFollowTarget(Vec2 point) { followTarget = point; }
+    /// The whole level, at once: no zoom under way, and nothing to follow.
+    void Rest();
     /// The nearest place for the camera from which it sees only the level.
     Vec2 ClampToLevel(Vec2 point) const;
 
@@ -36,6 +38,9 @@ public:
     static void SetZoom(Change change, int steps, float value);
     /// Back to the whole level.
     static void Reset();
+    /// The whole level at once, for a camera that has been put at rest from outside: the rig would otherwise go on
+    /// keeping it where its own zoom would see only the level.
+    static void Rest();
     /// Needs two fingers on the screen.
     static void ProcessPinch();
     static void Follow(Vec2 point);

@@ -7,6 +7,7 @@
 #include "audio/sounds.h"
 #include "foundation/game_object_util.h"
 #include "foundation/game_settings.h"
+#include "input/touch/camera_zoom.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/unicode.h"
@@ -95,6 +96,9 @@ void LetterBanner::Land() {
 
 void LetterBanner::RestCamera() {
     if (!camera) return;
+    // The touch edition's zoom rig places the camera every frame: it too must see the whole level, or it would keep
+    // the camera where its close view was, and the level would be drawn off to one side.
+    CameraZoom::Rest();
     camera->Object().SetPosition({View::kScreenCentre, kCameraDepth});
     camera->SetZoom(1);
 }

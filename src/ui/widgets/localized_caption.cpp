@@ -1,17 +1,20 @@
 #include "ui/widgets/localized_caption.h"
 
 #include "foundation/localized_text.h"
+#include "input/touch/mobile_settings.h"
 #include "platform/assets/settings.h"
 #include "ui/widgets/label_pair.h"
 
 void LocalizedCaption::Declare(Settings& settings) {
     settings.Add("key", key);
     settings.Add("capitals", capitals);
+    settings.Add("touch", touch);
 }
 
 void LocalizedCaption::Awake() {
-    if (key.empty()) return;
-    const std::string text = capitals ? Caption(key) : LocalizedText::Get(key);
+    const TextKey& shown = MobileSettings::IsMobile() && !touch.empty() ? touch : key;
+    if (shown.empty()) return;
+    const std::string text = capitals ? Caption(shown) : LocalizedText::Get(shown);
     TextLabel(Object()).SetText(text);
     LabelPair(Object()).SetText(text);
 }

@@ -3,7 +3,8 @@
 #include "platform/assets/content_name.h"
 #include "platform/scene/component.h"
 
-/// Fills a label, or a pair below it, that no code writes to: `LocalizedCaption: menu.back`.
+/// Fills a label, or a pair below it, that no code writes to: `LocalizedCaption: menu.back`, or
+/// `LocalizedCaption: {key: lost.retry, touch: lost.retry.tap}` for a prompt that a touch screen words its own way.
 class LocalizedCaption final : public Component {
 public:
     void Declare(Settings& settings) override;
@@ -12,5 +13,7 @@ private:
     void Awake() override;
 
     TextKey key;
+    /// The wording for the touch edition, where there are no keys to press; the same as `key` when empty.
+    TextKey touch;
     bool capitals = true;
 };
