@@ -106,6 +106,36 @@ TEST_F(DrawingTest, EveryFontDrawsEveryScriptInsideTheTextsBounds) {
     }
 }
 
+// A wide syllable drawn at a crisp size too small for its double cell leaves a gap at each side, and a word reads as
+// letters set apart: drawn at any size, the glyphs keep the widths they have at their own.
+TEST_F(DrawingTest, WideGlyphsFillTheirCellsSoThatAWordHangsTogether) {
+    const Ref<Text> text =
+        Spawn("{at: [100, 100], Text: {text: 기계사용, font: Korean, anchor: BottomLeft, bold: false}}")
+            ->GetComponent<Text>();
+    // The widths of the four syllables' ink, each in its own cell, added up.
+    const auto inkWidths = [&](int size) {
+        text->SetFontSize(static_cast<float>(size));
+        renderer.Draw();
+        const Image& image = renderer.Pixels();
+        const auto inked = [&](int x) {
+            for (int y = kViewHeight - 100 - size; y < kViewHeight - 100; ++y)
+                if (image.At(x, y).r > 128) return true;
+            return false;
+        };
+        int sum = 0;
+        for (int cell = 0; cell < 4; ++cell) {
+            int left = 100 + cell * size, right = left + size - 1;
+            while (left < right && !inked(left)) ++left;
+            while (right > left && !inked(right)) --right;
+            sum += right - left + 1;
+        }
+        return sum;
+    };
+    const int own = inkWidths(16);
+    for (const int size : {18, 20, 24})
+        EXPECT_GE(inkWidths(size), own * size * 0.95 / 16) << "at " << size << " pixels";
+}
+
 TEST_F(DrawingTest, TextBoundsFollowEveryChangeAtOnce) {
     const Ref<Text> text = Spawn("Text: {size: 8, anchor: TopLeft, inlineStyling: true}")->GetComponent<Text>();
     text->SetText("^#ff0000ffЯд^:---- ^^\n한");

@@ -4,13 +4,16 @@
 #include "foundation/language.h"
 #include "foundation/localized_text.h"
 #include "platform/core/time.h"
+#include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
+#include "platform/render/sprite_animator.h"
 #include "platform/render/text.h"
 #include "platform/scene/scene.h"
 #include "session/level_session.h"
 #include "session/scenes.h"
 #include "support/menu_test.h"
+#include "ui/framework/screen_manager.h"
 #include "ui/hud/countdown_clock.h"
 #include "ui/screens/letter_banner.h"
 #include "ui/widgets/label_pair.h"
@@ -146,6 +149,26 @@ TEST_F(LevelOverlaysTest, AStandAloneLevelHasAPauseMenuOfItsOwn) {
     Press(Key::Escape);
     EXPECT_FALSE(LevelSession::Instance().paused);
     EXPECT_EQ(Time::TimeScale(), 1);
+}
+
+TEST_F(LevelOverlaysTest, ThePauseFooterPromptsForTheDeviceInUse) {
+    StartLevel(1);
+    const auto footerGlyph = [](std::string_view row) {
+        const Ref<GameObject> pause = ScreenManager::GetScreen(ScreenType::Pause)->GetRoot();
+        return std::string(pause->FindPath(fmt::format("input_hints/{}/Icon", row))
+                               ->GetComponent<SpriteAnimator>()
+                               ->CurrentClipName());
+    };
+    Press(Key::Escape);
+    EXPECT_EQ(footerGlyph("Confirm"), "KeyConfirm");
+    Press(Key::Escape);
+
+    Input::Push(PadPlugEvent{.attached = true, .name = "Acme pad"});
+    Press(PadControl::DPadLeft);
+    Step(30);
+    Press(Key::Escape);
+    EXPECT_EQ(footerGlyph("Confirm"), "PadConfirm");
+    EXPECT_EQ(footerGlyph("Back"), "PadBack");
 }
 
 }  // namespace

@@ -29,8 +29,11 @@ constexpr Typeface kTypefaces[] = {
     {"/usr/share/fonts/opentype/unifont", "unifont.", kUnifontSizes, 0.85F},
 };
 
-/// A crisp size is used as long as it fills this share of the line; otherwise the glyph is smoothed.
+/// A crisp size is used as long as it fills this share of the line; otherwise the glyph is smoothed. A wide glyph
+/// asks for more: one that falls short leaves the gap across its double cell as well, and a row of them reads as
+/// letters set apart.
 constexpr float kLeastFill = 0.8F;
+constexpr float kLeastWideFill = 0.9F;
 /// Smaller glyphs would clog if they were emboldened, the dense East Asian ones sooner.
 constexpr int kLeastBoldSize = 16;
 constexpr int kLeastWideBoldSize = 22;
@@ -43,11 +46,12 @@ struct Sizing {
     int magnification = 1;
 };
 
-Sizing ChooseSize(const Typeface& typeface, int height) {
+Sizing ChooseSize(const Typeface& typeface, int height, int cells) {
     Sizing best;
     for (const int size : typeface.crispSizes)
         if (height / size * size > best.size * best.magnification) best = {size, height / size};
-    return best.size * best.magnification >= kLeastFill * height ? best : Sizing{height, 1};
+    return best.size * best.magnification >= (cells > 1 ? kLeastWideFill : kLeastFill) * height ? best
+                                                                                                : Sizing{height, 1};
 }
 
 fs::path FindFile(const Typeface& typeface) {
@@ -101,7 +105,7 @@ GlyphRasteriser::~GlyphRasteriser() {
 GlyphRasteriser::Bitmap GlyphRasteriser::Rasterise(const GlyphStyle& style, int height) {
     const int preferred = style.font == Font::Korean ? kUnifont : kTerminus;
     for (const int face : {preferred, kTerminus + kUnifont - preferred}) {
-        const auto [size, factor] = ChooseSize(kTypefaces[face], height);
+        const auto [size, factor] = ChooseSize(kTypefaces[face], height, style.cells);
         TTF_Font* font = Open(face, size);
         int left = 0, top = 0, advance = 0;
         if (!font || !TTF_GlyphIsProvided32(font, style.code) ||

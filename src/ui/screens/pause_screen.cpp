@@ -95,7 +95,11 @@ void PauseScreen::OnShown() {
     pages->main.Focus();
     Time::SetTimeScale(0);
     LabelPair(Part(menu_names::kPanel)).SetCaption(kTitle);
-    if (!MobileSettings::IsMobile()) pages->hints.ShowAnimated();
+    if (MobileSettings::IsMobile()) return;
+    // The pause opens without a transition, so the hook that refreshes the footer would not run, and a pad player
+    // would be shown the keys.
+    pages->hints.RefreshIcons();
+    pages->hints.ShowAnimated();
 }
 
 void PauseScreen::OnHidden() {
