@@ -21,9 +21,9 @@ struct GlyphStyle {
     Stroke stroke = Stroke::Plain;
 };
 
-/// One frame's picture as a list of quads in screen units, back to front. Drawables fill it; a device paints it.
 class Drawable;
 
+/// One frame's picture as a list of quads in screen units, back to front. Drawables fill it; a device paints it.
 class DrawList {
 public:
     struct Quad {
