@@ -26,12 +26,12 @@ TEST_F(TutorialTest, FollowingTheHintsWithTheKeyboardWinsIt) {
     EXPECT_TRUE(Shows("MoveHint") && !Shows("StrikeHint"));
     Play("key D 290\nwait 10");
     EXPECT_TRUE(!Shows("MoveHint") && Shows("StrikeHint") && !Shows("UseHint"));
-    Play("key D 72\nkey E\nwait 120\nexpect targets_remaining 2");
+    Play("key D 110\nkey E\nwait 120\nexpect targets_remaining 2");
     EXPECT_TRUE(!Shows("StrikeHint") && Shows("UseHint"));
     // The use lesson teaches from its wall screen alone: its own panel never shows.
     EXPECT_TRUE(Shows("TutorialStep3/Hint") && !Shows("TutorialStep3/Hint/Panel"));
-    Play("key D 76\nkey E\nwait 60\nexpect targets_remaining 1");
-    Play("key D 245\nwait 20\nkey Space\nuntil targets_remaining 0\nwait 2");
+    Play("key D 82\nkey E\nwait 60\nexpect targets_remaining 1");
+    Play("key D 201\nwait 20\nkey Space\nuntil targets_remaining 0\nwait 2");
     EXPECT_FALSE(Shows("UseHint") || Shows("GoalHint"));
     // The lesson still on the wall takes every hint down, and only once, however long the level lingers.
     Step(120);

@@ -152,4 +152,24 @@ TEST_F(LevelChoiceTest, TheChosenModeStaysLitWhileAFingerIsOnStart) {
     EXPECT_TRUE(LevelSession::Instance().running);
 }
 
+TEST_F(LevelChoiceTest, TheWayBackNamesTheDeviceTakenUpOnTheMap) {
+    const auto backGlyph = [] {
+        return std::string(
+            Page().GetBackItem()->GetRoot()->FindChild("Icon")->GetComponent<SpriteAnimator>()->CurrentClipName());
+    };
+    // The pad is first touched once the map is open, and later put away, on the level list and on the mode page.
+    StartAtMap(3);
+    for (const std::string_view page : {"level_list", "play_modes"}) {
+        if (page == "play_modes") Press(Key::Return);
+        ASSERT_EQ(PageName(), page);
+        ASSERT_EQ(backGlyph(), "KeyBack");
+        Press(PadControl::DPadLeft);
+        Step(16);
+        EXPECT_EQ(backGlyph(), "PadBack") << page;
+        Input::Push(PadPlugEvent{.attached = false});
+        Step(16);
+        EXPECT_EQ(backGlyph(), "KeyBack") << page;
+    }
+}
+
 }  // namespace

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr Vec2 kFirstDummy{296, 170};
-constexpr Vec2 kSecondDummy{344, 182};
+constexpr Vec2 kFirstDummy{320, 170};
+constexpr Vec2 kSecondDummy{372, 182};
 constexpr Vec2 kBeside{-10, 0};
 constexpr Vec2 kPressLever{492, 172};
 

@@ -27,6 +27,7 @@ MenuPage::MenuPage(std::string name) : name(std::move(name)) {}
 
 MenuPage::~MenuPage() {
     if (IsBuilt()) Scheduler::RemoveMenuTick({this, &MenuPage::ClearDoubleHighlight});
+    Scheduler::RemoveMenuTick({this, &MenuPage::FollowControlScheme});
 }
 
 void MenuPage::CollectItemObjects() {
@@ -44,6 +45,7 @@ void MenuPage::CollectItemObjects() {
 
 void MenuPage::OnDestroyed() {
     Scheduler::RemoveMenuTick({this, &MenuPage::ClearDoubleHighlight});
+    Scheduler::RemoveMenuTick({this, &MenuPage::FollowControlScheme});
     ShowAllItemObjects();
     itemObjects.clear();
     items.clear();
@@ -119,6 +121,12 @@ void MenuPage::RefreshPromptIcons() {
     dress(defaultItem, prompts.GetText0());
     dress(backItem, prompts.GetText1());
     dress(actionItem, prompts.GetText2());
+    promptScheme = prompts.GetScheme();
+    Scheduler::AddMenuTick({this, &MenuPage::FollowControlScheme});
+}
+
+void MenuPage::FollowControlScheme() {
+    if (IsVisible() && ControlSchemeManager::GetInstance().GetScheme() != promptScheme) RefreshPromptIcons();
 }
 
 void MenuPage::SetFooterIcons() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/framework/menu_dialog.h"
+#include "input/prompts/control_scheme_manager.h"
 #include "ui/framework/menu_item.h"
 
 class PopupList;
@@ -87,7 +88,8 @@ protected:
     void SetBackItem(MenuItem& item) { backItem = item; }
     void SetDefaultItem(MenuItem& item) { defaultItem = item; }
     void SetActionItem(MenuItem& item) { actionItem = item; }
-    /// Shows on each of those three the key or button that presses it, where there is one to show.
+    /// Shows on each of those three the key or button that presses it, where there is one to show. From then on they
+    /// follow the device: a pad picked up while the page is open names its buttons.
     void RefreshPromptIcons();
     /// The same for the hints along the bottom, if the page has them: without a key or button to name, they are hidden.
     void SetFooterIcons();
@@ -114,6 +116,7 @@ private:
     void MoveSelection(int direction);
     void UnhighlightOthers(const MenuItem& touched);
     bool FollowsHighlightRules(const MenuItem& item) const;
+    void FollowControlScheme();
 
     std::string name;
     std::vector<Ref<GameObject>> itemObjects;
@@ -127,4 +130,6 @@ private:
     int itemCount = 0;
     int selectedIndex = 0;
     bool horizontal = false;
+    /// The scheme whose prompts the three items show.
+    InputScheme promptScheme = InputScheme::Keyboard;
 };

@@ -68,7 +68,8 @@ public:
     static ScreenType GetCurrentType();
     static bool IsCurrent(const MenuScreen& screen);
 
-    /// Screens fetch their prompts when they are shown, so a new control scheme has nothing to redraw.
+    /// Screens fetch their prompts when they are shown, and a page's prompt items follow the scheme by themselves, so
+    /// a new control scheme has nothing to redraw here.
     static void OnControlSchemeChanged() {}
 
 private:
