@@ -24,6 +24,8 @@ constexpr float kCellMargin = 0.15F;
 /// Steps across an area when its pixels are looked at, in screen units.
 constexpr float kSampleStep = 0.5F;
 constexpr std::size_t kQuotedLength = 28;
+/// Colours this close, summed over their channels, are one colour.
+constexpr float kSameColour = 0.05F;
 
 Rect BoxOf(const DrawList::Quad& quad) {
     Vec2 low(INFINITY), high(-INFINITY);
@@ -313,6 +315,21 @@ std::vector<std::string> LayoutCheck::Inspect(const DrawList& frame, const Rules
         if (panel && !Holds(panelBox, shownPart)) {
             faults.push_back(
                 fmt::format("{} leaves its panel {}: {}", quoted, NameOf(*panel), Overhang(panelBox, shownPart)));
+        } else if (panel) {
+            // Inside it, its letters keep off the border. A narrow letter leaves room in its cell above and below,
+            // while a wide one, as Korean's are, fills it.
+            Rect letters;
+            for (const std::size_t letter : shown.letters) {
+                const Rect cell = Meet(BoxOf(quads[letter]), shown.clip);
+                const float margin = quads[letter].glyph.cells > 1 ? 0 : kCellMargin;
+                letters = Join(letters, cell.Grown(-margin * std::min(cell.width, cell.height)));
+            }
+            const std::optional<Rect> plain =
+                PlainBeneath(frame, panel, pictures.at(panel).first, shown.first, panelBox, shown.drawn);
+            if (plain && !Holds(*plain, letters)) {
+                faults.push_back(fmt::format("{} touches the border of its panel {}: {}", quoted, NameOf(*panel),
+                                             Overhang(*plain, letters)));
+            }
         }
 
         // Shrunk to fit: the height of its letters against the size it asks for, the object's own scale aside.
@@ -379,19 +396,77 @@ float LayoutCheck::HiddenArea(const DrawList::Quad& quad, const Rect& area) {
                 opaque += InsideOutline(quad, {x, y}) ? 1 : 0;
                 continue;
             }
-            const std::optional<Vec2> place = PlaceIn(quad, {x, y});
-            if (!place || image->IsEmpty()) continue;
-            const PixelRect& source = quad.source;
-            const int px = std::clamp(source.x + static_cast<int>(place->x * static_cast<float>(source.width)),
-                                      source.x, source.Right() - 1);
-            const int py =
-                std::clamp(source.Bottom() - 1 - static_cast<int>(place->y * static_cast<float>(source.height)),
-                           source.y, source.Bottom() - 1);
-            if (px < 0 || py < 0 || px >= image->width || py >= image->height) continue;
-            opaque += static_cast<float>(image->At(px, py).a) / 255 * quad.color.a >= kOpaque ? 1 : 0;
+            const std::optional<Color> colour = SheetColourAt(quad, *image, {x, y});
+            opaque += colour && colour->a >= kOpaque ? 1 : 0;
         }
     }
     return samples == 0 ? 0 : Area(box) * static_cast<float>(opaque) / static_cast<float>(samples);
+}
+
+std::optional<Color> LayoutCheck::SheetColourAt(const DrawList::Quad& quad, const Image& image, Vec2 point) {
+    const std::optional<Vec2> place = PlaceIn(quad, point);
+    if (!place || image.IsEmpty()) return std::nullopt;
+    const PixelRect& source = quad.source;
+    const int px = std::clamp(source.x + static_cast<int>(place->x * static_cast<float>(source.width)), source.x,
+                              source.Right() - 1);
+    const int py = std::clamp(source.Bottom() - 1 - static_cast<int>(place->y * static_cast<float>(source.height)),
+                              source.y, source.Bottom() - 1);
+    if (px < 0 || py < 0 || px >= image.width || py >= image.height) return std::nullopt;
+    const auto& pixel = image.At(px, py);
+    const Color& tint = quad.color;
+    return Color{static_cast<float>(pixel.r) / 255 * tint.r, static_cast<float>(pixel.g) / 255 * tint.g,
+                 static_cast<float>(pixel.b) / 255 * tint.b, static_cast<float>(pixel.a) / 255 * tint.a};
+}
+
+std::optional<Color> LayoutCheck::ColourAt(const DrawList& frame, const Drawable* owner, std::size_t from,
+                                           std::size_t to, Vec2 point) {
+    for (std::size_t i = to; i-- > from;) {
+        const DrawList::Quad& quad = frame.Quads()[i];
+        if (frame.Owners()[i] != owner || !ClipOf(frame, quad).Contains(point)) continue;
+        if (!quad.sheet) {
+            if (!IsGlyph(quad) && InsideOutline(quad, point) && BoxOf(quad).Contains(point)) return quad.color;
+            continue;
+        }
+        if (std::optional<Color> colour = SheetColourAt(quad, PixelsOf(*quad.sheet), point)) return colour;
+    }
+    return std::nullopt;
+}
+
+std::optional<Rect> LayoutCheck::PlainBeneath(const DrawList& frame, const Drawable* panel, std::size_t from,
+                                              std::size_t to, const Rect& panelBox, const Rect& text) {
+    // The panel's own colour there: the one it shows most beneath the text, a speck of its grain aside.
+    std::map<std::array<int, 4>, int> seen;
+    const float step = std::max(kSampleStep, std::sqrt(Area(text) / 1024));
+    for (float y = text.y + step / 2; y < text.Max().y; y += step) {
+        for (float x = text.x + step / 2; x < text.Max().x; x += step) {
+            if (const std::optional<Color> colour = ColourAt(frame, panel, from, to, {x, y}))
+                ++seen[{std::lround(colour->r * 255), std::lround(colour->g * 255), std::lround(colour->b * 255),
+                        std::lround(colour->a * 255)}];
+        }
+    }
+    if (seen.empty()) return std::nullopt;
+    const auto most = std::ranges::max_element(seen, {}, [](const auto& entry) { return entry.second; })->first;
+    const Color plain = Color::FromBytes(most[0], most[1], most[2], most[3]);
+    const auto isPlain = [&](Vec2 point) {
+        const std::optional<Color> colour = ColourAt(frame, panel, from, to, point);
+        return colour && std::abs(colour->r - plain.r) + std::abs(colour->g - plain.g) +
+                                 std::abs(colour->b - plain.b) + std::abs(colour->a - plain.a) <
+                             kSameColour;
+    };
+    // From each edge inwards, along the lines through the text's centre, to the first point of that colour: what
+    // lies before it is the border. A panel that has none of it on a way there is not one that this can read.
+    const Vec2 centre = text.Centre();
+    const auto inwards = [&](Vec2 edge, Vec2 way, float room) -> std::optional<float> {
+        for (float in = kSampleStep / 2; in < room; in += kSampleStep)
+            if (isPlain(edge + way * in)) return in - kSampleStep / 2;
+        return std::nullopt;
+    };
+    const auto left = inwards({panelBox.x, centre.y}, {1, 0}, centre.x - panelBox.x);
+    const auto right = inwards({panelBox.Max().x, centre.y}, {-1, 0}, panelBox.Max().x - centre.x);
+    const auto bottom = inwards({centre.x, panelBox.y}, {0, 1}, centre.y - panelBox.y);
+    const auto top = inwards({centre.x, panelBox.Max().y}, {0, -1}, panelBox.Max().y - centre.y);
+    if (!left || !right || !bottom || !top) return std::nullopt;
+    return Rect::Between(panelBox.Min() + Vec2(*left, *bottom), panelBox.Max() - Vec2(*right, *top));
 }
 
 bool LayoutCheck::OpaqueAt(const DrawList& frame, const Drawable* owner, std::size_t from, std::size_t to, Vec2 point) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@
 
 /// What a player would find wrong in one drawn frame, read from its quads and never from its pixels on screen:
 /// - a text that runs off the screen or out of its panel, the nearest picture of its own family drawn beneath it
-///   that holds its centre;
+///   that holds its centre, or whose letters lie on that panel's border;
 /// - a text whose letters something drawn above it hides, unless that is a cover over the whole screen, under
 ///   which nothing is looked at;
 /// - a text shrunk to fit below the smallest size that reads;
@@ -43,6 +44,14 @@ private:
     /// Whether the drawable's quads among those hide the point.
     bool OpaqueAt(const DrawList& frame, const Drawable* owner, std::size_t from, std::size_t to, Vec2 point);
     const Image& PixelsOf(const SheetRef& sheet);
+    static std::optional<Color> SheetColourAt(const DrawList::Quad& quad, const Image& image, Vec2 point);
+    /// The colour that the drawable's quads among those show at the point, the topmost first.
+    std::optional<Color> ColourAt(const DrawList& frame, const Drawable* owner, std::size_t from, std::size_t to,
+                                  Vec2 point);
+    /// The plain middle of the panel that the text lies on, inside its border: nothing when it has no colour of its
+    /// own there to find.
+    std::optional<Rect> PlainBeneath(const DrawList& frame, const Drawable* panel, std::size_t from, std::size_t to,
+                                     const Rect& panelBox, const Rect& text);
 
     std::map<const SpriteSheet*, std::pair<SheetRef, Image>> pixels;
 };

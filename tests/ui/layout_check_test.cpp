@@ -46,6 +46,30 @@ const std::vector<Frame> kFrames = {
       "Label: {Text: {text: MUCH TOO LONG}}}}"},
      {},
      {R"("MUCH TOO LONG" (Box/Label) leaves its panel Box/Panel: left by 13, right by 13)"}},
+    // A panel's border is its outer three units; a size-10 line is 10 high, so one centred 7 below the top edge
+    // reaches a unit into it.
+    {"wide letters against their panel's border",
+     {"{name: Box, at: [320, 180], children: {Panel: {Sprite: {sprite: ui/panel, size: [60, 30]}}, "
+      "Label: {at: [0, 8], Text: {text: \"재방문\"}}}}"},
+     {},
+     {R"("재방문" (Box/Label) touches the border of its panel Box/Panel: top by 1)"}},
+    {"wide letters clear of their panel's border",
+     {"{name: Box, at: [320, 180], children: {Panel: {Sprite: {sprite: ui/panel, size: [60, 30]}}, "
+      "Label: {at: [0, 6], Text: {text: \"재방문\"}}}}"},
+     {},
+     {}},
+    // Narrow letters leave room at the top of their cells, so these keep clear of it.
+    {"narrow letters whose cells only just reach a panel's border",
+     {"{name: Box, at: [320, 180], children: {Panel: {Sprite: {sprite: ui/panel, size: [60, 30]}}, "
+      "Label: {at: [0, 8], Text: {text: READ}}}}"},
+     {},
+     {}},
+    // Its paper is flecked: a fleck is neither the paper's colour nor its border.
+    {"a text on a flecked panel",
+     {"{name: Board, at: [320, 10], children: {Panel: {Sprite: menus/report/clipboard}, "
+      "Label: {at: [0, 120], Text: {text: A LINE ACROSS THE PAPER}}}}"},
+     {},
+     {}},
     {"a sprite beneath a text", {kSticker, kRead}, {}, {}},
     {"a sprite drawn over a text", {kRead, kSticker}, {}, {R"("READ" (Label) is covered by Sticker ("EA"))"}},
     {"a faint sprite over a text",

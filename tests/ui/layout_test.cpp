@@ -363,10 +363,14 @@ TEST_P(LayoutTest, EveryScreenReadsRight) {
     Step(30);
     Look(fmt::format("pad, map > {}", PageName()));
 
+    // A pad picked up in the middle of a level: what was built while the keys were in use must follow it.
     Relaunch();
     Speak();
-    Input::Push(PadPlugEvent{.attached = true, .name = "Pad"});
     StartLevel(level_ids::kFirst);
+    Step(30);
+    Input::Push(PadPlugEvent{.attached = true, .name = "Pad"});
+    Press(PadControl::DPadLeft);
+    Step(30);
     Press(PadControl::Start);
     Step(30);
     Look("pad, level > pause");
