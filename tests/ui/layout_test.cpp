@@ -282,7 +282,7 @@ TEST_P(LayoutTest, EveryScreenReadsRight) {
         Choose(2);
         Step(30);
         Look("options");
-        VisitEach("options", {0, 1, 2, 3, 4});
+        VisitEach("options", {0, 1, 2, 3, 4, 5});
         GoBack();
         Step(30);
         Choose(0);
