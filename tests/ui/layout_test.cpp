@@ -68,7 +68,7 @@ protected:
     /// The texts that name keys or the mouse, in the language now shown, as written and in capitals.
     static std::vector<std::string> DesktopTexts() {
         std::vector<std::string> texts;
-        for (const std::string_view key : {"dialog.any_key", "chat.click_to_type", "chat.say"}) {
+        for (const std::string_view key : {"dialog.any_key", "lost.retry", "chat.click_to_type", "chat.say"}) {
             texts.push_back(LocalizedText::Get(key));
             texts.push_back(unicode::ToUpper(texts.back()));
         }
