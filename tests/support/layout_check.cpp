@@ -453,8 +453,8 @@ std::optional<Rect> LayoutCheck::PlainBeneath(const DrawList& frame, const Drawa
     const Color plain = Color::FromBytes(most[0], most[1], most[2], most[3]);
     const auto isPlain = [&](Vec2 point) {
         const std::optional<Color> colour = ColourAt(frame, panel, from, to, point);
-        return colour && std::abs(colour->r - plain.r) + std::abs(colour->g - plain.g) +
-                                 std::abs(colour->b - plain.b) + std::abs(colour->a - plain.a) <
+        return colour && std::abs(colour->r - plain.r) + std::abs(colour->g - plain.g) + std::abs(colour->b - plain.b) +
+                                 std::abs(colour->a - plain.a) <
                              kSameColour;
     };
     // From each edge inwards, along the lines through the text's centre, to the first point of that colour: what
