@@ -8,6 +8,7 @@
 #include "platform/render/sprite_sheet.h"
 #include "platform/render/text.h"
 #include "platform/scene/game_object.h"
+#include "ui/framework/menu_names.h"
 
 namespace {
 
@@ -359,7 +360,10 @@ std::vector<std::string> LayoutCheck::Inspect(const DrawList& frame, const Rules
                 letters[k] += area / std::max(Area(inner), 1e-3F);
             }
         }
-        const GameObject* item = object.Parent() ? object.Parent()->Parent().Get() : nullptr;
+        // The looks of the item that the text captions, if it captions one.
+        const GameObject* looks = nullptr;
+        for (const GameObject* up = object.Parent().Get(); up && !looks; up = up->Parent().Get())
+            looks = up->FindChild(menu_names::kLooks).Get();
         for (const auto& [owner, letters] : hidden) {
             std::vector<char32_t> codes;
             for (std::size_t k = 0; k < letters.size(); ++k) {
@@ -367,7 +371,7 @@ std::vector<std::string> LayoutCheck::Inspect(const DrawList& frame, const Rules
             }
             if (codes.empty()) continue;
             // An item's other look, its highlighted one say, takes the place of the whole text.
-            if (codes.size() == letters.size() && item && owner->Object().IsInside(*item)) continue;
+            if (codes.size() == letters.size() && looks && owner->Object().IsInside(*looks)) continue;
             faults.push_back(fmt::format("{} is covered by {} (\"{}\")", quoted, NameOf(*owner), Letters(codes)));
         }
     }
@@ -449,8 +453,8 @@ std::optional<Rect> LayoutCheck::PlainBeneath(const DrawList& frame, const Drawa
     const Color plain = Color::FromBytes(most[0], most[1], most[2], most[3]);
     const auto isPlain = [&](Vec2 point) {
         const std::optional<Color> colour = ColourAt(frame, panel, from, to, point);
-        return colour && std::abs(colour->r - plain.r) + std::abs(colour->g - plain.g) +
-                                 std::abs(colour->b - plain.b) + std::abs(colour->a - plain.a) <
+        return colour && std::abs(colour->r - plain.r) + std::abs(colour->g - plain.g) + std::abs(colour->b - plain.b) +
+                                 std::abs(colour->a - plain.a) <
                              kSameColour;
     };
     // From each edge inwards, along the lines through the text's centre, to the first point of that colour: what

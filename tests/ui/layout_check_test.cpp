@@ -98,6 +98,12 @@ const std::vector<Frame> kFrames = {
       "READ}}}}"},
      {},
      {}},
+    // Two items of a list, the second's paper drawn over the first's caption.
+    {"an item that covers the next one's caption",
+     {"{name: Items, at: [320, 180], children: {Item0: {children: {Text: {Text: {text: READ}}}}, "
+      "Item1: {children: {Looks: {children: {Normal: {Sprite: {sprite: ui/solid, size: [40, 20]}}}}}}}}"},
+     {},
+     {R"("READ" (Items/Item0/Text) is covered by Items/Item1/Looks/Normal)"}},
     {"a key glyph on the desktop", {"{name: Key, at: [320, 180], Sprite: glyphs/KeyBack}"}, {}, {}},
     {"a key glyph on a touch screen",
      {"{name: Key, at: [320, 180], Sprite: glyphs/KeyBack}"},

@@ -9,6 +9,6 @@
 #include "platform/scene/component_registry.h"
 
 void RegisterInput(ComponentRegistry& components) {
-    components
-        .Add<ButtonPromptSet, AlertMarkerTracker, PadButton, PinnedOnTouch, PlacedOnTouch, SchemeSwitch, TouchButtonPad, TouchHud>();
+    components.Add<ButtonPromptSet, AlertMarkerTracker, PadButton, PinnedOnTouch, PlacedOnTouch, SchemeSwitch,
+                   TouchButtonPad, TouchHud>();
 }

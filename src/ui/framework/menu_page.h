@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/framework/menu_dialog.h"
 #include "input/prompts/control_scheme_manager.h"
+#include "ui/framework/menu_dialog.h"
 #include "ui/framework/menu_item.h"
 
 class PopupList;
