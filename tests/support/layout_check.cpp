@@ -9,6 +9,7 @@
 #include "platform/render/text.h"
 #include "platform/scene/game_object.h"
 #include "ui/framework/menu_names.h"
+#include "ui/hud/speech_bubble.h"
 
 namespace {
 
@@ -307,10 +308,13 @@ std::vector<std::string> LayoutCheck::Inspect(const DrawList& frame, const Rules
         const std::string quoted = fmt::format("{} ({})", Quoted(text), object.Path());
         if (rules.edition == Edition::Touch && std::ranges::count(rules.desktopTexts, text.GetText()) > 0)
             faults.push_back(fmt::format("{} speaks of keys, which a touch screen has not", quoted));
-        // A zoomed view cuts the world at its edges: there only what floats in a panel of its own must stay on screen.
+        // A zoomed view cuts the world at its edges, and the player moves it to read what stays in place. What is
+        // said does not wait: a speech bubble must read wherever it is, the rest only when the whole level shows.
         const bool lettering = inWorld && !panel;
+        const bool spoken = inWorld && object.GetComponentInParent<SpeechBubble>();
+        const bool framed = inWorld && !spoken && view.zoom > 1;
         const Rect sideways = rules.rolling ? Rect{0, whole.y, kViewWidth, whole.height} : kScreen;
-        if ((!lettering || view.zoom <= 1) && shown.clip == kScreen && !Holds(sideways, whole)) {
+        if (!framed && (!lettering || view.zoom <= 1) && shown.clip == kScreen && !Holds(sideways, whole)) {
             faults.push_back(fmt::format("{} runs off the screen: {}", quoted, Overhang(sideways, whole)));
         }
         if (panel && !Holds(panelBox, shownPart)) {
@@ -349,6 +353,8 @@ std::vector<std::string> LayoutCheck::Inspect(const DrawList& frame, const Rules
             const DrawList::Quad& cover = quads[j];
             // Its shadow may be a text of its own on the same object.
             if (!owner || &owner->Object() == &object || !BoxOf(cover).Overlaps(shown.drawn)) continue;
+            // The screen's own layer lies over a framed sign wherever the player has moved the view.
+            if (framed && Camera::Of(owner->Object()).Get() != camera) continue;
             const Rect reach = ClipOf(frame, cover);
             for (std::size_t k = 0; k < shown.letters.size(); ++k) {
                 const Rect cell = Meet(BoxOf(quads[shown.letters[k]]), shown.clip);
