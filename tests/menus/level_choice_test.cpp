@@ -135,6 +135,33 @@ TEST_F(LevelChoiceTest, PressesOfStartDuringItsPulseStartTheLevelOnce) {
     EXPECT_TRUE(LevelSession::Instance().running);
 }
 
+// A lit Start is what Return presses, beside the card that the pointer keeps lit.
+TEST_F(LevelChoiceTest, ReturnStartsTheLevelWhereverThePointerRests) {
+    const struct {
+        std::string_view rests;
+        int returns;
+    } cases[] = {{"on Start", 1}, {"on the chosen card", 2}};
+    for (const auto& [rests, returns] : cases) {
+        SCOPED_TRACE(rests);
+        Relaunch();
+        PlatformServices::SetPlayModeFlag(PlayMode::Phantom);
+        StartAtMap(1);
+        Press(Key::Return);
+        ASSERT_EQ(PageName(), "play_modes");
+        const Ref<MenuItem> phantom = Item(ToInt(PlayMode::Phantom));
+        if (rests == "on Start") {
+            Press(Key::Right);
+            ASSERT_TRUE(phantom->IsHighlighted());
+            Hover({320, 104});
+        } else {
+            Click(phantom);
+        }
+        Press(Key::Return, returns);
+        AwaitScreen(LevelLoad);
+        EXPECT_EQ(LevelSession::GetPlayMode(), PlayMode::Phantom);
+    }
+}
+
 TEST_F(LevelChoiceTest, TheChosenModeStaysLitWhileAFingerIsOnStart) {
     StartAtMap(1);
     Press(Key::Return);

@@ -53,6 +53,27 @@ TEST_F(PauseOptionsTest, TheVolumesStepFromWhatIsStoredNowAndNotFromWhatTheRowsW
     EXPECT_EQ(GameSettings::GetInstance().GetEffectsVolume(), 40);
 }
 
+// Keys and pad go on from the lit item, so the pause opens on Resume, and its options and its quit question come back to it.
+TEST_F(PauseOptionsTest, ThePauseOpensOnResumeAndComesBackToIt) {
+    StartLevel(1);
+    for (const int row : {0, 1, 3}) {
+        SCOPED_TRACE(row);
+        Press(Key::Escape);
+        ASSERT_EQ(PageName(), "pause");
+        EXPECT_EQ(Highlighted(), 0);
+        if (row != 0) {
+            Press(Key::Down, row);
+            Press(Key::Return);
+            EXPECT_NE(PageName(), "pause");
+            Press(Key::Escape);
+            ASSERT_EQ(PageName(), "pause");
+            EXPECT_EQ(Highlighted(), 0);
+        }
+        Press(Key::Return);
+        EXPECT_FALSE(LevelSession::Instance().paused);
+    }
+}
+
 class PauseRowsTest : public MenuTest, public testing::WithParamInterface<Edition> {
 protected:
     PauseRowsTest() { options.edition = GetParam(); }

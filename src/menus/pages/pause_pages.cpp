@@ -31,7 +31,10 @@ void PauseMainPage::BuildItems() {
 }
 
 void PauseMainPage::OnShown() {
-    UnhighlightAll();
+    // Keys and pad move on from the lit item: with none lit, the first Down would pass over Resume and Return would
+    // do nothing. A finger needs no lit item.
+    if (MobileSettings::IsMobile()) return UnhighlightAll();
+    HighlightFirstUsable();
 }
 
 void PauseMainPage::ResumeFromMenu() {

@@ -200,8 +200,7 @@ void MenuPage::UnhighlightOthers(const MenuItem& touched) {
 }
 
 bool MenuPage::FollowsHighlightRules(const MenuItem& item) const {
-    return std::ranges::find(outsideItems, &item) == outsideItems.end() ||
-           std::ranges::find(items, &item) != items.end();
+    return std::ranges::find(outsideItems, &item) == outsideItems.end();
 }
 
 void MenuPage::OpenPopup(PopupList& list) {
@@ -232,6 +231,11 @@ int MenuPage::GetHighlightedIndex() const {
 }
 
 Ref<MenuItem> MenuPage::GetHighlightedItem() const {
+    // Such an item lights up only under the pointer or where the page sends the keys, beside the list's own choice:
+    // it is the one that confirm means.
+    for (const auto& item : ownedItems) {
+        if (item->IsHighlighted() && !FollowsHighlightRules(*item)) return *item;
+    }
     const int index = GetHighlightedIndex();
     return index < 0 ? nullptr : items[index];
 }

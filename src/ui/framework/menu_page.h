@@ -95,8 +95,8 @@ protected:
     void SetFooterIcons();
     /// Lets a loose item join the list, beyond the reach of navigation, or leave it again.
     void SetListed(MenuItem& item, bool listed);
-    /// A loose item that, while it is not listed, is no part of the page's highlight rules: a touch on it leaves the
-    /// page's highlight alone, and it is not counted as a second highlight.
+    /// A loose item that is no part of the page's highlight rules: a touch on it leaves the page's highlight alone, it
+    /// is not counted as a second highlight, and while it is lit, confirm presses it.
     void KeepOutsideList(const MenuItem& item) { outsideItems.push_back(&item); }
 
     void HighlightItem(int index);
