@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <functional>
+#include <map>
+
 #include "audio/audio_manager.h"
 #include "foundation/game_settings.h"
 #include "foundation/localized_text.h"
@@ -8,6 +12,7 @@
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/render/display.h"
+#include "platform/render/sprite.h"
 #include "platform/render/text.h"
 #include "platform/widgets/text_input.h"
 #include "platform/widgets/toggle.h"
@@ -42,15 +47,19 @@ protected:
 
     static GameSettings& Stored() { return GameSettings::GetInstance(); }
 
-    /// Which parts of the controls legend the controls page shows with this scheme stored.
-    std::vector<std::string> LegendShownFor(ControlScheme scheme) {
+    /// Which parts of the controls legend the controls page shows with this scheme stored. `look` sees each of them
+    /// while it is shown.
+    std::vector<std::string> LegendShownFor(ControlScheme scheme,
+                                            const std::function<void(const Ref<GameObject>&)>& look = {}) {
         ControlsPage& page = ScreenManager::Get<MainMenuScreen>()->GetControlsPage();
         MobileSettings::SetControlScheme(scheme);
         page.ShowAnimated();
         Step(2);
         std::vector<std::string> shown;
         for (const Ref<GameObject>& part : page.GetRoot()->FindChild("Legend")->Children()) {
-            if (part->ActiveInHierarchy()) shown.push_back(part->Name());
+            if (!part->ActiveInHierarchy()) continue;
+            shown.push_back(part->Name());
+            if (look) look(part);
         }
         page.HideAnimated();
         Step(2);
@@ -64,6 +73,82 @@ protected:
 
 /// Stored by no version of the game.
 constexpr auto kUnknownScheme = static_cast<ControlScheme>(5);
+
+/// A legend's rows: each names a control beside its prompt.
+std::vector<Ref<GameObject>> RowsOf(const Ref<GameObject>& part) {
+    std::vector<Ref<GameObject>> rows;
+    for (const Ref<GameObject>& child : part->Children()) {
+        if (child->GetComponent<Text>() && child->FindChild("Icon")) rows.push_back(child);
+    }
+    return rows;
+}
+
+SpriteFrame PromptOf(const Ref<GameObject>& row) {
+    return row->FindChild("Icon")->GetComponent<Sprite>()->Frame();
+}
+
+/// Whether the picture has the prompt drawn into it, as it lights a key. Its lowest rows may be tucked behind the
+/// next key, so only the upper two thirds must match.
+bool PictureShows(const SpriteFrame& picture, const SpriteFrame& prompt) {
+    const Image pictureSheet = picture.sheet->ReadPixels();
+    const Image promptSheet = prompt.sheet->ReadPixels();
+    const PixelRect in = picture.Data().source;
+    const PixelRect key = prompt.Data().source;
+    const int rows = key.height * 2 / 3;
+    const auto matchesAt = [&](int x, int y) {
+        for (int ky = 0; ky < rows; ++ky) {
+            for (int kx = 0; kx < key.width; ++kx) {
+                const Pixel& wanted = promptSheet.At(key.x + kx, key.y + ky);
+                if (wanted.a > 0 && wanted != pictureSheet.At(x + kx, y + ky)) return false;
+            }
+        }
+        return true;
+    };
+    for (int y = in.y; y + rows <= in.Bottom(); ++y) {
+        for (int x = in.x; x + key.width <= in.Right(); ++x) {
+            if (matchesAt(x, y)) return true;
+        }
+    }
+    return false;
+}
+
+/// The rows whose key the part's picture shows lit: drawn into the picture, or laid over it.
+std::vector<std::string> LitKeys(const Ref<GameObject>& part) {
+    const SpriteFrame picture = part->FindChild("Picture")->GetComponent<Sprite>()->Frame();
+    std::vector<SpriteFrame> laidOver;
+    for (const Ref<GameObject>& row : RowsOf(part)) {
+        for (const Ref<GameObject>& child : row->Children()) {
+            const Ref<Sprite> sprite = child->GetComponent<Sprite>();
+            if (child->Name() != "Icon" && sprite && child->ActiveInHierarchy()) laidOver.push_back(sprite->Frame());
+        }
+    }
+    std::vector<std::string> lit;
+    for (const Ref<GameObject>& row : RowsOf(part)) {
+        const SpriteFrame prompt = PromptOf(row);
+        if (std::ranges::count(laidOver, prompt) > 0 || PictureShows(picture, prompt)) lit.push_back(row->Name());
+    }
+    return lit;
+}
+
+/// Every key lit on the picture has its row, and the shown rows of each column follow on without a gap.
+void ExpectTheLegendReadsRight(const Ref<GameObject>& part) {
+    SCOPED_TRACE(part->Name());
+    for (const std::string& name : LitKeys(part)) {
+        EXPECT_TRUE(part->FindChild(name)->ActiveSelf()) << name << " is lit but has no row";
+    }
+    std::map<float, std::vector<float>> columns;
+    for (const Ref<GameObject>& row : RowsOf(part)) {
+        if (row->ActiveSelf()) columns[row->LocalPosition().x].push_back(row->LocalPosition().y);
+    }
+    for (auto& [x, heights] : columns) {
+        std::ranges::sort(heights, std::greater{});
+        std::vector<float> steps;
+        for (std::size_t i = 1; i < heights.size(); ++i) steps.push_back(heights[i - 1] - heights[i]);
+        if (steps.empty()) continue;
+        const float pitch = std::ranges::min(steps);
+        for (const float step : steps) EXPECT_FLOAT_EQ(step, pitch) << "a row is missing from the column at x " << x;
+    }
+}
 
 TEST_F(OptionPagesTest, EachHubRowOpensItsOwnPageAndEveryPageComesBackToTheHub) {
     const struct {
@@ -185,12 +270,16 @@ TEST_F(OptionPagesTest, TheDesktopLegendIsTheKeyboardWhicheverTouchSchemeIsStore
                                                                 {ControlScheme::VirtualStick, "Keyboard"},
                                                                 {kUnknownScheme, "Keyboard"}};
     for (const auto& [scheme, part] : cases) {
-        EXPECT_THAT(LegendShownFor(scheme), testing::ElementsAre(part)) << static_cast<int>(scheme);
+        EXPECT_THAT(LegendShownFor(scheme, ExpectTheLegendReadsRight), testing::ElementsAre(part))
+            << static_cast<int>(scheme);
     }
 }
 
 TEST_F(OptionPagesTest, TheHintsKeyThatBothPicturesLightHasItsRow) {
     StartAtMap(2);
+    LegendShownFor(ControlScheme::Gamepad, [](const Ref<GameObject>& part) {
+        EXPECT_THAT(LitKeys(part), testing::IsSupersetOf({"PadRun", "PadStrike", "PadHints"}));
+    });
     for (const ControlScheme scheme : {ControlScheme::VirtualStick, ControlScheme::Gamepad}) {
         LegendShownFor(scheme);
         const Ref<GameObject> row = LegendRow(scheme == ControlScheme::Gamepad ? "Gamepad/PadHints" : "Keyboard/Hints");
@@ -356,7 +445,8 @@ TEST_F(TouchOptionPagesTest, TheControlsLegendIsTheStoredSchemes) {
                                                                 {ControlScheme::VirtualStick, "VirtualStick"},
                                                                 {kUnknownScheme, "TapToMove"}};
     for (const auto& [scheme, part] : cases) {
-        EXPECT_THAT(LegendShownFor(scheme), testing::ElementsAre(part)) << static_cast<int>(scheme);
+        EXPECT_THAT(LegendShownFor(scheme, ExpectTheLegendReadsRight), testing::ElementsAre(part))
+            << static_cast<int>(scheme);
     }
     LegendShownFor(ControlScheme::Gamepad);
     EXPECT_FALSE(LegendRow("Gamepad/PadHints")->ActiveSelf()) << "the touch edition gives the hints key nothing to do";

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <array>
+#include <set>
 
 #include "foundation/game_settings.h"
 #include "foundation/language.h"
@@ -6,10 +8,12 @@
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/render/scene_composer.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_animator.h"
 #include "platform/render/text.h"
 #include "platform/scene/scene.h"
+#include "session/level_ids.h"
 #include "session/level_session.h"
 #include "session/scenes.h"
 #include "support/menu_test.h"
@@ -111,7 +115,8 @@ TEST_P(LostPromptTest, AsksForWhatTheEditionHasInEveryLanguage) {
         const std::string prompt = title->FindChild("Prompt")->GetComponent<Text>()->GetText();
         EXPECT_EQ(prompt, Caption(touch ? "lost.retry.tap" : "lost.retry"));
         EXPECT_NE(Caption("lost.retry.tap"), Caption("lost.retry")) << "the two wordings must differ";
-        if (language == Language::English) EXPECT_EQ(prompt, touch ? "TAP TO TRY AGAIN" : "PRESS ANYTHING TO TRY AGAIN");
+        if (language == Language::English)
+            EXPECT_EQ(prompt, touch ? "TAP TO TRY AGAIN" : "PRESS ANYTHING TO TRY AGAIN");
     }
 }
 
@@ -170,5 +175,62 @@ TEST_F(LevelOverlaysTest, ThePauseFooterPromptsForTheDeviceInUse) {
     EXPECT_EQ(footerGlyph("Confirm"), "PadConfirm");
     EXPECT_EQ(footerGlyph("Back"), "PadBack");
 }
+
+/// The badges that holding the hints key raises over the machines, in each level of the campaign.
+class HintBadgeTest : public MenuTest, public testing::WithParamInterface<int> {
+protected:
+    /// What the badge's prefab is called when it is put under a machine.
+    static constexpr std::string_view kBadge = "hint";
+
+    static bool IsBadge(const Drawable* owner) { return owner && owner->Object().Name() == kBadge; }
+
+    static Rect BoxOf(const DrawList::Quad& quad) {
+        Vec2 low = quad.corners[0];
+        Vec2 high = quad.corners[0];
+        for (const Vec2 corner : quad.corners) {
+            low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+            high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+        }
+        return Rect::Between(low, high);
+    }
+};
+
+TEST_P(HintBadgeTest, EveryBadgeLiesWhollyOnTheScreen) {
+    const int level = GetParam();
+    StartWithProgress(level);
+    StartLevel(level);
+    Input::Push(KeyEvent{Key::LeftCtrl, true});
+    Step(2);
+    std::size_t shown = 0;
+    for (const Ref<SpriteAnimator>& animator : Scene::FindComponents<SpriteAnimator>()) {
+        if (animator->Object().Name() == kBadge && animator->Object().ActiveInHierarchy()) ++shown;
+    }
+    ASSERT_GT(shown, 0U) << "the hints key raised no badge";
+
+    const Rect screen{0, 0, kViewWidth, kViewHeight};
+    SceneComposer composer;
+    std::set<std::string> cut;
+    // Each badge bobs, so it is looked at for the whole of its clip.
+    for (int look = 0; look < 12; ++look) {
+        Step(4);
+        const DrawList& frame = composer.Compose();
+        const std::vector<DrawList::Quad>& quads = frame.Quads();
+        std::set<const Drawable*> drawn;
+        for (std::size_t i = 0; i < quads.size(); ++i) {
+            const Drawable* badge = frame.Owners()[i];
+            if (!IsBadge(badge)) continue;
+            drawn.insert(badge);
+            const Rect box = BoxOf(quads[i]);
+            if (box.x < screen.x || box.y < screen.y || box.Max().x > screen.Max().x || box.Max().y > screen.Max().y)
+                cut.insert(badge->Object().Parent()->Parent()->Path());
+        }
+        EXPECT_EQ(drawn.size(), shown) << "a badge lies wholly off the screen";
+    }
+    EXPECT_THAT(cut, testing::IsEmpty()) << "the screen's edge cuts these machines' badges";
+    Input::Push(KeyEvent{Key::LeftCtrl, false});
+}
+
+INSTANTIATE_TEST_SUITE_P(, HintBadgeTest, testing::Range(level_ids::kFirst, level_ids::kLast + 1),
+                         [](const auto& run) { return fmt::format("Level{}", run.param); });
 
 }  // namespace

@@ -12,6 +12,7 @@ constexpr std::string_view kLegend = "Legend";
 /// The legend's other parts are named after the control schemes.
 constexpr std::string_view kKeyboard = "Keyboard";
 constexpr std::string_view kPadHints = "Gamepad/PadHints";
+constexpr std::string_view kPadPause = "Gamepad/PadPause";
 constexpr ItemStyle kTouchBackStyle{Inks(Ink::Mint, Ink::Navy), Inks(Ink::Steel, Ink::Indigo)};
 
 /// By the stored scheme. The desktop has no touch controls, so its keyboard part stands in for both touch schemes.
@@ -28,8 +29,12 @@ void LegendPage::ShowLegend(std::initializer_list<std::string_view> parts) {
     const Ref<GameObject> legend = Part(kLegend);
     PauseScreen::FillControlLabels(legend);
     for (const Ref<GameObject>& part : legend->Children()) part->SetActive(std::ranges::count(parts, part->Name()) > 0);
-    // Hints show only on the desktop, so a pad on a touch screen has no hints key.
-    if (const Ref<GameObject> hints = legend->FindPath(kPadHints)) hints->SetActive(!MobileSettings::IsMobile());
+    // Hints show only on the desktop, so a pad on a touch screen has no hints key: its row goes, with the light on
+    // the picture's trigger, and the pause row below moves up into its place.
+    const Ref<GameObject> hints = legend->FindPath(kPadHints);
+    const Ref<GameObject> pause = legend->FindPath(kPadPause);
+    if (hints) hints->SetActive(!MobileSettings::IsMobile());
+    if (hints && pause && MobileSettings::IsMobile()) pause->SetLocalPosition(hints->LocalPosition());
     if (ScreenManager::Get<PauseScreen>()->IsVisible()) Part(menu_names::kList)->SetActive(false);
 }
 
