@@ -10,10 +10,12 @@
 #include "platform/render/display.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_animator.h"
+#include "platform/render/text.h"
 #include "platform/widgets/button.h"
 #include "session/level_session.h"
 #include "touch/fingers.h"
 #include "ui/hud/action_bar.h"
+#include "ui/hud/speech_bubble.h"
 
 namespace {
 
@@ -131,6 +133,41 @@ TEST_F(TouchHudTest, TheStickSteersWhileTheOtherThumbRunsAndStrikes) {
     Step(60);
     EXPECT_EQ(PlayerAt(), stopped);
     EXPECT_EQ(At("Knob"), home);
+}
+
+TEST_F(TouchHudTest, ABubbleInAZoomedViewReadsAsAtRestAndKeepsClearOfTheButtonsAlongTheTop) {
+    StartWith(ControlScheme::VirtualStick);
+    CameraZoom::SetZoom(CameraZoom::Change::Absolute, 1, 2);
+    Step(10);
+    const auto onScreen = [](const Drawable& drawn) {
+        const View view = Camera::ViewOf(drawn.Object());
+        const Rect box = drawn.WorldBounds();
+        const Vec2 min = view.ToScreen(box.Min());
+        return Rect{min.x, min.y, view.ToScreen(box.Max()).x - min.x, view.ToScreen(box.Max()).y - min.y};
+    };
+    const float buttons =
+        std::min(onScreen(*Hud("Pause")->GetComponent<Sprite>()).y, onScreen(*Hud("Record")->GetComponent<Sprite>()).y);
+    // Speakers under the pause button, in the top left corner, and at the right edge lower down.
+    for (const Vec2& point : {Vec2(600, 280), Vec2(30, 330), Vec2(636, 150)}) {
+        SCOPED_TRACE(fmt::format("{} {}", point.x, point.y));
+        const CharacterPtr unit = AddUnit(Camera::Main()->ScreenToWorld(point));
+        const Ref<SpeechBubble> bubble = unit->GetSpeechBubble();
+        bubble->Show("a long line that runs to the end of the view", 50);
+        Step(30);
+        const Ref<Text> text = bubble->Object().GetComponentInChildren<Text>();
+        const Rect line = onScreen(*text);
+        const Rect frame = onScreen(*bubble->Object().FindChild("Frame")->GetComponent<Sprite>());
+        const Rect tail = onScreen(*bubble->Object().FindChild("Tail")->GetComponent<Sprite>());
+        EXPECT_NEAR(line.height, text->LocalBounds().height, 0.01F) << "as large as at rest";
+        EXPECT_GE(frame.x, 0);
+        EXPECT_LE(frame.Max().x, kViewWidth);
+        EXPECT_GE(frame.y, 0);
+        EXPECT_LE(frame.Max().y, buttons);
+        EXPECT_LT(frame.x, tail.Centre().x);
+        EXPECT_GT(frame.Max().x, tail.Centre().x);
+        unit->Despawn();
+        Step();
+    }
 }
 
 TEST_F(TouchHudTest, UseAndCarryLightUpWhenThereIsSomethingToDo) {

@@ -136,18 +136,23 @@ TEST_F(HudTest, ABubbleTypesWholeCharactersAndDropsLinesWhileItIsUp) {
 
 TEST_F(HudTest, ABubbleNearAnEdgeOfTheViewSlidesOverItsTailToBeRead) {
     const Ref<SpeechBubble> bubble = Player()->GetSpeechBubble();
-    for (const float x : {4.0F, kViewWidth - 4.0F}) {
+    // Where the speaker stands, and whether the frame can still span the tail right over it.
+    const struct {
+        float x;
+        bool tailOverSpeaker;
+    } cases[] = {{20, true}, {kViewWidth - 20, true}, {4, false}, {kViewWidth - 4, false}};
+    for (const auto& [x, tailOverSpeaker] : cases) {
+        SCOPED_TRACE(x);
         Player()->SetPosition(x, 100, Player()->GetPosition().z);
         bubble->Show("a long line from the very edge of the view", 50);
         Step(30);
-        const Rect text = bubble->Object().GetComponentInChildren<Text>()->WorldBounds();
         const Rect frame = bubble->Object().FindChild("Frame")->GetComponent<Sprite>()->WorldBounds();
         const float tail = bubble->Object().FindChild("Tail")->Position().x;
-        EXPECT_GE(text.x, 0) << x;
-        EXPECT_LE(text.Max().x, kViewWidth) << x;
-        EXPECT_NEAR(tail, x, 1) << "the tail stays over the speaker";
-        EXPECT_LT(frame.x, tail) << x;
-        EXPECT_GT(frame.Max().x, tail) << x;
+        EXPECT_GE(frame.x, 0);
+        EXPECT_LE(frame.Max().x, kViewWidth);
+        EXPECT_LT(frame.x, tail);
+        EXPECT_GT(frame.Max().x, tail);
+        EXPECT_NEAR(tail, x, tailOverSpeaker ? 1 : 10);
         Step(300);
     }
 }

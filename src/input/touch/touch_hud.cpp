@@ -12,6 +12,8 @@
 #include "input/touch/touch_camera.h"
 #include "input/touch/touch_input_state.h"
 #include "objects/base/usable_object.h"
+#include "platform/render/camera.h"
+#include "platform/render/drawable.h"
 #include "platform/widgets/button.h"
 #include "session/level_scene.h"
 #include "session/level_session.h"
@@ -47,6 +49,7 @@ struct HudLinks {
     Ref<HintPopup> hintPopup;
     Ref<UsableObject> useTarget;
     bool touchOverUi = false;
+    float topBandBottom = kViewHeight;
 };
 
 HudLinks& Links() {
@@ -102,6 +105,10 @@ bool TouchHud::IsTouchOverUi() {
 
 void TouchHud::SetTouchOverUi(bool over) {
     Links().touchOverUi = over;
+}
+
+float TouchHud::TopBandBottom() {
+    return GetInstance() ? Links().topBandBottom : kViewHeight;
 }
 
 bool TouchHud::IsLevelCovered() {
@@ -173,6 +180,15 @@ void TouchHud::Start() {
 
     useMarker = part("UseMarker");
     useMarkerHome = useMarker->Position();
+
+    // The score's row lies above the buttons, which hang lowest; the band holds them even while they are hidden.
+    const View view = Camera::ViewOf(*root);
+    float bottom = kViewHeight;
+    for (const Ref<GameObject>& piece : {part("Pause"), recordGroup, labelPanel}) {
+        for (const Ref<Drawable>& drawn : piece->GetComponentsInChildren<Drawable>(GameObject::Search::IncludeInactive))
+            bottom = std::min(bottom, view.ToScreen(drawn->WorldBounds().Min()).y);
+    }
+    Links().topBandBottom = bottom;
 }
 
 void TouchHud::Update() {

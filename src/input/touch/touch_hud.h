@@ -22,6 +22,9 @@ public:
     /// Whether a finger is working one of the HUD's widgets.
     static bool IsTouchOverUi();
     static void SetTouchOverUi(bool over);
+    /// Screen height where the band along the top, with the score and the pause and record buttons, ends; the top
+    /// of the screen where no such HUD is.
+    static float TopBandBottom();
     /// Whether the pause screen or a question lies over the level.
     static bool IsLevelCovered();
 

@@ -5,9 +5,10 @@
 #include "foundation/fade_once.h"
 #include "foundation/game_object_util.h"
 #include "foundation/util/text_util.h"
-#include "platform/render/camera.h"
+#include "input/touch/touch_hud.h"
 #include "platform/core/log.h"
 #include "platform/core/unicode.h"
+#include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_animator.h"
 #include "platform/render/text.h"
@@ -21,7 +22,8 @@ constexpr int kFramesPerCharacter = 4;
 constexpr int kCharactersPerFrame = 2;
 constexpr int kFadeSteps = 20;
 const Vec2 kPadding{10, 4};
-// How far the frame may slide: its rounded end stays beyond the tail.
+constexpr std::string_view kTail = "Tail";
+// How close to the tail the frame's rounded ends may come.
 constexpr float kTailReach = 8;
 // Screen pixels kept clear between a slid bubble and the edge.
 constexpr float kEdge = 4;
@@ -53,6 +55,10 @@ void SpeechBubble::Init() {
     frame->Object().SetActive(true);
     label = TextLabel(Object().FindChild(hud_names::kLabel));
     label.SetText({});
+    tail = Object().FindChild(kTail);
+    frameHome = frame->Object().LocalPosition();
+    labelHome = label.GetGameObject()->LocalPosition();
+    if (tail) tailHome = tail->LocalPosition();
 }
 
 void SpeechBubble::Show(std::string_view text, int baseFrames) {
@@ -88,15 +94,46 @@ void SpeechBubble::Update() {
 void SpeechBubble::LateUpdate() {
     if (!frame) return;
     const View view = Camera::ViewOf(Object());
-    const float width = frame->Size().x;
-    const float over = Object().Position().x;
-    const float left = view.ToWorld({kEdge, 0}).x + width / 2;
-    const float right = view.ToWorld({kViewWidth - kEdge, 0}).x - width / 2;
-    const float reach = std::max(width / 2 - kTailReach, 0.0F);
-    // Wholly in view where it can be; never so far that the tail would point past its end.
-    const float x = std::clamp(std::min(std::max(over, left), right), over - reach, over + reach);
-    GameObjectUtil::SetX(frame->Object(), Space::World, x);
-    GameObjectUtil::SetX(label.GetGameObject(), Space::World, x);
+    // However close the camera comes, the line is drawn at the size it has in a view at rest.
+    const float worldPerScreen = 1 / view.zoom;
+    const Vec3 worldScale = Object().WorldScale();
+    if (worldScale.x != 0 && worldScale.y != 0) {
+        const Vec3 local = Object().LocalScale();
+        Object().SetLocalScale(
+            {local.x / worldScale.x * worldPerScreen, local.y / worldScale.y * worldPerScreen, local.z});
+    }
+
+    // Where frame, tail and line sit over the head, in the world, before any slide.
+    const Vec2 head(Object().Position());
+    const auto home = [&](Vec3 offset) { return head + Vec2(offset) * worldPerScreen; };
+    const Rect local = frame->LocalBounds();
+    const Vec2 frameMin = home(frameHome) + local.Min() * worldPerScreen;
+    const Vec2 frameMax = home(frameHome) + local.Max() * worldPerScreen;
+
+    // Wholly in view, and below the touch controls along the top.
+    const Vec2 low = view.ToWorld({kEdge, kEdge});
+    const Vec2 high = view.ToWorld({kViewWidth - kEdge, TouchHud::TopBandBottom() - kEdge});
+    // The least move that brings [min, max] inside [from, to]; the low end wins when both are out.
+    const auto slide = [](float min, float max, float from, float to) {
+        if (min < from) return from - min;
+        return max > to ? std::max(to - max, from - min) : 0.0F;
+    };
+    const Vec2 by{slide(frameMin.x, frameMax.x, low.x, high.x), slide(frameMin.y, frameMax.y, low.y, high.y)};
+
+    const auto place = [](const Ref<GameObject>& object, Vec2 at) {
+        GameObjectUtil::SetX(object, Space::World, at.x);
+        GameObjectUtil::SetY(object, Space::World, at.y);
+    };
+    place(frame->Object(), home(frameHome) + by);
+    place(label.GetGameObject(), home(labelHome) + by);
+    if (tail) {
+        // It points at the speaker, as long as the frame's rounded ends stay beyond it.
+        const float reach = kTailReach * worldPerScreen;
+        const float middle = (frameMin.x + frameMax.x) / 2 + by.x;
+        const float spare = std::max((frameMax.x - frameMin.x) / 2 - reach, 0.0F);
+        const Vec2 at = home(tailHome);
+        place(tail, {std::clamp(at.x, middle - spare, middle + spare), at.y + by.y});
+    }
 }
 
 void SpeechBubble::SetText(std::string_view text) {

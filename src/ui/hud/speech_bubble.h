@@ -11,7 +11,9 @@
 class Sprite;
 
 /// The bubble over a character's head: types out a line, stays for a time that grows with it, and fades.
-/// Near an edge of the view it slides sideways over its tail, so that the whole line can be read.
+/// However far the camera zooms, it is drawn at the size it has in a view at rest; near an edge of the view, or under
+/// the touch controls along its top, the frame and line slide into the clear, and the tail points at the speaker as
+/// long as the frame spans it.
 /// Its prefab is hud/speech_bubble.
 class SpeechBubble final : public Component {
 public:
@@ -37,6 +39,11 @@ private:
     void Finish();
 
     Ref<Sprite> frame;
+    Ref<GameObject> tail;
+    /// Where the frame, the label and the tail sit under the bubble's own object before any slide.
+    Vec3 frameHome{};
+    Vec3 labelHome{};
+    Vec3 tailHome{};
     TextLabel label;
     bool showing = false;
     ActionQueue queue;
