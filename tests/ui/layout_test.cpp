@@ -122,6 +122,8 @@ protected:
         }
     }
 
+    void ChooseFirstScheme() { Tap(ScreenManager::GetScreen(StartupScheme).As<MenuPage>()->GetItems().at(0)); }
+
     void PauseLevel() {
         if (Touch()) return Tap(Vec2(GameObject::Find("Pause")->Position()));
         Press(Key::Escape);
@@ -197,7 +199,7 @@ TEST_P(LayoutTest, EveryScreenReadsRight) {
     if (Touch()) {
         AwaitScreen(StartupScheme);
         Look("control scheme");
-        Tap(ScreenManager::GetScreen(StartupScheme).As<MenuPage>()->GetItems().at(0));
+        ChooseFirstScheme();
     }
     ASSERT_TRUE(StepUntil([] { return LevelSession::Instance().running && !ScreenManager::IsOverlayVisible(); }, 900));
     Step(150);
@@ -218,6 +220,12 @@ TEST_P(LayoutTest, EveryScreenReadsRight) {
     Relaunch();
     Speak();
     StartLevel(level_ids::kTutorial);
+    // A fresh start on a touch screen asks first how to move, over the level.
+    if (Touch()) {
+        AwaitScreen(StartupScheme);
+        ChooseFirstScheme();
+        ASSERT_TRUE(StepUntil([] { return !ScreenManager::GetScreen(StartupScheme)->IsVisible(); }, 300));
+    }
     const CharacterList dummies = CharacterRegistry::FindByName("training");
     ASSERT_FALSE(dummies.empty());
     for (std::size_t i = 0; i < dummies.size(); ++i) {
