@@ -16,8 +16,9 @@ namespace {
 const Rect kScreen{0, 0, kViewWidth, kViewHeight};
 /// Half a unit either way is rounding, not a fault.
 constexpr float kSlack = 0.5F;
-/// A cover over the whole screen hides what is beneath it once it is at least this opaque.
-constexpr float kCoverAlpha = 0.2F;
+/// A picture spanning the whole screen covers it once its solid pixels hide at least this share of it: a shade or a
+/// fade under half opaque hides nothing, and what lies beneath it is still looked at.
+constexpr float kCoverShare = 0.2F;
 /// A pixel at least this opaque hides what is beneath it.
 constexpr float kOpaque = 0.5F;
 /// Letters are hidden once this much of one letter's cell is, the margins of each cell aside.
@@ -219,7 +220,7 @@ std::vector<std::string> LayoutCheck::Inspect(const DrawList& frame, const Rules
     for (std::size_t i = quads.size(); i-- > 0;) {
         const DrawList::Quad& quad = quads[i];
         if (IsGlyph(quad) || !Spans(BoxOf(quad), kScreen) || !Spans(ClipOf(frame, quad), kScreen)) continue;
-        if (quad.color.a < kCoverAlpha || HiddenArea(quad, kScreen) < kCoverAlpha * Area(kScreen)) continue;
+        if (HiddenArea(quad, kScreen) < kCoverShare * Area(kScreen)) continue;
         start = i + 1;
         break;
     }
