@@ -13,7 +13,6 @@
 
 namespace {
 
-const Rect kScreen{0, 0, kViewWidth, kViewHeight};
 /// Half a unit either way is rounding, not a fault.
 constexpr float kSlack = 0.5F;
 /// A picture spanning the whole screen covers it once its solid pixels hide at least this share of it: a shade or a
@@ -79,7 +78,7 @@ std::string Overhang(const Rect& outer, const Rect& inner) {
 }
 
 Rect ClipOf(const DrawList& frame, const DrawList::Quad& quad) {
-    return quad.clipArea < 0 ? kScreen : Meet(kScreen, frame.ClipAreas()[quad.clipArea]);
+    return quad.clipArea < 0 ? kWholeView : Meet(kWholeView, frame.ClipAreas()[quad.clipArea]);
 }
 
 bool IsGlyph(const DrawList::Quad& quad) {
@@ -219,8 +218,8 @@ std::vector<std::string> LayoutCheck::Inspect(const DrawList& frame, const Rules
     std::size_t start = 0;
     for (std::size_t i = quads.size(); i-- > 0;) {
         const DrawList::Quad& quad = quads[i];
-        if (IsGlyph(quad) || !Spans(BoxOf(quad), kScreen) || !Spans(ClipOf(frame, quad), kScreen)) continue;
-        if (HiddenArea(quad, kScreen) < kCoverShare * Area(kScreen)) continue;
+        if (IsGlyph(quad) || !Spans(BoxOf(quad), kWholeView) || !Spans(ClipOf(frame, quad), kWholeView)) continue;
+        if (HiddenArea(quad, kWholeView) < kCoverShare * Area(kWholeView)) continue;
         start = i + 1;
         break;
     }
@@ -296,7 +295,7 @@ std::vector<std::string> LayoutCheck::Inspect(const DrawList& frame, const Rules
             if (inWorld && generations > 1) break;
             for (const auto& [owner, picture] : pictures) {
                 if (picture.first >= shown.first || !owner->Object().IsInside(*family)) continue;
-                if (Camera::Of(owner->Object()).Get() != camera || Spans(picture.box, kScreen)) continue;
+                if (Camera::Of(owner->Object()).Get() != camera || Spans(picture.box, kWholeView)) continue;
                 if (!picture.box.Contains(centre) || !OpaqueAt(frame, owner, picture.first, shown.first, centre))
                     continue;
                 if (!panel || Area(picture.box) < Area(panelBox)) {
@@ -314,8 +313,8 @@ std::vector<std::string> LayoutCheck::Inspect(const DrawList& frame, const Rules
         const bool lettering = inWorld && !panel;
         const bool spoken = inWorld && object.GetComponentInParent<SpeechBubble>();
         const bool framed = inWorld && !spoken && view.zoom > 1;
-        const Rect sideways = rules.rolling ? Rect{0, whole.y, kViewWidth, whole.height} : kScreen;
-        if (!framed && (!lettering || view.zoom <= 1) && shown.clip == kScreen && !Holds(sideways, whole)) {
+        const Rect sideways = rules.rolling ? Rect{0, whole.y, kViewWidth, whole.height} : kWholeView;
+        if (!framed && (!lettering || view.zoom <= 1) && shown.clip == kWholeView && !Holds(sideways, whole)) {
             faults.push_back(fmt::format("{} runs off the screen: {}", quoted, Overhang(sideways, whole)));
         }
         if (panel && !Holds(panelBox, shownPart)) {

@@ -157,6 +157,13 @@ protected:
         Step(5);
     }
 
+    /// Loses the level and looks at the banner once its word has come down.
+    void LoseAndLook(std::string_view screen) {
+        LevelSession::Instance().LoseLevel();
+        Step(200);
+        Look(screen);
+    }
+
     /// Plays an intro to its end, looking at each subtitle once it is typed out.
     void WatchIntro(int intro) {
         Relaunch();
@@ -211,9 +218,7 @@ TEST_P(LayoutTest, EveryScreenReadsRight) {
     VisitEach("pause", {1});
     GoBack();
     Step(30);
-    LevelSession::Instance().LoseLevel();
-    Step(200);
-    Look("tutorial, lost banner");
+    LoseAndLook("tutorial, lost banner");
 
     // The tutorial again, played through: each dummy says each of its lines where it stands, and then every lesson's
     // hint and the instructor's lines come as a careful player meets them.
@@ -342,9 +347,7 @@ TEST_P(LayoutTest, EveryScreenReadsRight) {
     Relaunch();
     Speak();
     StartLevel(level_ids::kFirst);
-    LevelSession::Instance().LoseLevel();
-    Step(200);
-    Look("level, lost banner");
+    LoseAndLook("level, lost banner");
 
     // With a pad plugged in the prompts are the pad's, on the desktop and on a touch screen.
     Relaunch();
@@ -385,9 +388,7 @@ TEST_P(LayoutTest, EveryScreenReadsRight) {
     Press(PadControl::Start);
     Step(30);
     Holding(PadControl::LeftTrigger, "pad, level, hints");
-    LevelSession::Instance().LoseLevel();
-    Step(200);
-    Look("pad, level, lost banner");
+    LoseAndLook("pad, level, lost banner");
 
     // The epilogue, its credits and the map they leave for.
     Relaunch();

@@ -41,6 +41,9 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+/// All of the one space: the screen, and the extent of a level.
+inline constexpr Rect kWholeView{0, 0, kViewWidth, kViewHeight};
+
 /// Channels from 0 to 1; opaque white unless told otherwise.
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;

@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr Rect kWholeView{0, 0, kViewWidth, kViewHeight};
 /// Larger text is drawn at this height in pixels and stretched.
 constexpr int kTallestGlyph = 256;
 constexpr int kShortestGlyph = 3;
