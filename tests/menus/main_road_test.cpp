@@ -1,7 +1,7 @@
+#include "platform/core/service.h"
 #include "platform/core/time.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
-#include "platform/core/service.h"
 #include "platform/services/dialogs.h"
 #include "session/level_session.h"
 #include "session/profile/save_manager.h"
@@ -23,13 +23,8 @@ protected:
         if (GetParam() == Device::Pad) Press(PadControl::Action1);
         if (GetParam() == Device::Mouse) Click(where);
     }
-    /// A question opens on its first answer, no, so keys and pad move to the one that confirm gives.
-    void Accept() {
-        const std::vector<MenuItem*>& items = Page().GetItems();
-        const auto found = std::ranges::find(items, Page().GetDefaultItem().Get());
-        if (found == items.end()) return Confirm(CentreOf(Page().GetDefaultItem()));
-        Choose(static_cast<int>(found - items.begin()));
-    }
+    /// A question opens with no answer lit, so confirm gives the one that shows its key.
+    void Accept() { Confirm(CentreOf(Page().GetDefaultItem())); }
     void Choose(int index) {
         for (int tries = 0; GetParam() != Device::Mouse && Highlighted() != index && tries < 20; ++tries) {
             const bool onwards = Highlighted() < index;

@@ -209,18 +209,18 @@ TEST_F(OptionPagesTest, DisplayAndSoundAreStoredAtOnceAndTheWindowFollowsAtTheNe
 TEST_F(OptionPagesTest, ALanguageChangesOnlyWhenConfirmed) {
     OpenFromHub(Languages);
     const std::string before = Stored().GetLanguage();
-    for (const Key no : {Key::Escape, Key::Return}) {
+    // Cancel answers no, and so does confirm once the keys have lit no.
+    for (const std::vector<Key>& no : {std::vector{Key::Escape}, std::vector{Key::Left, Key::Return}}) {
         Press(Key::Down, 6);
         Press(Key::Return);
-        Press(no);
-        ASSERT_EQ(PageName(), "language") << "the question opens on no";
+        for (const Key key : no) Press(key);
+        ASSERT_EQ(PageName(), "language");
         EXPECT_EQ(Stored().GetLanguage(), before);
-        Press(Key::Up, 6);
     }
 
+    // The question opens with no answer lit, so confirm gives the one that shows its key.
     Press(Key::Down, 2);
     Press(Key::Return);
-    Press(Key::Right);
     Press(Key::Return);
     AwaitScreen(ScreenType::LevelSelect);
     EXPECT_EQ(LocalizedTextStore::GetLanguage(), Language::German);

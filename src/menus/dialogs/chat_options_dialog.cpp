@@ -72,7 +72,6 @@ void ChatOptionsDialog::BindForm() {
 
 void ChatOptionsDialog::OnShown() {
     answers.ShowAnimated();
-    answers.HighlightFirstUsable();
     timing.ShowAnimated();
     LoadValues();
     MenuInputFocus::Instance().SetMouseMode();

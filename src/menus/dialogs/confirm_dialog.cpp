@@ -18,6 +18,7 @@ void ConfirmPage::BuildItems() {
 
 void ConfirmPage::OnShown() {
     if (std::exchange(promptsPending, false)) RefreshPromptIcons();
+    ResetSelection();
     Focus();
 }
 
@@ -39,5 +40,4 @@ void ConfirmDialog::OnBuilt() {
 
 void ConfirmDialog::OnShown() {
     Answers().ShowAnimated();
-    Answers().HighlightFirstUsable();
 }

@@ -3,7 +3,8 @@
 #include "ui/framework/menu_page.h"
 
 /// The answers to a question: cancel gives the first and confirm, while no answer is highlighted, the second, as their
-/// icons say. The dialog opens with the first one highlighted, so that a stray confirm answers no.
+/// icons say. They open with none highlighted, so that each key does what it is shown beside; the keys and the pad then
+/// light an answer, and confirm gives the lit one.
 class ConfirmPage : public MenuPage {
 public:
     ConfirmPage(std::string name, std::string_view yesKey) : MenuPage(std::move(name)), yesKey(yesKey) {}

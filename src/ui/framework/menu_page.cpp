@@ -184,6 +184,11 @@ void MenuPage::HighlightLastUsable() {
     selectedIndex = 0;
 }
 
+void MenuPage::ResetSelection() {
+    UnhighlightAll();
+    selectedIndex = 0;
+}
+
 void MenuPage::UnhighlightAll() {
     // The items that navigation skips as well: back, default and action items are the page's too.
     for (const auto& item : ownedItems) item->Unhighlight();

@@ -32,6 +32,8 @@ public:
 
     void HighlightFirstUsable();
     void HighlightLastUsable();
+    /// Lights nothing, and takes the selection back to the first item, from which the next move starts.
+    void ResetSelection();
     /// Also closes the page's option lists.
     void UnhighlightAll();
     /// The pointer and the keys may each have highlighted an item.

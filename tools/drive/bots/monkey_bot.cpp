@@ -67,7 +67,7 @@ Vec2 MonkeyBot::Anywhere() {
 void MonkeyBot::DoSomething() {
     const Ref<MenuPage> page = MenuInputFocus::Instance().GetTarget();
     if (page.As<QuitGameConfirmPage>()) return Input::PushKeyPress(Key::Escape);
-    // Answering yes to this one only leaves the level. It opens on no, and the way past yes leads to quitting.
+    // Answering yes to this one only leaves the level, but the answer beyond yes quits.
     if (page.As<QuitConfirmPage>()) {
         if (random.Range(0, 2) == 0) return Input::PushKeyPress(Key::Escape);
         return Input::PushClick(Vec2(page->GetDefaultItem()->GetRoot()->Position()));
