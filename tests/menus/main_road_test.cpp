@@ -1,7 +1,7 @@
+#include "platform/core/service.h"
 #include "platform/core/time.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
-#include "platform/core/service.h"
 #include "platform/services/dialogs.h"
 #include "session/level_session.h"
 #include "session/profile/save_manager.h"
@@ -33,8 +33,13 @@ protected:
     void Choose(int index) {
         for (int tries = 0; GetParam() != Device::Mouse && Highlighted() != index && tries < 20; ++tries) {
             const bool onwards = Highlighted() < index;
-            if (GetParam() == Device::Keys) Press(onwards ? Key::Down : Key::Up);
-            if (GetParam() == Device::Pad) Press(onwards ? PadControl::DPadDown : PadControl::DPadUp);
+            if (Page().IsHorizontal()) {
+                if (GetParam() == Device::Keys) Press(onwards ? Key::Right : Key::Left);
+                if (GetParam() == Device::Pad) Press(onwards ? PadControl::DPadRight : PadControl::DPadLeft);
+            } else {
+                if (GetParam() == Device::Keys) Press(onwards ? Key::Down : Key::Up);
+                if (GetParam() == Device::Pad) Press(onwards ? PadControl::DPadDown : PadControl::DPadUp);
+            }
         }
         Confirm(CentreOf(Item(index)));
     }
