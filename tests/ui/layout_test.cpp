@@ -1,3 +1,6 @@
+#include <array>
+#include <map>
+
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 
@@ -10,12 +13,14 @@
 #include "foundation/language.h"
 #include "foundation/localized_text.h"
 #include "input/touch/control_scheme_prefs.h"
+#include "input/touch/touch_camera.h"
 #include "platform/core/unicode.h"
 #include "platform/input/input.h"
 #include "platform/render/text.h"
 #include "platform/scene/scene.h"
 #include "session/level_ids.h"
 #include "session/level_session.h"
+#include "session/profile/save_manager.h"
 #include "session/scenes.h"
 #include "support/layout_check.h"
 #include "support/menu_test.h"
@@ -135,8 +140,9 @@ protected:
     }
 
     /// The lesson whose hint the tutorial shows.
+    static constexpr std::array<std::string_view, 4> kHints{"MoveHint", "StrikeHint", "UseHint", "GoalHint"};
     static std::string_view Lesson() {
-        for (const std::string_view hint : {"MoveHint", "StrikeHint", "UseHint", "GoalHint"})
+        for (const std::string_view hint : kHints)
             if (Shows(hint)) return hint;
         return "no hint";
     }
@@ -183,6 +189,100 @@ protected:
             before = now;
         }
         EXPECT_NE(looked, "") << "intro " << intro << " showed no subtitle";
+    }
+
+    /// The keys, or the pad's buttons, that move through a page, open what is lit and go back.
+    struct Controls {
+        bool pad = false;
+
+        std::string_view Name() const { return pad ? "pad" : "keys"; }
+        void Move(LayoutTest& test, bool forward, bool across) const {
+            if (pad) {
+                const PadControl onward = across ? PadControl::DPadRight : PadControl::DPadDown;
+                return test.Press(forward ? onward : (across ? PadControl::DPadLeft : PadControl::DPadUp));
+            }
+            test.Press(forward ? (across ? Key::Right : Key::Down) : (across ? Key::Left : Key::Up));
+        }
+        void Confirm(LayoutTest& test) const { pad ? test.Press(PadControl::Action1) : test.Press(Key::Return); }
+        void Cancel(LayoutTest& test) const { pad ? test.Press(PadControl::Action2) : test.Press(Key::Escape); }
+    };
+
+    /// Lights the item with the keys or the pad alone, and presses it.
+    void Open(int index, const Controls& controls) {
+        const bool across = Page().IsHorizontal();
+        for (int tries = 0; Highlighted() != index && tries < 20; ++tries)
+            controls.Move(*this, Highlighted() < index, across);
+        ASSERT_EQ(Highlighted(), index) << "the " << controls.Name() << " never reach item " << index << " of "
+                                        << PageName();
+        controls.Confirm(*this);
+        Step(30);
+    }
+
+    /// Cancels until that page has the focus again.
+    void BackTo(const std::string& page, const Controls& controls) {
+        for (int tries = 0; PageName() != page && tries < 4; ++tries) {
+            controls.Cancel(*this);
+            Step(30);
+        }
+        ASSERT_EQ(PageName(), page);
+    }
+
+    /// Looks at the page as it opens, then with each item lit in turn by the keys or the pad alone: on to the last
+    /// and back to the first.
+    void Walk(std::string_view where, const Controls& controls) {
+        const std::string page = PageName();
+        Look(fmt::format("{} > {}, as it opens, {}", where, page, controls.Name()));
+        const int count = static_cast<int>(Page().GetItems().size());
+        const bool across = Page().IsHorizontal();
+        for (const bool forward : {true, false}) {
+            for (int i = 0; i < count; ++i) {
+                controls.Move(*this, forward, across);
+                ASSERT_EQ(PageName(), page) << "moving through " << where;
+                Look(fmt::format("{} > {}, item {} lit by the {}", where, page, Highlighted(), controls.Name()));
+            }
+        }
+    }
+
+    /// Opens the item, walks what it opens and comes back.
+    void WalkInto(std::string_view where, int index, const Controls& controls) {
+        const std::string page = PageName();
+        Open(index, controls);
+        Walk(where, controls);
+        BackTo(page, controls);
+    }
+
+    /// Two fingers brought together, as far as the whole level.
+    void PinchOut() {
+        Vec2 left{220, 240};
+        Vec2 right{420, 240};
+        Input::Push(TouchEvent{0, TouchPhase::Began, left});
+        Step();
+        Input::Push(TouchEvent{1, TouchPhase::Began, right});
+        Step();
+        for (int frame = 0; frame < 8; ++frame) {
+            Input::Push(TouchEvent{0, TouchPhase::Moved, left += Vec2(12, 0)});
+            Input::Push(TouchEvent{1, TouchPhase::Moved, right -= Vec2(12, 0)});
+            Step();
+        }
+        Input::Push(TouchEvent{0, TouchPhase::Ended, left});
+        Step();
+        Input::Push(TouchEvent{1, TouchPhase::Ended, right});
+        Step(30);
+    }
+    static bool WholeLevelInView() { return TouchCamera::GetView() == Rect{0, 0, kViewWidth, kViewHeight}; }
+
+    /// A profile that has played each level before that one, as a player's has: a best score and time, and the
+    /// mode it was won in.
+    void StartOnRoute(int level) {
+        PlayerProfile& profile = SaveManager::Instance().GetProfile();
+        for (int id = level_ids::kFirst; id < level; ++id) {
+            profile.EnsureRecord(id);
+            LevelRecord& record = *profile.FindRecord(id);
+            record.SetBestScore(1000 + 37 * id);
+            record.SetBestTime(95 + 13 * id);
+            record.AddPlayMode(PlayMode::Inspector);
+        }
+        StartWithProgress(level);
     }
 
     LayoutCheck check;
@@ -409,6 +509,229 @@ TEST_P(LayoutTest, EveryScreenReadsRight) {
         kSlowBuild ? std::vector{0, 14} : std::vector{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15};
     for (const int intro : intros) WatchIntro(intro);
     RecordProperty("stops", stops);
+}
+
+TEST_P(LayoutTest, EveryPageWithEachOfItsItemsLit) {
+    if (Touch()) {
+        // The hub's rows lit in turn under a finger that slides off again, the one with a value among them.
+        Speak();
+        StartAtMap(level_ids::kLast);
+        GoBack();
+        Step(30);
+        ASSERT_EQ(PageName(), "touch_options");
+        const int rows = static_cast<int>(Page().GetItems().size());
+        for (int row = 0; row < rows; ++row) {
+            // Where a player aims: the row's caption, which a value beside it may push aside.
+            const Vec2 at(Item(row)->GetLabels().text.GetGameObject()->Position());
+            Input::Push(TouchEvent{0, TouchPhase::Began, at});
+            Step(10);
+            ASSERT_TRUE(Item(row)->IsHighlighted()) << "a finger on row " << row;
+            Look(fmt::format("options hub, a finger on row {}", row));
+            Input::Push(TouchEvent{0, TouchPhase::Moved, Vec2(at.x, 352)});
+            Step(4);
+            Input::Push(TouchEvent{0, TouchPhase::Ended, Vec2(at.x, 352)});
+            Step(30);
+            ASSERT_EQ(PageName(), "touch_options") << "a finger that slid off row " << row;
+        }
+        // The language change question, and the way back from it.
+        Tap(Item(2));
+        Step(30);
+        ASSERT_EQ(PageName(), "touch_language");
+        Tap(Item(GetParam().language == 0 ? 1 : 0));
+        Step(30);
+        ASSERT_EQ(PageName(), "two_answers");
+        Look("options hub > language > change question");
+        Tap(Page().GetBackItem());
+        Step(30);
+        ASSERT_EQ(PageName(), "touch_language");
+
+        // With a pad, the hub, the new game question and the pause's quit question are walked with it alone.
+        Relaunch();
+        Speak();
+        Input::Push(PadPlugEvent{.attached = true, .name = "Pad"});
+        StartAtMap(level_ids::kLast);
+        const Controls pad{true};
+        // The map's way to the hub is a button on the screen.
+        GoBack();
+        Step(30);
+        ASSERT_EQ(PageName(), "touch_options");
+        Walk("pad, options hub", pad);
+        WalkInto("pad, options hub > new game", 3, pad);
+        Relaunch();
+        Speak();
+        Input::Push(PadPlugEvent{.attached = true, .name = "Pad"});
+        StartLevel(level_ids::kFirst);
+        Press(PadControl::Start);
+        Step(30);
+        Walk("pad, level > pause", pad);
+        WalkInto("pad, level > pause", 3, pad);
+        return;
+    }
+    for (const Controls controls : {Controls{false}, Controls{true}}) {
+        Relaunch();
+        Speak();
+        if (controls.pad) Input::Push(PadPlugEvent{.attached = true, .name = "Pad"});
+        StartAtMap(level_ids::kLast);
+        controls.Cancel(*this);
+        AwaitScreen(MainMenu);
+        const std::string where = fmt::format("{}, main menu", controls.Name());
+        Walk(where, controls);
+        // The quit question and the new game question.
+        WalkInto(where, 3, controls);
+        WalkInto(where, 1, controls);
+        Open(2, controls);
+        Walk(where, controls);
+        const std::string hub = PageName();
+        for (int page = 0; page < 6; ++page) WalkInto(where + " > options", page, controls);
+        // The language change question, over the list it came from.
+        Open(3, controls);
+        Open(GetParam().language == 0 ? 1 : 0, controls);
+        ASSERT_EQ(PageName(), "two_answers");
+        Walk(where + " > options > language", controls);
+        controls.Cancel(*this);
+        Step(30);
+        ASSERT_EQ(PageName(), "language");
+        Look(where + " > options > language, after the question");
+        BackTo(hub, controls);
+        BackTo("main_menu", controls);
+
+        // The map's mode page, and a level's pause with its pages.
+        Open(0, controls);
+        AwaitScreen(LevelSelect);
+        controls.Confirm(*this);
+        Step(30);
+        ASSERT_EQ(PageName(), "play_modes");
+        Walk(fmt::format("{}, map", controls.Name()), controls);
+        // A mode pressed lights the start.
+        Open(0, controls);
+        Look(fmt::format("{}, map > play_modes, start lit", controls.Name()));
+        controls.Confirm(*this);
+        ASSERT_TRUE(
+            StepUntil([] { return LevelSession::Instance().running && !ScreenManager::IsOverlayVisible(); }, 900));
+        Step(30);
+        controls.pad ? Press(PadControl::Start) : Press(Key::Escape);
+        Step(30);
+        const std::string pause = fmt::format("{}, level > pause", controls.Name());
+        Walk(pause, controls);
+        WalkInto(pause, 1, controls);
+        WalkInto(pause, 3, controls);
+    }
+}
+
+TEST_P(LayoutTest, TheMapShowsTheRouteSoFarAtEveryStop) {
+    // The route grows a stop with each level won; the newest stop is chosen as the map opens, and its stretch of
+    // the route is drawn in a moment later.
+    constexpr int kLastStop = 14;
+    constexpr int kRouteDrawn = 100;
+    // Where whole games take long, the first stretch, a player's after the first level, and the whole route.
+    const std::vector<int> routes{1, 2, kLastStop};
+    for (int newest = level_ids::kFirst; newest <= kLastStop; ++newest) {
+        if (newest == level_ids::kEpilogue || (kSlowBuild && std::ranges::count(routes, newest) == 0)) continue;
+        Relaunch();
+        Speak();
+        StartOnRoute(newest);
+        Press(Key::Return);
+        AwaitScreen(LevelSelect);
+        // The chosen stop is the last one open, which a return visit may have opened early.
+        ASSERT_GE(Highlighted(), newest - 1);
+        Look(fmt::format("route to {}, as it is drawn", newest));
+        Step(kRouteDrawn);
+        Look(fmt::format("route to {}, stop {}", newest, Highlighted() + 1), 4, 9);
+        // A player's route after the first level, and the whole of it: each of its stops chosen in turn.
+        if (newest != 2 && newest != kLastStop) continue;
+        for (int item = Highlighted() - 1; item >= 0; --item) {
+            if (!Item(item)->IsUsable()) continue;
+            if (Touch()) {
+                Tap(Item(item));
+                Step(30);
+                ASSERT_EQ(PageName(), "play_modes");
+                Look(fmt::format("route to {}, stop {} > play_modes", newest, item + 1));
+                GoBack();
+                Step(30);
+            } else {
+                Press(Key::Left);
+            }
+            ASSERT_EQ(Highlighted(), item);
+            Look(fmt::format("route to {}, stop {}", newest, item + 1), 4, 9);
+        }
+    }
+}
+
+TEST_P(LayoutTest, TheHudWithHintsHeldInEveryLevel) {
+    // On a touch screen nothing holds the hints up: each level's HUD as it opens, and with a pad in use.
+    // Where whole games take long, the tutorial, the first level, the close-up and the last.
+    const std::vector<int> sample{level_ids::kTutorial, level_ids::kFirst, level_ids::kCloseUp, level_ids::kLast};
+    for (int level = level_ids::kTutorial; level <= level_ids::kLast; ++level) {
+        if (kSlowBuild && std::ranges::count(sample, level) == 0) continue;
+        Relaunch();
+        Speak();
+        ASSERT_NO_THROW(StartLevel(level)) << "level " << level;
+        if (Touch() && ScreenManager::GetScreen(StartupScheme)->IsVisible()) {
+            ChooseFirstScheme();
+            ASSERT_TRUE(StepUntil([] { return !ScreenManager::GetScreen(StartupScheme)->IsVisible(); }, 300));
+        }
+        Step(90);
+        if (Touch()) {
+            Look(fmt::format("level {}", level));
+        } else {
+            Holding(Key::LeftCtrl, fmt::format("level {}, hints", level));
+        }
+        Input::Push(PadPlugEvent{.attached = true, .name = "Pad"});
+        Press(PadControl::DPadLeft);
+        Step(30);
+        ASSERT_TRUE(MenuInputFocus::IsPadActive());
+        Holding(PadControl::LeftTrigger, fmt::format("pad, level {}, hints", level));
+    }
+}
+
+TEST_P(LayoutTest, TheTutorialPinchedOutShowsEachLessonWhole) {
+    if (!Touch()) GTEST_SKIP() << "the desktop shows the whole level always, and the sweep looks at it";
+    Speak();
+    StartLevel(level_ids::kTutorial);
+    AwaitScreen(StartupScheme);
+    ChooseFirstScheme();
+    ASSERT_TRUE(StepUntil([] { return !ScreenManager::GetScreen(StartupScheme)->IsVisible(); }, 300));
+    Step(90);
+    ASSERT_FALSE(WholeLevelInView()) << "the camera closes in on the player";
+    PinchOut();
+    ASSERT_TRUE(WholeLevelInView());
+
+    // Each lesson once its hint is up, and each line said while it is up, once it is typed out.
+    constexpr int kTyped = 40;
+    std::vector<std::string> lessons;
+    std::string lesson;
+    int lessonFrom = 0;
+    std::map<const Character*, int> speaking;
+    const std::unique_ptr<Bot> careful = Bot::Make(BotKind::careful);
+    for (int frame = 0; LevelSession::Instance().GetEndState() == EndState::None && frame < 8000; ++frame) {
+        careful->Act();
+        Step();
+        if (const std::string_view now = Lesson(); now != lesson) {
+            lesson = now;
+            lessonFrom = frame;
+        }
+        const bool lessonUp = lesson != "no hint" && frame - lessonFrom == kTyped;
+        // The goal is up beside a lesson.
+        for (const std::string_view hint : kHints)
+            if (lessonUp && Shows(hint) && std::ranges::count(lessons, hint) == 0) lessons.emplace_back(hint);
+        bool typed = false;
+        for (const CharacterPtr& character : CharacterRegistry::GetAllCharacters()) {
+            const bool showing = character->GetSpeechBubble() && character->GetSpeechBubble()->IsShowing();
+            if (!showing) {
+                speaking.erase(character.get());
+                continue;
+            }
+            const auto said = speaking.try_emplace(character.get(), frame).first;
+            typed = typed || frame - said->second == kTyped;
+        }
+        if (!lessonUp && !typed) continue;
+        if (!WholeLevelInView()) PinchOut();
+        ASSERT_TRUE(WholeLevelInView());
+        Look(fmt::format("tutorial pinched out, {}{}", lesson, typed ? ", a line said" : ""));
+    }
+    careful->LetGo();
+    ASSERT_EQ(LevelSession::Instance().GetEndState(), EndState::Won);
+    EXPECT_THAT(lessons, testing::UnorderedElementsAreArray(kHints));
 }
 
 std::vector<Reading> AllReadings() {
