@@ -151,6 +151,42 @@ TEST_F(CommunityScreensTest, BothListsCanBeLeftWithoutItemsAndWithoutTheService)
     }
 }
 
+// A list with nothing on it says so, and offers a pad only the way back, which closes it. The main menu's list, on the
+// same panel, says so too.
+TEST_F(CommunityScreensTest, AListWithNothingOnItSaysSoAndOffersAPadOnlyTheWayBack) {
+    const auto shown = [](const MenuScreen& screen, std::string_view path) {
+        return screen.GetRoot()->FindPath(path)->ActiveInHierarchy();
+    };
+    const struct {
+        bool service;
+        int levels;
+    } cases[] = {{true, 0}, {false, 0}, {true, 2}};
+    for (const auto& [service, levels] : cases) {
+        SCOPED_TRACE(testing::Message() << (service ? "with" : "without") << " the service, levels: " << levels);
+        if (!service) RelaunchWithoutService();
+        Stock(levels);
+        OpenBrowser();
+        EXPECT_EQ(shown(Browser(), "Panel/List/View/Empty"), levels == 0);
+
+        Press(Key::Escape);
+        AwaitScreen(ScreenType::MainMenu);
+        Input::Push(PadPlugEvent{.attached = true, .name = "Acme pad"});
+        Press(PadControl::Action1);
+        AwaitScreen(ScreenType::LevelSelect);
+        Press(PadControl::Action3);
+        ASSERT_TRUE(List().IsListOpen());
+        ASSERT_TRUE(StepUntil([&] { return !shown(List(), "Slider/Panel/List/View/Loading"); }, 300));
+        EXPECT_EQ(shown(List(), "Slider/Panel/List/View/Empty"), levels == 0);
+        EXPECT_EQ(shown(List(), "Slider/Panel/Hints/Confirm"), levels > 0);
+        EXPECT_TRUE(shown(List(), "Slider/Panel/Hints/Back"));
+
+        Press(PadControl::Action2);
+        EXPECT_FALSE(List().IsListOpen());
+        EXPECT_EQ(PageName(), "level_list");
+        Relaunch();
+    }
+}
+
 // With nothing listed, as without the service, the map behind the open list must not move or choose a level.
 TEST_F(CommunityScreensTest, TheMapUnderTheOpenListTakesNoKeysAndNoPad) {
     SaveManager::Instance().GetProfile().FindRecord(3)->SetBestTime(61);

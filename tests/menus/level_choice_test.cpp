@@ -1,3 +1,5 @@
+#include <variant>
+
 #include "platform/core/service.h"
 #include "platform/input/input.h"
 #include "platform/render/sprite.h"
@@ -40,6 +42,46 @@ TEST_F(LevelChoiceTest, TheStatsFollowTheHighlightOverAWrapAndUnderThePointer) {
     EXPECT_EQ(PageName(), "level_list");
 }
 
+// The stops lie in turn on the upper and the lower bank: the choice follows the route, and only left and right move it.
+TEST_F(LevelChoiceTest, TheMapIsWalkedAlongItsRouteByLeftAndRightAlone) {
+    constexpr int kCanteen = 0, kMarket = 1, kTramDepot = 8, kColdStore = 9;
+    StartAtMap(10);
+    ASSERT_EQ(Highlighted(), kColdStore) << "the newest place";
+    Input::Push(PadPlugEvent{.attached = true, .name = "Acme pad"});
+
+    using AnyInput = std::variant<Key, PadControl>;
+    const struct {
+        AnyInput input;
+        int stop;
+    } presses[] = {
+        {Key::Left, kTramDepot},
+        {Key::Up, kTramDepot},
+        {Key::Down, kTramDepot},
+        {Key::S, kTramDepot},
+        {PadControl::DPadUp, kTramDepot},
+        {PadControl::DPadDown, kTramDepot},
+        {Key::Right, kColdStore},
+        // The places after the newest are locked, so the choice goes round to the first.
+        {Key::Right, kCanteen},
+        // The first place itself can be chosen, so it stays.
+        {Key::Left, kCanteen},
+        {PadControl::DPadRight, kMarket},
+        {Key::A, kCanteen},
+        {Key::D, kMarket},
+    };
+    for (std::size_t i = 0; i < std::size(presses); ++i) {
+        SCOPED_TRACE(testing::Message() << "press " << i);
+        std::visit([this](auto input) { Press(input); }, presses[i].input);
+        EXPECT_EQ(Highlighted(), presses[i].stop);
+    }
+
+    // W opens the community list, and leaves the choice on the map where it was.
+    Press(Key::W);
+    Press(Key::W);
+    EXPECT_EQ(PageName(), "level_list");
+    EXPECT_EQ(Highlighted(), kMarket);
+}
+
 TEST_F(LevelChoiceTest, TheEpilogueIsNeverOfferedAndBadgesKeepTheirOrder) {
     Profile().FindRecord(2)->AddPlayMode(PlayMode::Wrecker);
     Profile().FindRecord(2)->AddPlayMode(PlayMode::Phantom);
@@ -75,7 +117,7 @@ TEST_F(LevelChoiceTest, TheSortingOfficeIsFirstPlayedAsTheTrainee) {
     EXPECT_EQ(Highlighted(), ToInt(PlayMode::Trainee));
 
     Press(Key::Escape);
-    Press(Key::Up, 5);
+    Press(Key::Left, 5);
     Press(Key::Return);
     Press(Key::Right);
     EXPECT_EQ(TextAt(LevelSelect, "ModePanel/Mode/Text"), "WRECKER");

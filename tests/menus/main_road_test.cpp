@@ -28,8 +28,13 @@ protected:
     void Choose(int index) {
         for (int tries = 0; GetParam() != Device::Mouse && Highlighted() != index && tries < 20; ++tries) {
             const bool onwards = Highlighted() < index;
-            if (GetParam() == Device::Keys) Press(onwards ? Key::Down : Key::Up);
-            if (GetParam() == Device::Pad) Press(onwards ? PadControl::DPadDown : PadControl::DPadUp);
+            if (Page().IsHorizontal()) {
+                if (GetParam() == Device::Keys) Press(onwards ? Key::Right : Key::Left);
+                if (GetParam() == Device::Pad) Press(onwards ? PadControl::DPadRight : PadControl::DPadLeft);
+            } else {
+                if (GetParam() == Device::Keys) Press(onwards ? Key::Down : Key::Up);
+                if (GetParam() == Device::Pad) Press(onwards ? PadControl::DPadDown : PadControl::DPadUp);
+            }
         }
         Confirm(CentreOf(Item(index)));
     }

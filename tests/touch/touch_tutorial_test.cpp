@@ -87,4 +87,23 @@ TEST_F(TouchTutorialTest, IsWonWithTheStickAndButtons) {
     ExpectWin();
 }
 
+// Each time the tutorial is built it asks how to move, also when it is played again from the pause menu. The scheme
+// chosen before stays in force until the question is answered.
+TEST_F(TouchTutorialTest, AsksHowToMoveEachTimeItIsBuilt) {
+    ASSERT_NO_FATAL_FAILURE(StartFromTheTitle(ControlScheme::TapToMove));
+    TapAt(At("Pause"));
+    AwaitScreen(ScreenType::Pause);
+    Tap(Item(2));
+    EXPECT_TRUE(StepUntil([] { return !LevelSession::Instance().running; }, 10));
+    AwaitScreen(ScreenType::StartupScheme);
+    ASSERT_TRUE(LevelSession::Instance().running) << "the level is built again under the question";
+    EXPECT_EQ(MobileSettings::GetControlScheme(), ControlScheme::TapToMove);
+
+    Tap(ScreenManager::GetScreen(ScreenType::StartupScheme).As<MenuPage>()->GetItems().at(1));
+    Step(80);
+    EXPECT_FALSE(ScreenManager::GetScreen(ScreenType::StartupScheme)->IsVisible());
+    EXPECT_EQ(MobileSettings::GetControlScheme(), ControlScheme::VirtualStick);
+    EXPECT_TRUE(Hud("Stick")->ActiveInHierarchy());
+}
+
 }  // namespace

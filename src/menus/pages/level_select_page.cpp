@@ -44,6 +44,9 @@ void LevelSelectPage::BuildItems() {
     }
     MenuItem& back = AddLooseItem(kMainMenu, item_styles::kPrompt, {this, &LevelSelectPage::LeaveToMainMenu});
     ShowAllItemObjects();
+    // The route runs left to right, its stops in turn above and below the river: up and down would send the choice
+    // the other way on the screen.
+    SetHorizontal();
 
     // The epilogue follows the finale and is never chosen.
     GetItems()[level_ids::kEpilogue - 1]->SetVisible(false);

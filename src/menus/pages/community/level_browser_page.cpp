@@ -102,6 +102,7 @@ void LevelBrowserPage::ToggleList() {
     if (!listOpen) return Screen().GetLevelListPage().Focus();
     // The list covers the map and reads its own keys, also while it is loading or has nothing to show.
     MenuInputFocus::Instance().SetTarget(nullptr);
+    ShowChooseHint(false);
     QueueOpenTab(WorkshopTab::Recent);
 }
 
@@ -157,7 +158,13 @@ float LevelBrowserPage::ScrollStepSize() const {
     return 1.0F / static_cast<float>(std::max(grid->RowCount() - 2, 1));
 }
 
+void LevelBrowserPage::ShowChooseHint(bool shown) {
+    panel->FindPath("Hints/Confirm")->SetActive(shown);
+}
+
 void LevelBrowserPage::OnTabBuilt() {
+    // Confirm chooses the selected level: with none listed it does nothing, and the pad's hint must not offer it.
+    ShowChooseHint(!GetEntries().empty());
     if (GetEntries().empty()) return;
     SelectEntry(GetEntries().front());
     entryIndex = 0;

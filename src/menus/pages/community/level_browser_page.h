@@ -44,6 +44,7 @@ private:
     void Step(Scroll direction);
     void ShowModes();
     void SetChoosingMode(bool choosing);
+    void ShowChooseHint(bool shown);
     static void StartChosenLevel();
     static void OnSteamButton();
 

@@ -23,6 +23,7 @@ void EntryBrowser::Bind(const Ref<GameObject>& browserPanel, int previewSortingO
     grid = view->FindChild("Grid")->GetComponent<RowGrid>();
     grid->Object().SetActive(false);
     loadingNote = view->FindChild("Loading");
+    emptyNote = view->FindChild("Empty");
     for (int tab = 0; tab < kTabCount; ++tab) {
         tabButtons[tab] =
             Wire(fmt::format("Tab{}", tab), {&owner, [this, tab] { SelectTab(static_cast<WorkshopTab>(tab)); }});
@@ -70,6 +71,7 @@ void EntryBrowser::ClearEntries() {
     DiscardEntries();
     HideHeaders();
     SetLoadingNoteVisible(false);
+    emptyNote->SetActive(false);
     grid->Reposition();
     DisableTabs();
 }
@@ -99,6 +101,8 @@ void EntryBrowser::SelectTab(WorkshopTab tab) {
     headers.at(ToInt(tab))->SetActive(true);
     BuildList();
     LabelEntries();
+    // Or the list, once its loading note has gone, would look as if it had not come.
+    emptyNote->SetActive(entries.empty());
     grid->Object().SetActive(true);
     grid->Reposition();
     OnTabBuilt();

@@ -96,6 +96,7 @@ private:
     std::array<Ref<Button>, kTabCount> tabButtons;
     std::array<Ref<GameObject>, kTabCount> headers;
     Ref<GameObject> loadingNote;
+    Ref<GameObject> emptyNote;
     NguiTextLabel description;
     PreviewPicture preview;
     WorkshopTab currentTab = WorkshopTab::Recent;
