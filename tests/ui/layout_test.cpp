@@ -20,6 +20,7 @@
 #include "support/layout_check.h"
 #include "support/menu_test.h"
 #include "support/play_test.h"
+#include "support/prompt_check.h"
 #include "ui/framework/menu_input_focus.h"
 #include "ui/hud/speech_bubble.h"
 
@@ -55,7 +56,9 @@ protected:
             if (i > 0) Step(apart);
             const std::size_t known = faults.size();
             const LayoutCheck::Rules rules{GetParam().edition, MenuInputFocus::IsPadActive(), rolling, DesktopTexts()};
-            for (const std::string& fault : check.InspectScene(rules)) {
+            std::vector<std::string> found = check.InspectScene(rules);
+            for (std::string& fault : prompts.InspectScene({rules.edition, rules.padInUse})) found.push_back(fault);
+            for (const std::string& fault : found) {
                 const std::string line =
                     fmt::format("{}, {}, {}: {}", screen, LanguageName(), Touch() ? "touch" : "desktop", fault);
                 if (std::ranges::count(faults, line) == 0) faults.push_back(line);
@@ -186,6 +189,7 @@ protected:
     }
 
     LayoutCheck check;
+    PromptCheck prompts;
     std::vector<std::string> faults;
     bool rolling = false;
     int stops = 0;
