@@ -121,6 +121,7 @@ std::vector<std::string> PromptCheck::Prompts(const DrawList& frame) {
     const MenuInputFocus& focus = MenuInputFocus::Instance();
     std::vector<std::string> faults;
     for (const Shown& prompt : PromptsShown(frame)) {
+        ++looked.prompts;
         const GameObject& object = prompt.sprite->Object();
         const std::string_view picture = prompt.sprite->FrameName();
         const Ref<MenuItem> pressed = focus.Listens() ? focus.WouldPress(prompt.press) : nullptr;
@@ -200,6 +201,9 @@ std::vector<std::string> PromptCheck::Reach(const DrawList& frame, const Rules& 
     {
         ForEachActive(ScreenManager::GetRoot(), [&](const Ref<GameObject>& object) {
             if (!InFront(*object)) return;
+            const bool clickable = object->GetComponent<MenuItemLink>() || object->GetComponent<Button>() ||
+                                   object->GetComponent<TextInput>();
+            looked.clickable += clickable ? 1 : 0;
             std::string what;
             if (const Ref<MenuItemLink> link = object->GetComponent<MenuItemLink>(); link && link->GetItem()) {
                 const Ref<MenuItem> item = link->GetItem();

@@ -33,6 +33,13 @@ public:
     /// Both, of what would be drawn now.
     std::vector<std::string> InspectScene(const Rules& rules);
 
+    /// How much has been looked at so far, so that a check that saw nothing cannot pass for one that found nothing.
+    struct Looked {
+        int prompts = 0;
+        int clickable = 0;
+    };
+    const Looked& GetLooked() const { return looked; }
+
 private:
     /// A key or button of the menus, drawn.
     struct Shown {
@@ -53,4 +60,5 @@ private:
     std::string Dimmed(const DrawList& frame, const GameObject& object);
 
     LayoutCheck layout;
+    Looked looked;
 };

@@ -40,6 +40,11 @@ protected:
     LayoutTest() { options.edition = GetParam().edition; }
 
     void TearDown() override {
+        // Not blind: the prompts of the menus were seen, and on the desktop what a click presses.
+        RecordProperty("prompts", prompts.GetLooked().prompts);
+        RecordProperty("clickable", prompts.GetLooked().clickable);
+        EXPECT_GT(prompts.GetLooked().prompts, 0);
+        if (!Touch()) EXPECT_GT(prompts.GetLooked().clickable, 0);
         EXPECT_THAT(faults, testing::IsEmpty())
             << fmt::format("{} faults:\n  {}", faults.size(), fmt::join(faults, "\n  "));
         MenuTest::TearDown();
