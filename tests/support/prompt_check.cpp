@@ -150,14 +150,14 @@ std::vector<std::string> PromptCheck::Reach(const DrawList& frame, const Rules& 
     const MenuInputFocus& focus = MenuInputFocus::Instance();
     const MenuPage* page = focus.Listens() ? focus.GetTarget().Get() : nullptr;
 
-    // A lit item shows it, out in front, and so does the legend of the page that has the focus.
+    // A lit item of the page in focus shows it, out in front.
     if (page) {
         std::vector<Ref<MenuItem>> items(page->GetItems().begin(), page->GetItems().end());
         for (const Ref<MenuItem>& special : {page->GetBackItem(), page->GetDefaultItem(), page->GetActionItem()})
             if (special) items.push_back(special);
-        std::set<const MenuItem*> looked;
+        std::set<const MenuItem*> seen;
         for (const Ref<MenuItem>& item : items) {
-            if (!item->IsHighlighted() || !item->GetRoot() || !looked.insert(item.Get()).second) continue;
+            if (!item->IsHighlighted() || !item->GetRoot() || !seen.insert(item.Get()).second) continue;
             const Ref<GameObject> lit =
                 item->GetRoot()->FindPath(fmt::format("{}/{}", menu_names::kLooks, menu_names::kHighlightLook));
             if (!lit) continue;
@@ -198,30 +198,28 @@ std::vector<std::string> PromptCheck::Reach(const DrawList& frame, const Rules& 
     const auto onReachedItem = [&](const GameObject& object) {
         return std::ranges::any_of(reachedRoots, [&](const GameObject* root) { return object.IsInside(*root); });
     };
-    {
-        ForEachActive(ScreenManager::GetRoot(), [&](const Ref<GameObject>& object) {
-            if (!InFront(*object)) return;
-            const bool clickable = object->GetComponent<MenuItemLink>() || object->GetComponent<Button>() ||
-                                   object->GetComponent<TextInput>();
-            looked.clickable += clickable ? 1 : 0;
-            std::string what;
-            if (const Ref<MenuItemLink> link = object->GetComponent<MenuItemLink>(); link && link->GetItem()) {
-                const Ref<MenuItem> item = link->GetItem();
-                if (!item->IsAvailable() || reached.contains(item.Get()) || onReachedItem(*object)) return;
-                if (heard && page->KeepsOutsideList(*item)) return;
-                what = Describe(item);
-            } else if (const Ref<Button> button = object->GetComponent<Button>()) {
-                if (!button->Enabled() || !button->IsInteractable() || onReachedItem(*object)) return;
-                what = object->Path();
-            } else if (const Ref<TextInput> field = object->GetComponent<TextInput>()) {
-                if (!field->Enabled() || onReachedItem(*object)) return;
-                what = object->Path();
-            } else {
-                return;
-            }
-            faults.push_back(fmt::format("{} answers a click, but {} cannot reach it", what, device));
-        });
-    }
+    ForEachActive(ScreenManager::GetRoot(), [&](const Ref<GameObject>& object) {
+        if (!InFront(*object)) return;
+        const bool clickable =
+            object->GetComponent<MenuItemLink>() || object->GetComponent<Button>() || object->GetComponent<TextInput>();
+        looked.clickable += clickable ? 1 : 0;
+        std::string what;
+        if (const Ref<MenuItemLink> link = object->GetComponent<MenuItemLink>(); link && link->GetItem()) {
+            const Ref<MenuItem> item = link->GetItem();
+            if (!item->IsAvailable() || reached.contains(item.Get()) || onReachedItem(*object)) return;
+            if (heard && page->KeepsOutsideList(*item)) return;
+            what = Describe(item);
+        } else if (const Ref<Button> button = object->GetComponent<Button>()) {
+            if (!button->Enabled() || !button->IsInteractable() || onReachedItem(*object)) return;
+            what = object->Path();
+        } else if (const Ref<TextInput> field = object->GetComponent<TextInput>()) {
+            if (!field->Enabled() || onReachedItem(*object)) return;
+            what = object->Path();
+        } else {
+            return;
+        }
+        faults.push_back(fmt::format("{} answers a click, but {} cannot reach it", what, device));
+    });
     return faults;
 }
 
