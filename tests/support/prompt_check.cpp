@@ -150,6 +150,9 @@ std::vector<std::string> PromptCheck::Reach(const DrawList& frame, const Rules& 
     const MenuInputFocus& focus = MenuInputFocus::Instance();
     const MenuPage* page = focus.Listens() ? focus.GetTarget().Get() : nullptr;
 
+    // A touch leaves its item's flag lit under the plain look, and a finger needs no keys to reach anything.
+    if (rules.edition != Edition::Desktop) return faults;
+
     // A lit item of the page in focus shows it, out in front.
     if (page) {
         std::vector<Ref<MenuItem>> items(page->GetItems().begin(), page->GetItems().end());
@@ -177,8 +180,6 @@ std::vector<std::string> PromptCheck::Reach(const DrawList& frame, const Rules& 
         const std::string dimmed = Dimmed(frame, prompt.sprite->Object());
         if (!dimmed.empty()) faults.push_back(fmt::format("{}, a legend, {}", prompt.sprite->Object().Path(), dimmed));
     }
-    if (rules.edition != Edition::Desktop) return faults;
-
     // What the keys, or the pad, reach: the items that navigation lights, those that an input presses, and those that
     // the page lights itself in answer to them. The menus alone are worked through the focus: the intro and the
     // level read their own keys.

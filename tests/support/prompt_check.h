@@ -28,7 +28,7 @@ public:
 
     /// Prompts tell the truth.
     std::vector<std::string> Prompts(const DrawList& frame);
-    /// Everything is in reach, and what is lit looks lit.
+    /// On the desktop, everything is in reach, and what is lit looks lit.
     std::vector<std::string> Reach(const DrawList& frame, const Rules& rules);
     /// Both, of what would be drawn now.
     std::vector<std::string> InspectScene(const Rules& rules);
