@@ -9,6 +9,7 @@ class MenuItemLink final : public PointerTarget {
 public:
     void SetItem(const Ref<MenuItem>& linked) { item = linked; }
     void ClearItem() { item = nullptr; }
+    const Ref<MenuItem>& GetItem() const { return item; }
 
     void OnPointerOver(const Pointer& pointer) override;
 

@@ -214,15 +214,7 @@ std::vector<std::string> LayoutCheck::Inspect(const DrawList& frame, const Rules
     const std::vector<const Drawable*>& owners = frame.Owners();
     std::vector<std::string> faults;
 
-    // Nothing beneath the topmost cover of the whole screen is looked at.
-    std::size_t start = 0;
-    for (std::size_t i = quads.size(); i-- > 0;) {
-        const DrawList::Quad& quad = quads[i];
-        if (IsGlyph(quad) || !Spans(BoxOf(quad), kWholeView) || !Spans(ClipOf(frame, quad), kWholeView)) continue;
-        if (HiddenArea(quad, kWholeView) < kCoverShare * Area(kWholeView)) continue;
-        start = i + 1;
-        break;
-    }
+    const std::size_t start = FirstUncovered(frame);
 
     std::vector<ShownText> texts;
     std::map<const Drawable*, Owned> pictures;
@@ -382,6 +374,27 @@ std::vector<std::string> LayoutCheck::Inspect(const DrawList& frame, const Rules
         }
     }
     return faults;
+}
+
+Rect LayoutCheck::BoxOf(const DrawList::Quad& quad) {
+    return ::BoxOf(quad);
+}
+
+float LayoutCheck::OpacityAt(const DrawList::Quad& quad, Vec2 point) {
+    if (IsGlyph(quad) || !::BoxOf(quad).Contains(point)) return 0;
+    if (!quad.sheet) return InsideOutline(quad, point) ? quad.color.a : 0;
+    const std::optional<Color> colour = SheetColourAt(quad, PixelsOf(*quad.sheet), point);
+    return colour ? colour->a : 0;
+}
+
+std::size_t LayoutCheck::FirstUncovered(const DrawList& frame) {
+    const std::vector<DrawList::Quad>& quads = frame.Quads();
+    for (std::size_t i = quads.size(); i-- > 0;) {
+        const DrawList::Quad& quad = quads[i];
+        if (IsGlyph(quad) || !Spans(BoxOf(quad), kWholeView) || !Spans(ClipOf(frame, quad), kWholeView)) continue;
+        if (HiddenArea(quad, kWholeView) >= kCoverShare * Area(kWholeView)) return i + 1;
+    }
+    return 0;
 }
 
 float LayoutCheck::HiddenArea(const DrawList::Quad& quad, const Rect& area) {

@@ -37,6 +37,12 @@ public:
     std::vector<std::string> Inspect(const DrawList& frame, const Rules& rules);
     /// Of what would be drawn now.
     std::vector<std::string> InspectScene(const Rules& rules);
+    /// The first of the frame's quads above its topmost cover of the whole screen, under which nothing is looked at.
+    std::size_t FirstUncovered(const DrawList& frame);
+    /// The box around the quad on screen.
+    static Rect BoxOf(const DrawList::Quad& quad);
+    /// How opaque the quad is at that point of the screen, its tint and its pixels both: 0 outside it.
+    float OpacityAt(const DrawList::Quad& quad, Vec2 point);
 
 private:
     /// How much of `area` the quad hides: its own pixels decide, so a frame's empty middle hides nothing.

@@ -25,6 +25,7 @@
 #include "support/layout_check.h"
 #include "support/menu_test.h"
 #include "support/play_test.h"
+#include "support/prompt_check.h"
 #include "ui/framework/menu_input_focus.h"
 #include "ui/hud/speech_bubble.h"
 
@@ -44,6 +45,11 @@ protected:
     LayoutTest() { options.edition = GetParam().edition; }
 
     void TearDown() override {
+        // Not blind: the prompts of the menus were seen, and on the desktop what a click presses.
+        RecordProperty("prompts", prompts.GetLooked().prompts);
+        RecordProperty("clickable", prompts.GetLooked().clickable);
+        EXPECT_GT(prompts.GetLooked().prompts, 0);
+        if (!Touch()) EXPECT_GT(prompts.GetLooked().clickable, 0);
         EXPECT_THAT(faults, testing::IsEmpty())
             << fmt::format("{} faults:\n  {}", faults.size(), fmt::join(faults, "\n  "));
         MenuTest::TearDown();
@@ -60,7 +66,9 @@ protected:
             if (i > 0) Step(apart);
             const std::size_t known = faults.size();
             const LayoutCheck::Rules rules{GetParam().edition, MenuInputFocus::IsPadActive(), rolling, DesktopTexts()};
-            for (const std::string& fault : check.InspectScene(rules)) {
+            std::vector<std::string> found = check.InspectScene(rules);
+            for (std::string& fault : prompts.InspectScene({rules.edition, rules.padInUse})) found.push_back(fault);
+            for (const std::string& fault : found) {
                 const std::string line =
                     fmt::format("{}, {}, {}: {}", screen, LanguageName(), Touch() ? "touch" : "desktop", fault);
                 if (std::ranges::count(faults, line) == 0) faults.push_back(line);
@@ -286,6 +294,7 @@ protected:
     }
 
     LayoutCheck check;
+    PromptCheck prompts;
     std::vector<std::string> faults;
     bool rolling = false;
     int stops = 0;

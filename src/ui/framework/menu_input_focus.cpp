@@ -62,8 +62,29 @@ void MenuInputFocus::Init() {
     lastMousePosition = Input::MousePosition();
 }
 
+bool MenuInputFocus::Listens() const {
+    return target && !Service<Dialogs>().IsOpen();
+}
+
+Ref<MenuItem> MenuInputFocus::WouldPress(MenuPress press) const {
+    if (!target) return nullptr;
+    switch (press) {
+        case MenuPress::Confirm: {
+            const Ref<MenuItem> highlighted = target->GetHighlightedItem();
+            return highlighted ? highlighted : target->GetDefaultItem();
+        }
+        case MenuPress::Cancel: return popup ? nullptr : target->GetBackItem();
+        case MenuPress::Action: return target->GetActionItem();
+    }
+    return nullptr;
+}
+
+bool MenuInputFocus::CancelResumes() const {
+    return !target || !target->GetBackItem();
+}
+
 void MenuInputFocus::Update() {
-    if (!target || std::exchange(skipNextFrame, false) || Service<Dialogs>().IsOpen()) return;
+    if (!target || std::exchange(skipNextFrame, false) || !Listens()) return;
     if (Input::MousePosition() != lastMousePosition) {
         lastMousePosition = Input::MousePosition();
         mouseMode = true;
@@ -71,7 +92,8 @@ void MenuInputFocus::Update() {
     RunQueuedMove(ReadNavigation());
 
     // Each press may move the focus, or clear it.
-    if (target && (Input::GetKeyDown(Key::Q) || PadPressed(PadControl::Action4))) PressIfAny(target->GetActionItem());
+    if (target && (Input::GetKeyDown(Key::Q) || PadPressed(PadControl::Action4)))
+        PressIfAny(WouldPress(MenuPress::Action));
     if (target && (EnterPressed() || Input::GetKeyDown(Key::Space))) Confirm();
     if (CancelPressed()) Cancel();
 }
@@ -107,12 +129,11 @@ void MenuInputFocus::RunQueuedMove(NavCommand command) {
 }
 
 void MenuInputFocus::Confirm() {
-    const Ref<MenuItem> highlighted = target->GetHighlightedItem();
-    PressIfAny(highlighted ? highlighted : target->GetDefaultItem());
+    PressIfAny(WouldPress(MenuPress::Confirm));
 }
 
 void MenuInputFocus::Cancel() {
-    if (!target || !target->GetBackItem()) {
+    if (CancelResumes()) {
         LevelSession& session = LevelSession::Instance();
         if (session.paused) session.skipPauseCheck = session.skipPlayerInput = true;
         PauseMainPage::ResumeFromMenu();
@@ -120,8 +141,8 @@ void MenuInputFocus::Cancel() {
     if (const Ref<PopupList> open = std::exchange(popup, nullptr)) {
         open->Close();
         open->NotifyClosed();
-    } else if (target) {
-        PressIfAny(target->GetBackItem());
+    } else {
+        PressIfAny(WouldPress(MenuPress::Cancel));
     }
 }
 

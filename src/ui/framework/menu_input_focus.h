@@ -3,10 +3,14 @@
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
 
+class MenuItem;
 class MenuPage;
 class PopupList;
 
 enum class NavCommand { None = 0, PageNext = 1, PagePrevious = 2, PopupNext = 3, PopupPrevious = 4, Confirm = 5 };
+
+/// The three inputs that press an item of the focused page.
+enum class MenuPress { Confirm, Cancel, Action };
 
 /// Turns keys and pad into moves and presses on the one focused page and its open option list.
 /// The pointer and touches reach items directly; this only notes that the mouse has moved.
@@ -21,12 +25,21 @@ public:
     const Ref<MenuPage>& GetTarget() const { return target; }
     bool HasTarget() const { return static_cast<bool>(target); }
     void SetPopup(const Ref<PopupList>& list) { popup = list; }
+    bool HasPopup() const { return static_cast<bool>(popup); }
     void SkipNextFrame() { skipNextFrame = true; }
 
     /// Once the mouse has moved, the pointer highlights items.
     bool IsMouseMode() const { return mouseMode; }
     void SetMouseMode() { mouseMode = true; }
     static bool IsPadActive();
+
+    /// Whether keys and pad reach the focused page now.
+    bool Listens() const;
+    /// The item that the input would press now, if any: confirm presses the highlighted item, else the default one;
+    /// cancel presses the back item, unless it closes the open option list instead.
+    Ref<MenuItem> WouldPress(MenuPress press) const;
+    /// Cancel on a page without a back item resumes the level.
+    bool CancelResumes() const;
 
     void PageNext();
     void PagePrevious();

@@ -46,6 +46,8 @@ public:
     Ref<MenuItem> GetActionItem() const { return actionItem; }
     /// The navigable items.
     const std::vector<MenuItem*>& GetItems() const { return items; }
+    /// Whether it is a loose item that the page lights itself, outside its highlight rules.
+    bool KeepsOutsideList(const MenuItem& item) const { return !FollowsHighlightRules(item); }
 
     void SetHorizontal() { horizontal = true; }
     bool IsHorizontal() const { return horizontal; }

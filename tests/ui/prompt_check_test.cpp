@@ -1,0 +1,233 @@
+#include <fmt/core.h>
+#include <fmt/ranges.h>
+
+#include <functional>
+
+#include "platform/input/input.h"
+#include "platform/render/scene_composer.h"
+#include "support/menu_test.h"
+#include "support/prompt_check.h"
+#include "ui/framework/menu_input_focus.h"
+#include "ui/framework/menu_names.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+/// Two answers that carry the keys that press them, a row below them, and a legend along the bottom, over a shade
+/// that hides the title behind.
+class AnswersPage final : public MenuPage {
+public:
+    AnswersPage() : MenuPage("answers") {}
+
+    bool listRow = true;
+
+    using MenuPage::HighlightItem;
+
+private:
+    void BuildItems() override {
+        SetBackItem(AddItem(menu_texts::kCancel, item_styles::kPrompt, nullptr));
+        SetDefaultItem(AddItem(menu_texts::kQuit, item_styles::kPrompt, nullptr));
+        if (listRow) {
+            AddItem(menu_texts::kOptions, item_styles::kStandard, nullptr);
+        } else {
+            AddLooseItem(menu_texts::kOptions, item_styles::kStandard, nullptr);
+        }
+    }
+    void OnShown() override {
+        RefreshPromptIcons();
+        SetFooterIcons();
+        Focus();
+    }
+};
+
+constexpr std::string_view kAnswersPrefab = R"(
+children:
+  Shade: {extends: ui/shade}
+  List:
+    children:
+      Footer: {extends: ui/footer}
+      Items:
+        children:
+          Item0: {at: [250, 200], extends: ui/prompt_item}
+          Item1: {at: [390, 200], extends: ui/prompt_item}
+          Item2: {at: [320, 150], extends: ui/item}
+)";
+
+struct Moment {
+    std::string_view name;
+    /// What is done to the page, once it is open.
+    std::function<void(AnswersPage&)> set;
+    PromptCheck::Rules rules;
+    /// Each fault that must be reported, by a part of its line; none other may be.
+    std::vector<std::string_view> faults;
+    bool listRow = true;
+    /// Spawned on the page once it is open.
+    std::string_view spawn;
+};
+
+void PrintTo(const Moment& moment, std::ostream* out) {
+    *out << moment.name;
+}
+
+void Nothing(AnswersPage& /*page*/) {}
+
+void HideAnswerKeys(AnswersPage& page) {
+    for (const Ref<MenuItem>& item : {page.GetBackItem(), page.GetDefaultItem()})
+        item->GetRoot()->FindChild(menu_names::kIcon)->SetActive(false);
+}
+
+/// Prompts tell the truth.
+const std::vector<Moment> kPrompts = {
+    {"nothing lit: confirm presses the answer that shows its key", Nothing, {}, {}},
+    {"the first answer lit while the other shows the confirm key",
+     [](AnswersPage& page) { page.HighlightItem(0); },
+     {},
+     {R"(Item1/Icon shows KeyConfirm on Menus/answers/List/Items/Item1 ("QUIT"), but confirm presses )"
+      R"(Menus/answers/List/Items/Item0 ("CANCEL"))"}},
+    {"a pad's buttons, nothing lit", Nothing, {.padInUse = true}, {}},
+    {"a pad's buttons, the first answer lit",
+     [](AnswersPage& page) { page.HighlightItem(0); },
+     {.padInUse = true},
+     {"Item1/Icon shows PadConfirm"}},
+    // The legend's confirm row promises a press; with neither a lit item nor a default one, it is empty.
+    {"a legend whose keys reach no page",
+     [](AnswersPage& page) {
+         HideAnswerKeys(page);
+         MenuInputFocus::Instance().SetTarget(nullptr);
+     },
+     {},
+     {"Footer/Confirm/Icon shows KeyConfirm in a legend, but confirm does nothing with no page in focus",
+      "Footer/Back/Icon shows KeyBack in a legend, but cancel does nothing with no page in focus"}},
+};
+
+/// Everything is in reach, and what is lit looks lit.
+const std::vector<Moment> kReach = {
+    {"every row listed, lit and in front", [](AnswersPage& page) { page.HighlightItem(2); }, {}, {}},
+    {"a row that navigation passes by",
+     Nothing,
+     {},
+     {R"(Item2 ("OPTIONS") answers a click, but the keys cannot reach it)"},
+     false},
+    {"a row that navigation passes by, with a pad",
+     Nothing,
+     {.padInUse = true},
+     {R"(Item2 ("OPTIONS") answers a click, but a pad cannot reach it)"},
+     false},
+    // A touch screen has no keys to reach it with.
+    {"a row that navigation passes by, on a touch screen", Nothing, {.edition = Edition::Touch}, {}, false},
+    {"a check box beside the answers",
+     Nothing,
+     {},
+     {"Menus/answers/Box answers a click, but the keys cannot reach it"},
+     true,
+     "{name: Box, at: [320, 100, -1], Toggle: {}, BoxCollider: {size: [12, 12]}, Sprite: {sprite: ui/solid, size: "
+     "[12, 12]}}"},
+    {"a check box beneath the shade, which takes the click",
+     Nothing,
+     {},
+     {},
+     true,
+     "{name: Box, at: [320, 100, 2], Toggle: {}, BoxCollider: {size: [12, 12]}}"},
+    {"a lit row under a shade",
+     [](AnswersPage& page) { page.HighlightItem(2); },
+     {},
+     {R"(Item2 ("OPTIONS") is lit, but its lit look is under Menus/answers/Dim)"},
+     true,
+     "{name: Dim, at: [320, 150, -2], Sprite: {sprite: ui/solid, size: [240, 40], color: \"#00000060\"}}"},
+    {"a lit row whose lit look is hidden",
+     [](AnswersPage& page) {
+         page.HighlightItem(2);
+         page.GetItems()[2]
+             ->GetRoot()
+             ->FindPath(fmt::format("{}/{}", menu_names::kLooks, menu_names::kHighlightLook))
+             ->SetActive(false);
+     },
+     {},
+     {R"(Item2 ("OPTIONS") is lit, but its lit look is not shown)"}},
+    // With no key of its own on the answers, the legend behind the page's shade is the one read.
+    {"the only legend, behind a shade",
+     [](AnswersPage& page) {
+         HideAnswerKeys(page);
+         page.GetRoot()->FindPath("List/Footer")->SetLocalPosition({0, 0, 1});
+     },
+     {},
+     {"Footer/Confirm/Icon, a legend, is dimmed under a cover of the whole screen",
+      "Footer/Back/Icon, a legend, is dimmed under a cover of the whole screen"}},
+    {"a legend behind a shade, with the keys on the answers in front",
+     [](AnswersPage& page) {
+         page.GetRoot()->FindPath("List/Footer")->SetLocalPosition({0, 0, 1});
+     },
+     {},
+     {}},
+};
+
+class PromptCheckTest : public MenuTest, public testing::WithParamInterface<Moment> {
+protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        StartWithProgress(1);
+        SetContent("prefabs/pages/answers", kAnswersPrefab);
+    }
+    void TearDown() override {
+        answers.clear();
+        MenuTest::TearDown();
+    }
+
+    std::vector<std::string> Look(const std::function<std::vector<std::string>(PromptCheck&, const DrawList&)>& rule) {
+        const Moment& moment = GetParam();
+        if (moment.rules.padInUse) Input::Push(PadPlugEvent{.attached = true, .name = "Pad"});
+        Step(20);
+        AnswersPage& page = *answers.emplace_back(std::make_unique<AnswersPage>());
+        page.listRow = moment.listRow;
+        page.Build(10);
+        page.ShowAnimated();
+        Step(30);
+        moment.set(page);
+        if (!moment.spawn.empty()) Spawn(moment.spawn, page.GetRoot());
+        Step();
+        SceneComposer composer;
+        PromptCheck check;
+        return rule(check, composer.Compose());
+    }
+
+    void Expect(const std::vector<std::string>& faults) {
+        std::vector<testing::Matcher<std::string>> expected;
+        for (const std::string_view fault : GetParam().faults) expected.push_back(HasSubstr(std::string(fault)));
+        EXPECT_THAT(faults, testing::UnorderedElementsAreArray(expected))
+            << GetParam().name << ":\n  " << fmt::format("{}", fmt::join(faults, "\n  "));
+    }
+
+    std::vector<std::unique_ptr<AnswersPage>> answers;
+};
+
+class PromptsTest : public PromptCheckTest {};
+class ReachTest : public PromptCheckTest {};
+
+TEST_P(PromptsTest, TellTheTruth) {
+    Expect(Look([](PromptCheck& check, const DrawList& frame) { return check.Prompts(frame); }));
+}
+
+TEST_P(ReachTest, EverythingIsInReach) {
+    const PromptCheck::Rules rules = GetParam().rules;
+    Expect(Look([&](PromptCheck& check, const DrawList& frame) { return check.Reach(frame, rules); }));
+}
+
+std::string NameOf(const testing::TestParamInfo<Moment>& info) {
+    std::string name;
+    bool upper = true;
+    for (const char c : info.param.name) {
+        if (std::isalnum(static_cast<unsigned char>(c)) == 0) {
+            upper = true;
+            continue;
+        }
+        name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+        upper = false;
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(, PromptsTest, testing::ValuesIn(kPrompts), NameOf);
+INSTANTIATE_TEST_SUITE_P(, ReachTest, testing::ValuesIn(kReach), NameOf);
+
+}  // namespace
