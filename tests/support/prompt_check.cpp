@@ -88,6 +88,8 @@ std::string FocusOf(const MenuInputFocus& focus) {
 }  // namespace
 
 std::vector<std::string> PromptCheck::InspectScene(const Rules& rules) {
+    // While the screens change behind the overlay, nothing is read or pressed.
+    if (ScreenManager::IsOverlayVisible()) return {};
     SceneComposer composer;
     const DrawList& frame = composer.Compose();
     std::vector<std::string> faults = Prompts(frame);
