@@ -16,7 +16,11 @@
 /// - a text whose letters something drawn above it hides, unless that is a cover over the whole screen, under
 ///   which nothing is looked at;
 /// - a text shrunk to fit below the smallest size that reads;
-/// - the prompts of a device that the edition does not have.
+/// - the prompts of a device that the edition does not have;
+/// - a picture that a player reads or presses (a button, a prompt, a marker on the map, a badge over a machine, a
+///   speech bubble) that something else drawn above it hides;
+/// - a pointer or an arrow that lights an item and touches a text's letters or lies on such a picture;
+/// - a button drawn where a tap at its middle reaches something else, so that pressing it does nothing.
 class LayoutCheck {
 public:
     /// Letters smaller than this do not read.
@@ -41,6 +45,8 @@ public:
 private:
     /// How much of `area` the quad hides: its own pixels decide, so a frame's empty middle hides nothing.
     float HiddenArea(const DrawList::Quad& quad, const Rect& area);
+    /// Whether the quad's own pixels hide the point.
+    bool SolidAt(const DrawList::Quad& quad, Vec2 point);
     /// Whether the drawable's quads among those hide the point.
     bool OpaqueAt(const DrawList& frame, const Drawable* owner, std::size_t from, std::size_t to, Vec2 point);
     const Image& PixelsOf(const SheetRef& sheet);

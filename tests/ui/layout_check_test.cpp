@@ -1,8 +1,20 @@
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 
+#include "characters/character.h"
+#include "characters/character_registry.h"
+#include "drive/bots/bot.h"
+#include "foundation/localized_text.h"
+#include "input/touch/camera_zoom.h"
+#include "input/touch/touch_hud.h"
+#include "platform/input/input.h"
+#include "session/level_ids.h"
+#include "session/level_session.h"
 #include "support/engine_test.h"
 #include "support/layout_check.h"
+#include "support/menu_test.h"
+#include "ui/framework/menu_input_focus.h"
+#include "ui/hud/speech_bubble.h"
 
 namespace {
 
@@ -172,5 +184,80 @@ INSTANTIATE_TEST_SUITE_P(, LayoutCheckTest, testing::ValuesIn(kFrames), [](const
     }
     return name;
 });
+
+/// The check on screens of the game where a player has found something needed hidden.
+class LayoutCheckInGameTest : public MenuTest {
+protected:
+    void Touch() {
+        options.edition = Edition::Touch;
+        Relaunch();
+    }
+
+    void ExpectFaults(std::initializer_list<std::string_view> parts) {
+        const LayoutCheck::Rules rules{.edition = options.edition, .padInUse = MenuInputFocus::IsPadActive()};
+        const std::vector<std::string> faults = LayoutCheck().InspectScene(rules);
+        for (const std::string_view part : parts) {
+            EXPECT_THAT(faults, testing::Contains(HasSubstr(std::string(part))))
+                << fmt::format("{} faults:\n  {}", faults.size(), fmt::join(faults, "\n  "));
+        }
+    }
+};
+
+TEST_F(LayoutCheckInGameTest, TheChosenPlacesArrowOnTheLowerBankLiesOnItsStop) {
+    StartAtMap(level_ids::kFirst + 1);
+    Step(60);
+    ExpectFaults({"Map/Stop2 (a stop on the route) is touched by the pointer "
+                  "Menus/level_list/List/Items/Item1/Looks/Highlight/Place/Arrow"});
+}
+
+TEST_F(LayoutCheckInGameTest, TheTouchPauseButtonOverTheLevelResultDoesNothing) {
+    Touch();
+    StartLevel(level_ids::kFirst);
+    LevelSession::Instance().KillAllAndComplete();
+    ASSERT_TRUE(StepUntil([] { return PageName() == "level_result"; }, 1200));
+    Step(700);
+    ExpectFaults({"TouchHud/Pause is drawn over the screen Menus/level_result, where a tap on it does nothing"});
+}
+
+TEST_F(LayoutCheckInGameTest, TheUseMarkerInTheWholeTutorialHidesADummysBubble) {
+    Touch();
+    StartLevel(level_ids::kTutorial);
+    AwaitScreen(ScreenType::StartupScheme);
+    Tap(ScreenManager::GetScreen(ScreenType::StartupScheme).As<MenuPage>()->GetItems().at(0));
+    const std::unique_ptr<Bot> careful = Bot::Make(BotKind::careful);
+    const auto atTheUseLesson = [] {
+        const Ref<GameObject> hint = GameObject::Find("UseHint");
+        return hint && hint->ActiveInHierarchy() && TouchHud::GetUseTarget();
+    };
+    for (int frame = 0; frame < 8000 && !atTheUseLesson(); ++frame) {
+        careful->Act();
+        Step();
+    }
+    careful->LetGo();
+    ASSERT_TRUE(atTheUseLesson());
+    // Pinched out to the whole level.
+    CameraZoom::SetZoom(CameraZoom::Change::Absolute, 1, 1);
+    Step(30);
+    const CharacterList dummies = CharacterRegistry::FindByName("training");
+    ASSERT_FALSE(dummies.empty());
+    dummies.back()->GetSpeechBubble()->Show(LocalizedText::Get("say.dummy.1"), 120);
+    Step(40);
+    ExpectFaults({"speech_bubble/Label) is covered by TouchHud/UseMarker/Picture",
+                  "speech_bubble/Tail (a speech bubble) is hidden by TouchHud/UseMarker/Picture"});
+}
+
+TEST_F(LayoutCheckInGameTest, TheTouchHubsPointersMeetTheLitRowsLabelAndValue) {
+    Touch();
+    StartAtMap(level_ids::kFirst);
+    Tap(Vec2(GameObject::Find("BackButton")->Position()));
+    Step(30);
+    ASSERT_EQ(PageName(), "touch_options");
+    // A finger held on the row lights it.
+    Input::Push(TouchEvent{0, TouchPhase::Began, CentreOf(Item(1)) - Vec2(100, 0)});
+    Step(2);
+    ExpectFaults({R"("CONTROLS" (Menus/touch_options/List/Items/Item1/Text) is touched by the pointer)",
+                  "Item1/Panel/Entries/Entry1/Idle (a value's arrow) is touched by the pointer "
+                  "Menus/touch_options/List/Items/Item1/Looks/Highlight/Pointers"});
+}
 
 }  // namespace
