@@ -461,7 +461,9 @@ std::vector<std::string> LayoutCheck::Inspect(const DrawList& frame, const Rules
         const Rect box = pictures.at(owner).box;
         if (Spans(box, kWholeView)) continue;
         const GameObject* button = ButtonOf(object);
-        if (button && Camera::Of(object).Get() != world) {
+        // Taps find what is drawn where the screen's space is its world's, as the interface's is.
+        const Vec2 at(object.WorldPlacement().origin);
+        if (button && glm::distance(Camera::ViewOf(object).ToScreen(at), at) < kSlack) {
             auto [found, added] = buttons.try_emplace(button, Owned{box, drawn.front()});
             found->second.box = Join(found->second.box, box);
             found->second.first = std::min(found->second.first, drawn.front());
@@ -497,7 +499,8 @@ std::vector<std::string> LayoutCheck::Inspect(const DrawList& frame, const Rules
         const Camera* camera = Camera::Of(object).Get();
         // As with a sign, the player moves a zoomed view to see what lies under the screen's own layer; what is
         // said must be seen wherever it is.
-        const bool framed = camera && camera == world && Camera::ViewOf(object).zoom > 1 && item.what != "a speech bubble";
+        const bool framed =
+            camera && camera == world && Camera::ViewOf(object).zoom > 1 && item.what != "a speech bubble";
         std::map<const Drawable*, std::vector<std::size_t>> covers;
         for (std::size_t j = pictureQuads.at(item.owner).back() + 1; j < quads.size(); ++j) {
             const Drawable* owner = owners[j];
@@ -518,7 +521,8 @@ std::vector<std::string> LayoutCheck::Inspect(const DrawList& frame, const Rules
             };
             const auto hidden = static_cast<float>(std::ranges::count_if(points, hides));
             if (!points.empty() && hidden >= kHiddenShare * static_cast<float>(points.size())) {
-                faults.push_back(fmt::format("{} ({}) is hidden by {}", NameOf(*item.owner), item.what, NameOf(*owner)));
+                faults.push_back(
+                    fmt::format("{} ({}) is hidden by {}", NameOf(*item.owner), item.what, NameOf(*owner)));
             }
         }
     }
@@ -552,8 +556,8 @@ std::vector<std::string> LayoutCheck::Inspect(const DrawList& frame, const Rules
                 return std::ranges::any_of(drawn, [&](std::size_t i) { return SolidAt(quads[i], point); });
             });
             if (touches) {
-                faults.push_back(
-                    fmt::format("{} ({}) is touched by the pointer {}", NameOf(*item.owner), item.what, NameOf(*pointer)));
+                faults.push_back(fmt::format("{} ({}) is touched by the pointer {}", NameOf(*item.owner), item.what,
+                                             NameOf(*pointer)));
             }
         }
     }

@@ -14,6 +14,7 @@
 #include "support/layout_check.h"
 #include "support/menu_test.h"
 #include "ui/framework/menu_input_focus.h"
+#include "ui/framework/screen_manager.h"
 #include "ui/hud/speech_bubble.h"
 
 namespace {
@@ -40,6 +41,14 @@ constexpr std::string_view kRead = "{name: Label, at: [320, 180], Text: {text: R
 // Over the E and the A, and clear of the R and the D.
 constexpr std::string_view kSticker = "{name: Sticker, at: [320, 180], Sprite: {sprite: ui/solid, size: [10, 10]}}";
 constexpr std::string_view kOffRight = "{name: Far, at: [630, 180], Text: {text: FAR AWAY, anchor: Left}}";
+// A button 16 across, which the sticker covers two fifths of.
+constexpr std::string_view kButton =
+    "{name: Button, at: [325, 180], BoxCollider: {size: [16, 16]}, Button: {}, "
+    "children: {Face: {Sprite: {sprite: ui/solid, size: [16, 16]}}}}";
+// Its pointers sit inside its ends: the left one reaches 13 units in, so a caption left-aligned 17 in keeps clear
+// and one 13 in meets it.
+constexpr std::string_view kLitRow =
+    "{name: Row, at: [320, 180], children: {Pointers: {Sprite: {sprite: ui/pointers0, size: [100, 9]}}}}";
 
 const std::vector<Frame> kFrames = {
     {"a text inside the screen", {"{name: Near, at: [560, 180], Text: {text: FAR AWAY, anchor: Left}}"}, {}, {}},
@@ -116,6 +125,38 @@ const std::vector<Frame> kFrames = {
       "Item1: {children: {Looks: {children: {Normal: {Sprite: {sprite: ui/solid, size: [40, 20]}}}}}}}}"},
      {},
      {R"("READ" (Items/Item0/Text) is covered by Items/Item1/Looks/Normal)"}},
+    {"a button beneath a sprite", {kButton, kSticker}, {}, {"Button/Face (a button) is hidden by Sticker"}},
+    {"a button above a sprite", {kSticker, kButton}, {}, {}},
+    {"a stop on the map beneath a sprite",
+     {"{name: Stop, at: [320, 180], Sprite: menus/map/stop}", kSticker},
+     {},
+     {"Stop (a stop on the route) is hidden by Sticker"}},
+    {"a stop on the map beneath a faint sprite",
+     {"{name: Stop, at: [320, 180], Sprite: menus/map/stop}",
+      "{name: Sticker, at: [320, 180], Sprite: {sprite: ui/solid, size: [10, 10], color: \"#ffffff40\"}}"},
+     {},
+     {}},
+    {"a pointer that meets a caption's first letter",
+     {kLitRow, "{name: Caption, at: [283, 180], Text: {text: READ, anchor: Left}}"},
+     {},
+     {R"("READ" (Caption) is touched by the pointer Row/Pointers ("R"))"}},
+    {"a pointer with room beside a caption",
+     {kLitRow, "{name: Caption, at: [287, 180], Text: {text: READ, anchor: Left}}"},
+     {},
+     {}},
+    {"a pointer on a value's arrow",
+     {kLitRow, "{name: Arrow, at: [362, 180], Sprite: ui/step}"},
+     {},
+     {"Arrow (a value's arrow) is touched by the pointer Row/Pointers"}},
+    {"a pointer beside a value's arrow", {kLitRow, "{name: Arrow, at: [350, 180], Sprite: ui/step}"}, {}, {}},
+    {"a button under something nearer that takes its taps",
+     {kButton, "{name: Catcher, at: [320, 180, -1], BoxCollider: {size: [100, 100]}}"},
+     {},
+     {"Button is drawn where a tap reaches Catcher"}},
+    {"a button before something further off",
+     {kButton, "{name: Catcher, at: [320, 180, 1], BoxCollider: {size: [100, 100]}}"},
+     {},
+     {}},
     {"a key glyph on the desktop", {"{name: Key, at: [320, 180], Sprite: glyphs/KeyBack}"}, {}, {}},
     {"a key glyph on a touch screen",
      {"{name: Key, at: [320, 180], Sprite: glyphs/KeyBack}"},
@@ -193,9 +234,11 @@ protected:
         Relaunch();
     }
 
+    std::vector<std::string> Faults() const {
+        return LayoutCheck().InspectScene({.edition = options.edition, .padInUse = MenuInputFocus::IsPadActive()});
+    }
     void ExpectFaults(std::initializer_list<std::string_view> parts) {
-        const LayoutCheck::Rules rules{.edition = options.edition, .padInUse = MenuInputFocus::IsPadActive()};
-        const std::vector<std::string> faults = LayoutCheck().InspectScene(rules);
+        const std::vector<std::string> faults = Faults();
         for (const std::string_view part : parts) {
             EXPECT_THAT(faults, testing::Contains(HasSubstr(std::string(part))))
                 << fmt::format("{} faults:\n  {}", faults.size(), fmt::join(faults, "\n  "));
@@ -206,13 +249,16 @@ protected:
 TEST_F(LayoutCheckInGameTest, TheChosenPlacesArrowOnTheLowerBankLiesOnItsStop) {
     StartAtMap(level_ids::kFirst + 1);
     Step(60);
-    ExpectFaults({"Map/Stop2 (a stop on the route) is touched by the pointer "
-                  "Menus/level_list/List/Items/Item1/Looks/Highlight/Place/Arrow"});
+    ExpectFaults(
+        {"Map/Stop2 (a stop on the route) is touched by the pointer "
+         "Menus/level_list/List/Items/Item1/Looks/Highlight/Place/Arrow"});
 }
 
 TEST_F(LayoutCheckInGameTest, TheTouchPauseButtonOverTheLevelResultDoesNothing) {
     Touch();
     StartLevel(level_ids::kFirst);
+    // Over the level it pauses it, and no screen of the menus is beneath it.
+    EXPECT_THAT(Faults(), testing::Not(testing::Contains(HasSubstr("TouchHud/Pause"))));
     LevelSession::Instance().KillAllAndComplete();
     ASSERT_TRUE(StepUntil([] { return PageName() == "level_result"; }, 1200));
     Step(700);
