@@ -5,12 +5,14 @@
 #include <fmt/core.h>
 
 #include "input/touch/touch_picking.h"
+#include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/scene_composer.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_sheet.h"
 #include "platform/render/text.h"
 #include "platform/scene/game_object.h"
+#include "platform/widgets/button.h"
 #include "platform/widgets/pointer_target.h"
 #include "ui/framework/menu_names.h"
 #include "ui/framework/screen_manager.h"
@@ -252,6 +254,21 @@ const GameObject* ButtonOf(const GameObject& object) {
     return nullptr;
 }
 
+/// A button that takes no presses and shows it, as the chosen tab of a row does or a greyed one: its collider is
+/// off, and it is drawn pressed or disabled.
+bool ShowsItTakesNoPress(const GameObject& button) {
+    const Ref<Collider> collider = button.GetComponent<Collider>();
+    const Ref<Button> look = button.GetComponent<Button>();
+    return (!collider || !collider->Enabled()) && look &&
+           (look->State() == ButtonLook::Pressed || look->State() == ButtonLook::Disabled);
+}
+
+/// What takes every tap, as a dialog's shade, a fade or the loading screen does.
+bool TakesTheWholeScreen(const GameObject& object) {
+    const Ref<Collider> collider = object.GetComponent<Collider>();
+    return collider && Spans(collider->Bounds(), kWholeView);
+}
+
 /// A picture that a player reads or presses, and what it belongs to: covers from that are its own.
 struct Needed {
     const Drawable* owner = nullptr;
@@ -280,6 +297,32 @@ std::vector<std::string> LayoutCheck::Inspect(const DrawList& frame, const Rules
         start = i + 1;
         break;
     }
+
+    // A picture over the whole screen, however faint, comes with what its family draws above it: a banner over the
+    // level, a dialog's board, a fade's busy sign. All of that lies over the screen beneath the picture, and hides
+    // nothing there. Its family is the widest one of which nothing is drawn beneath it.
+    std::vector<std::size_t> overlaid(quads.size(), quads.size());
+    std::map<const GameObject*, std::size_t> firstDrawn;
+    for (std::size_t i = 0; i < quads.size(); ++i) {
+        if (!owners[i]) continue;
+        for (const GameObject* up = &owners[i]->Object(); up && firstDrawn.try_emplace(up, i).second;)
+            up = up->Parent().Get();
+    }
+    for (std::size_t i = start; i < quads.size(); ++i) {
+        const DrawList::Quad& quad = quads[i];
+        if (!owners[i] || IsGlyph(quad) || !Spans(BoxOf(quad), kWholeView) || !Spans(ClipOf(frame, quad), kWholeView))
+            continue;
+        const GameObject* family = &owners[i]->Object();
+        while (family->Parent() && firstDrawn.at(family->Parent().Get()) >= firstDrawn.at(family))
+            family = family->Parent().Get();
+        for (std::size_t j = i; j < quads.size(); ++j) {
+            if (owners[j] && owners[j]->Object().IsInside(*family)) overlaid[j] = std::min(overlaid[j], i);
+        }
+    }
+    // Whether the quad lies over the whole screen for what is drawn up to `last`.
+    const auto overWholeScreen = [&](std::size_t quad, std::size_t last) {
+        return overlaid[quad] < quads.size() && last < overlaid[quad];
+    };
 
     std::vector<ShownText> texts;
     std::map<const Drawable*, Owned> pictures;
@@ -413,7 +456,9 @@ std::vector<std::string> LayoutCheck::Inspect(const DrawList& frame, const Rules
             const Drawable* owner = owners[j];
             const DrawList::Quad& cover = quads[j];
             // Its shadow may be a text of its own on the same object.
-            if (!owner || &owner->Object() == &object || !BoxOf(cover).Overlaps(shown.drawn)) continue;
+            if (!owner || &owner->Object() == &object || !BoxOf(cover).Overlaps(shown.drawn) ||
+                overWholeScreen(j, shown.last))
+                continue;
             // The screen's own layer lies over a framed sign wherever the player has moved the view.
             if (framed && Camera::Of(owner->Object()).Get() != camera) continue;
             const Rect reach = ClipOf(frame, cover);
@@ -463,7 +508,8 @@ std::vector<std::string> LayoutCheck::Inspect(const DrawList& frame, const Rules
         const GameObject* button = ButtonOf(object);
         // Taps find what is drawn where the screen's space is its world's, as the interface's is.
         const Vec2 at(object.WorldPlacement().origin);
-        if (button && glm::distance(Camera::ViewOf(object).ToScreen(at), at) < kSlack) {
+        if (button && !ShowsItTakesNoPress(*button) &&
+            glm::distance(Camera::ViewOf(object).ToScreen(at), at) < kSlack) {
             auto [found, added] = buttons.try_emplace(button, Owned{box, drawn.front()});
             found->second.box = Join(found->second.box, box);
             found->second.first = std::min(found->second.first, drawn.front());
@@ -506,7 +552,7 @@ std::vector<std::string> LayoutCheck::Inspect(const DrawList& frame, const Rules
             const Drawable* owner = owners[j];
             // A pointer is held to more below, whether it is drawn above or beneath.
             if (!owner || owner->Object().IsInside(*item.family) || std::ranges::count(pointers, owner) > 0 ||
-                !BoxOf(quads[j]).Overlaps(box))
+                !BoxOf(quads[j]).Overlaps(box) || overWholeScreen(j, pictureQuads.at(item.owner).back()))
                 continue;
             if (framed && Camera::Of(owner->Object()).Get() != camera) continue;
             covers[owner].push_back(j);
@@ -568,7 +614,7 @@ std::vector<std::string> LayoutCheck::Inspect(const DrawList& frame, const Rules
     for (const auto& [button, drawn] : buttons) {
         const Vec2 middle = drawn.box.Centre();
         const Ref<GameObject> reached = TouchPicking::Pick(middle);
-        if (reached && !reached->IsInside(*button)) {
+        if (reached && !reached->IsInside(*button) && !TakesTheWholeScreen(*reached)) {
             faults.push_back(fmt::format("{} is drawn where a tap reaches {}", button->Path(), reached->Path()));
             continue;
         }

@@ -4,13 +4,15 @@
 #include "characters/character.h"
 #include "characters/character_registry.h"
 #include "drive/bots/bot.h"
+#include "foundation/game_object_util.h"
 #include "foundation/localized_text.h"
 #include "input/touch/camera_zoom.h"
 #include "input/touch/touch_hud.h"
 #include "platform/input/input.h"
+#include "platform/widgets/button.h"
 #include "session/level_ids.h"
 #include "session/level_session.h"
-#include "support/engine_test.h"
+#include "support/game_test.h"
 #include "support/layout_check.h"
 #include "support/menu_test.h"
 #include "ui/framework/menu_input_focus.h"
@@ -28,6 +30,10 @@ struct Frame {
     LayoutCheck::Rules rules;
     /// Each fault that must be reported, by a part of its line; none other may be.
     std::vector<std::string_view> faults;
+    /// Screens of the menus, spawned first, under the menus' root.
+    std::vector<std::string_view> menus = {};
+    /// What changes once all is spawned.
+    void (*arrange)() = nullptr;
 };
 
 void PrintTo(const Frame& frame, std::ostream* out) {
@@ -45,6 +51,25 @@ constexpr std::string_view kOffRight = "{name: Far, at: [630, 180], Text: {text:
 constexpr std::string_view kButton =
     "{name: Button, at: [325, 180], BoxCollider: {size: [16, 16]}, Button: {}, "
     "children: {Face: {Sprite: {sprite: ui/solid, size: [16, 16]}}}}";
+// A button with no way to press it, before something that would take its taps.
+constexpr std::string_view kOffButton =
+    "{name: Tab, at: [325, 180], BoxCollider: {size: [16, 16], enabled: false}, Button: {}, "
+    "children: {Face: {Sprite: {sprite: ui/solid, size: [16, 16]}}}}";
+constexpr std::string_view kBehind = "{name: Catcher, at: [320, 180, 1], BoxCollider: {size: [100, 100]}}";
+// A faint shade over the whole screen, and what a banner brings with it: a tape over the E and the A of the label
+// and one over the middle of a stop.
+constexpr std::string_view kFaint =
+    "{name: Shade, at: [320, 180], Sprite: {sprite: ui/solid, size: [640, 360], color: \"#14121f40\"}}";
+constexpr std::string_view kTapes =
+    "{name: Tapes, children: {Tape0: {at: [320, 180], Sprite: {sprite: ui/solid, size: [10, 10]}}, "
+    "Tape1: {at: [400, 180], Sprite: {sprite: ui/solid, size: [10, 10]}}}}";
+constexpr std::string_view kBanner =
+    "{name: Banner, children: {Shade: {at: [320, 180], Sprite: {sprite: ui/solid, size: [640, 360], color: "
+    "\"#14121f40\"}}, Tape0: {at: [320, 180], Sprite: {sprite: ui/solid, size: [10, 10]}}, "
+    "Tape1: {at: [400, 180], Sprite: {sprite: ui/solid, size: [10, 10]}}}}";
+constexpr std::string_view kScreen = "{name: Screen, at: [320, 180], Sprite: {sprite: ui/solid, size: [200, 100]}}";
+constexpr std::string_view kFarStop = "{name: Stop, at: [400, 180], Sprite: menus/map/stop}";
+constexpr std::string_view kWorld = "{name: Camera, at: [320, 180, -10], Camera: {}}";
 // Its pointers sit inside its ends: the left one reaches 13 units in, so a caption left-aligned 17 in keeps clear
 // and one 13 in meets it.
 constexpr std::string_view kLitRow =
@@ -153,10 +178,41 @@ const std::vector<Frame> kFrames = {
      {kButton, "{name: Catcher, at: [320, 180, -1], BoxCollider: {size: [100, 100]}}"},
      {},
      {"Button is drawn where a tap reaches Catcher"}},
-    {"a button before something further off",
-     {kButton, "{name: Catcher, at: [320, 180, 1], BoxCollider: {size: [100, 100]}}"},
+    {"a button before something further off", {kButton, kBehind}, {}, {}},
+    // A dialog's shade, a fade or the loading screen takes every tap while it passes.
+    {"a button under what takes every tap",
+     {kButton, "{name: Shade, at: [320, 180, -1], BoxCollider: {size: [640, 360]}}"},
      {},
      {}},
+    {"a button that takes no taps and looks it",
+     {kBehind, kOffButton},
+     {},
+     {},
+     {},
+     [] { GameObject::Find("Tab")->GetComponent<Button>()->SetState(ButtonLook::Pressed); }},
+    {"a button that takes no taps and does not look it",
+     {kBehind, kOffButton},
+     {},
+     {"Tab is drawn where a tap reaches Catcher"}},
+    {"a banner that comes with a faint shade of the whole screen", {kRead, kFarStop, kBanner}, {}, {}},
+    {"tapes over a faint shade of the whole screen, apart from it",
+     {kRead, kFarStop, kFaint, kTapes},
+     {},
+     {R"("READ" (Label) is covered by Tapes/Tape0 ("EA"))", "Stop (a stop on the route) is hidden by Tapes/Tape1"}},
+    {"a score that rises from the player, beneath a sprite",
+     {kWorld, "{name: Popup, at: [320, 180], ScorePopup: {}, children: {Score: {Text: {text: READ}}}}", kSticker},
+     {},
+     {R"("READ" (Popup/Score) is covered by Sticker ("EA"))"}},
+    {"lettering in the world, beneath a sprite",
+     {kWorld, "{name: Sign, at: [320, 180], children: {Score: {Text: {text: READ}}}}", kSticker},
+     {},
+     {}},
+    {"a button of the level's over a screen of the menus",
+     {kButton},
+     {},
+     {"Button is drawn over the screen Menus/Screen, where a tap on it does nothing"},
+     {kScreen}},
+    {"a button of the menus' over one of their screens", {}, {}, {}, {kScreen, kButton}},
     {"a key glyph on the desktop", {"{name: Key, at: [320, 180], Sprite: glyphs/KeyBack}"}, {}, {}},
     {"a key glyph on a touch screen",
      {"{name: Key, at: [320, 180], Sprite: glyphs/KeyBack}"},
@@ -199,11 +255,17 @@ const std::vector<Frame> kFrames = {
      {R"("A LONG LINE OF WORDS" (Fitted) is shrunk to size 6 to fit, below the 8 that reads)"}},
 };
 
-class LayoutCheckTest : public EngineTest, public testing::WithParamInterface<Frame> {};
+class LayoutCheckTest : public GameTest, public testing::WithParamInterface<Frame> {};
 
 TEST_P(LayoutCheckTest, FindsWhatAPlayerWould) {
     const Frame& frame = GetParam();
+    if (!frame.menus.empty()) {
+        GameObjectUtil::Init();
+        ScreenManager::CreateRoot();
+    }
+    for (const std::string_view screen : frame.menus) Spawn(screen, ScreenManager::GetRoot());
     for (const std::string_view object : frame.objects) Spawn(object);
+    if (frame.arrange) frame.arrange();
     const std::vector<std::string> faults = LayoutCheck().InspectScene(frame.rules);
 
     std::vector<testing::Matcher<std::string>> expected;
