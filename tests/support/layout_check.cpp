@@ -1,14 +1,22 @@
 #include "support/layout_check.h"
 
+#include <array>
+
 #include <fmt/core.h>
 
+#include "input/touch/touch_picking.h"
+#include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/scene_composer.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_sheet.h"
 #include "platform/render/text.h"
 #include "platform/scene/game_object.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/pointer_target.h"
 #include "ui/framework/menu_names.h"
+#include "ui/framework/screen_manager.h"
+#include "ui/hud/floating_score.h"
 #include "ui/hud/speech_bubble.h"
 
 namespace {
@@ -202,6 +210,72 @@ bool Allowed(Device device, const LayoutCheck::Rules& rules) {
     return true;
 }
 
+/// What a picture is to a player, where its sheet and picture tell: something to read, or what lights an item.
+enum class Role { Plain, Read, Pointer };
+
+struct NamedPicture {
+    std::string_view sheet;
+    /// A picture whose name ends in '*' stands for all that begin so.
+    std::string_view picture;
+    Role role;
+    std::string_view what;
+};
+
+constexpr std::array kNamedPictures = {
+    NamedPicture{"menus/map", "stop", Role::Read, "a stop on the route"},
+    NamedPicture{"menus/map", "stop_final", Role::Read, "a stop on the route"},
+    NamedPicture{"objects/hints", "*", Role::Read, "a hint badge"},
+    NamedPicture{"actions", "*", Role::Read, "a pickup icon"},
+    NamedPicture{"prompts", "action_badge", Role::Read, "a pickup icon"},
+    NamedPicture{"glyphs", "*", Role::Read, "a prompt"},
+    NamedPicture{"ui", "step", Role::Read, "a value's arrow"},
+    NamedPicture{"ui", "step_idle", Role::Read, "a value's arrow"},
+    NamedPicture{"ui", "pointers*", Role::Pointer, "a pointer"},
+    NamedPicture{"ui", "red_pointers*", Role::Pointer, "a pointer"},
+    NamedPicture{"menus/map", "arrow*", Role::Pointer, "a pointer"},
+};
+
+const NamedPicture* NamedOf(std::string_view sheet, std::string_view picture) {
+    for (const NamedPicture& named : kNamedPictures) {
+        if (named.sheet != sheet) continue;
+        const bool any = named.picture.ends_with('*');
+        if (any ? picture.starts_with(named.picture.substr(0, named.picture.size() - 1)) : picture == named.picture)
+            return &named;
+    }
+    return nullptr;
+}
+
+/// The object that a press on what it draws goes to: its own or the nearest above it with a pointer target.
+const GameObject* ButtonOf(const GameObject& object) {
+    for (const GameObject* up = &object; up; up = up->Parent().Get()) {
+        for (const Ref<Component>& component : up->Components())
+            if (const auto* target = component.As<PointerTarget>().Get(); target && target->IsLive()) return up;
+    }
+    return nullptr;
+}
+
+/// A button that takes no presses and shows it, as the chosen tab of a row does or a greyed one: its collider is
+/// off, and it is drawn pressed or disabled.
+bool ShowsItTakesNoPress(const GameObject& button) {
+    const Ref<Collider> collider = button.GetComponent<Collider>();
+    const Ref<Button> look = button.GetComponent<Button>();
+    return (!collider || !collider->Enabled()) && look &&
+           (look->State() == ButtonLook::Pressed || look->State() == ButtonLook::Disabled);
+}
+
+/// What takes every tap, as a dialog's shade, a fade or the loading screen does.
+bool TakesTheWholeScreen(const GameObject& object) {
+    const Ref<Collider> collider = object.GetComponent<Collider>();
+    return collider && Spans(collider->Bounds(), kWholeView);
+}
+
+/// A picture that a player reads or presses, and what it belongs to: covers from that are its own.
+struct Needed {
+    const Drawable* owner = nullptr;
+    const GameObject* family = nullptr;
+    std::string what;
+};
+
 }  // namespace
 
 std::vector<std::string> LayoutCheck::InspectScene(const Rules& rules) {
@@ -216,8 +290,35 @@ std::vector<std::string> LayoutCheck::Inspect(const DrawList& frame, const Rules
 
     const std::size_t start = FirstUncovered(frame);
 
+    // A picture over the whole screen, however faint, comes with what its family draws above it: a banner over the
+    // level, a dialog's board, a fade's busy sign. All of that lies over the screen beneath the picture, and hides
+    // nothing there. Its family is the widest one of which nothing is drawn beneath it.
+    std::vector<std::size_t> overlaid(quads.size(), quads.size());
+    std::map<const GameObject*, std::size_t> firstDrawn;
+    for (std::size_t i = 0; i < quads.size(); ++i) {
+        if (!owners[i]) continue;
+        for (const GameObject* up = &owners[i]->Object(); up && firstDrawn.try_emplace(up, i).second;)
+            up = up->Parent().Get();
+    }
+    for (std::size_t i = start; i < quads.size(); ++i) {
+        const DrawList::Quad& quad = quads[i];
+        if (!owners[i] || IsGlyph(quad) || !Spans(BoxOf(quad), kWholeView) || !Spans(ClipOf(frame, quad), kWholeView))
+            continue;
+        const GameObject* family = &owners[i]->Object();
+        while (family->Parent() && firstDrawn.at(family->Parent().Get()) >= firstDrawn.at(family))
+            family = family->Parent().Get();
+        for (std::size_t j = i; j < quads.size(); ++j) {
+            if (owners[j] && owners[j]->Object().IsInside(*family)) overlaid[j] = std::min(overlaid[j], i);
+        }
+    }
+    // Whether the quad lies over the whole screen for what is drawn up to `last`.
+    const auto overWholeScreen = [&](std::size_t quad, std::size_t last) {
+        return overlaid[quad] < quads.size() && last < overlaid[quad];
+    };
+
     std::vector<ShownText> texts;
     std::map<const Drawable*, Owned> pictures;
+    std::map<const Drawable*, std::vector<std::size_t>> pictureQuads;
     std::map<const Drawable*, std::size_t> textIndex;
     for (std::size_t i = start; i < quads.size(); ++i) {
         const Drawable* owner = owners[i];
@@ -236,6 +337,7 @@ std::vector<std::string> LayoutCheck::Inspect(const DrawList& frame, const Rules
         }
         auto [found, added] = pictures.try_emplace(owner, Owned{box, i});
         if (!added) found->second.box = Join(found->second.box, box);
+        if (Area(box) > 0) pictureQuads[owner].push_back(i);
         const auto* sprite = dynamic_cast<const Sprite*>(owner);
         if (!added || !sprite || quad.sheet == nullptr || Area(box) <= 0) continue;
         const Device device = DeviceOf((*quad.sheet)->Name(), sprite->FrameName());
@@ -304,6 +406,8 @@ std::vector<std::string> LayoutCheck::Inspect(const DrawList& frame, const Rules
         // said does not wait: a speech bubble must read wherever it is, the rest only when the whole level shows.
         const bool lettering = inWorld && !panel;
         const bool spoken = inWorld && object.GetComponentInParent<SpeechBubble>();
+        // A score or a word that rises from the player is read as it goes by.
+        const bool risen = inWorld && object.GetComponentInParent<ScorePopup>();
         const bool framed = inWorld && !spoken && view.zoom > 1;
         const Rect sideways = rules.rolling ? Rect{0, whole.y, kViewWidth, whole.height} : kWholeView;
         if (!framed && (!lettering || view.zoom <= 1) && shown.clip == kWholeView && !Holds(sideways, whole)) {
@@ -338,13 +442,15 @@ std::vector<std::string> LayoutCheck::Inspect(const DrawList& frame, const Rules
         }
 
         // What is drawn above it. Lettering in the world is walked over, and is not looked at for that.
-        if (lettering) continue;
+        if (lettering && !risen) continue;
         std::map<const Drawable*, std::vector<float>> hidden;
         for (std::size_t j = shown.last + 1; j < quads.size(); ++j) {
             const Drawable* owner = owners[j];
             const DrawList::Quad& cover = quads[j];
             // Its shadow may be a text of its own on the same object.
-            if (!owner || &owner->Object() == &object || !BoxOf(cover).Overlaps(shown.drawn)) continue;
+            if (!owner || &owner->Object() == &object || !BoxOf(cover).Overlaps(shown.drawn) ||
+                overWholeScreen(j, shown.last))
+                continue;
             // The screen's own layer lies over a framed sign wherever the player has moved the view.
             if (framed && Camera::Of(owner->Object()).Get() != camera) continue;
             const Rect reach = ClipOf(frame, cover);
@@ -373,6 +479,151 @@ std::vector<std::string> LayoutCheck::Inspect(const DrawList& frame, const Rules
             faults.push_back(fmt::format("{} is covered by {} (\"{}\")", quoted, NameOf(*owner), Letters(codes)));
         }
     }
+
+    // The pictures that a player reads or presses, and the pointers that light items.
+    const Camera* world = Camera::Main().Get();
+    std::vector<Needed> needed;
+    std::vector<const Drawable*> pointers;
+    std::map<const GameObject*, Owned> buttons;
+    for (const auto& [owner, drawn] : pictureQuads) {
+        const GameObject& object = owner->Object();
+        const DrawList::Quad& quad = quads[drawn.front()];
+        const auto* sprite = dynamic_cast<const Sprite*>(owner);
+        const NamedPicture* named =
+            sprite && quad.sheet ? NamedOf((*quad.sheet)->Name(), sprite->FrameName()) : nullptr;
+        if (named && named->role == Role::Pointer) {
+            pointers.push_back(owner);
+            continue;
+        }
+        const Rect box = pictures.at(owner).box;
+        if (Spans(box, kWholeView)) continue;
+        const GameObject* button = ButtonOf(object);
+        // Taps find what is drawn where the screen's space is its world's, as the interface's is.
+        const Vec2 at(object.WorldPlacement().origin);
+        if (button && !ShowsItTakesNoPress(*button) &&
+            glm::distance(Camera::ViewOf(object).ToScreen(at), at) < kSlack) {
+            auto [found, added] = buttons.try_emplace(button, Owned{box, drawn.front()});
+            found->second.box = Join(found->second.box, box);
+            found->second.first = std::min(found->second.first, drawn.front());
+        }
+        const Ref<SpeechBubble> bubble = object.GetComponentInParent<SpeechBubble>();
+        if (!button && !named && !bubble) continue;
+        const GameObject* family = button ? button : bubble ? &bubble->Object() : &object;
+        needed.push_back({owner, family, named ? std::string(named->what) : button ? "a button" : "a speech bubble"});
+    }
+    // A big picture is looked at more coarsely, unless each of its pixels counts.
+    const auto solidPoints = [&](const Drawable* owner, bool fine) {
+        std::vector<Vec2> points;
+        const Rect area = pictures.at(owner).box;
+        if (Area(area) <= 0) return points;
+        const float step = fine ? kSampleStep : std::max(kSampleStep, std::sqrt(Area(area) / 2048));
+        const std::vector<std::size_t>& drawn = pictureQuads.at(owner);
+        for (float y = area.y + step / 2; y < area.Max().y; y += step) {
+            for (float x = area.x + step / 2; x < area.Max().x; x += step) {
+                const Vec2 point{x, y};
+                const auto solid = [&](std::size_t i) {
+                    return ClipOf(frame, quads[i]).Contains(point) && SolidAt(quads[i], point);
+                };
+                if (std::ranges::any_of(drawn, solid)) points.push_back(point);
+            }
+        }
+        return points;
+    };
+
+    // None is hidden by what is drawn above it, unless that is its own.
+    for (const Needed& item : needed) {
+        const GameObject& object = item.owner->Object();
+        const Rect box = pictures.at(item.owner).box;
+        const Camera* camera = Camera::Of(object).Get();
+        // As with a sign, the player moves a zoomed view to see what lies under the screen's own layer; what is
+        // said must be seen wherever it is.
+        const bool framed =
+            camera && camera == world && Camera::ViewOf(object).zoom > 1 && item.what != "a speech bubble";
+        std::map<const Drawable*, std::vector<std::size_t>> covers;
+        for (std::size_t j = pictureQuads.at(item.owner).back() + 1; j < quads.size(); ++j) {
+            const Drawable* owner = owners[j];
+            // A pointer is held to more below, whether it is drawn above or beneath.
+            if (!owner || owner->Object().IsInside(*item.family) || std::ranges::count(pointers, owner) > 0 ||
+                !BoxOf(quads[j]).Overlaps(box) || overWholeScreen(j, pictureQuads.at(item.owner).back()))
+                continue;
+            if (framed && Camera::Of(owner->Object()).Get() != camera) continue;
+            covers[owner].push_back(j);
+        }
+        if (covers.empty()) continue;
+        const std::vector<Vec2> points = solidPoints(item.owner, false);
+        for (const auto& [owner, over] : covers) {
+            const auto hides = [&](Vec2 point) {
+                return std::ranges::any_of(over, [&](std::size_t j) {
+                    return ClipOf(frame, quads[j]).Contains(point) && SolidAt(quads[j], point);
+                });
+            };
+            const auto hidden = static_cast<float>(std::ranges::count_if(points, hides));
+            if (!points.empty() && hidden >= kHiddenShare * static_cast<float>(points.size())) {
+                faults.push_back(
+                    fmt::format("{} ({}) is hidden by {}", NameOf(*item.owner), item.what, NameOf(*owner)));
+            }
+        }
+    }
+
+    // A pointer keeps off the letters of every text, its own item's caption too, and off every other picture that
+    // is read or pressed, whichever is drawn above.
+    for (const Drawable* pointer : pointers) {
+        const GameObject* button = ButtonOf(pointer->Object());
+        const GameObject& family = button ? *button : pointer->Object();
+        const std::vector<Vec2> points = solidPoints(pointer, true);
+        if (points.empty()) continue;
+        for (const ShownText& shown : texts) {
+            if (shown.letters.empty() || isShadow(shown) || !shown.drawn.Overlaps(pictures.at(pointer).box)) continue;
+            std::vector<char32_t> codes;
+            // Touching is meeting a letter's cell, with no room between them.
+            for (const std::size_t letter : shown.letters) {
+                const Rect cell = Meet(BoxOf(quads[letter]), shown.clip).Grown(kSlack);
+                if (std::ranges::any_of(points, [&](Vec2 point) { return cell.Contains(point); }))
+                    codes.push_back(quads[letter].glyph.code);
+            }
+            if (codes.empty()) continue;
+            faults.push_back(fmt::format("{} ({}) is touched by the pointer {} (\"{}\")", Quoted(*shown.text),
+                                         shown.text->Object().Path(), NameOf(*pointer), Letters(codes)));
+        }
+        for (const Needed& item : needed) {
+            // Its own item's plain pictures are what it lights; what the item shows to be read is not.
+            const bool plain = item.what == "a button" && item.owner->Object().IsInside(family);
+            if (plain || !pictures.at(item.owner).box.Overlaps(pictures.at(pointer).box)) continue;
+            const std::vector<std::size_t>& drawn = pictureQuads.at(item.owner);
+            const bool touches = std::ranges::any_of(points, [&](Vec2 point) {
+                return std::ranges::any_of(drawn, [&](std::size_t i) { return SolidAt(quads[i], point); });
+            });
+            if (touches) {
+                faults.push_back(fmt::format("{} ({}) is touched by the pointer {}", NameOf(*item.owner), item.what,
+                                             NameOf(*pointer)));
+            }
+        }
+    }
+
+    // A button is drawn only where it acts: a tap at its middle reaches it, and not something that lies over it;
+    // and one of the level's own is not drawn over a screen of the menus, which has the player's presses then.
+    const Ref<GameObject> menus = ScreenManager::GetRoot();
+    for (const auto& [button, drawn] : buttons) {
+        const Vec2 middle = drawn.box.Centre();
+        const Ref<GameObject> reached = TouchPicking::Pick(middle);
+        if (reached && !reached->IsInside(*button) && !TakesTheWholeScreen(*reached)) {
+            faults.push_back(fmt::format("{} is drawn where a tap reaches {}", button->Path(), reached->Path()));
+            continue;
+        }
+        if (!menus || button->IsInside(*menus)) continue;
+        const Camera* camera = Camera::Of(*button).Get();
+        for (const auto& [owner, picture] : pictures) {
+            const GameObject& object = owner->Object();
+            if (picture.first >= drawn.first || !object.IsInside(*menus) || Camera::Of(object).Get() != camera ||
+                !picture.box.Contains(middle) || !OpaqueAt(frame, owner, picture.first, drawn.first, middle))
+                continue;
+            const GameObject* screen = &object;
+            while (screen->Parent() && screen->Parent().Get() != menus.Get()) screen = screen->Parent().Get();
+            faults.push_back(fmt::format("{} is drawn over the screen {}, where a tap on it does nothing",
+                                         button->Path(), screen->Path()));
+            break;
+        }
+    }
     return faults;
 }
 
@@ -395,6 +646,18 @@ std::size_t LayoutCheck::FirstUncovered(const DrawList& frame) {
         if (HiddenArea(quad, kWholeView) >= kCoverShare * Area(kWholeView)) return i + 1;
     }
     return 0;
+}
+
+bool LayoutCheck::SolidAt(const DrawList::Quad& quad, Vec2 point) {
+    if (!BoxOf(quad).Contains(point)) return false;
+    if (IsGlyph(quad)) {
+        const Rect cell = BoxOf(quad);
+        return cell.Grown(-kCellMargin * std::min(cell.width, cell.height)).Contains(point);
+    }
+    if (quad.color.a < kOpaque) return false;
+    if (!quad.sheet) return InsideOutline(quad, point);
+    const std::optional<Color> colour = SheetColourAt(quad, PixelsOf(*quad.sheet), point);
+    return colour && colour->a >= kOpaque;
 }
 
 float LayoutCheck::HiddenArea(const DrawList::Quad& quad, const Rect& area) {

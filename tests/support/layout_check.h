@@ -14,9 +14,16 @@
 /// - a text that runs off the screen or out of its panel, the nearest picture of its own family drawn beneath it
 ///   that holds its centre, or whose letters lie on that panel's border;
 /// - a text whose letters something drawn above it hides, unless that is a cover over the whole screen, under
-///   which nothing is looked at;
+///   which nothing is looked at, or comes with a picture over the whole screen, however faint, as a banner over the
+///   level does;
 /// - a text shrunk to fit below the smallest size that reads;
-/// - the prompts of a device that the edition does not have.
+/// - the prompts of a device that the edition does not have;
+/// - a picture that a player reads or presses (a button, a prompt, a marker on the map, a badge over a machine, a
+///   speech bubble) that something else drawn above it hides, on the same terms;
+/// - a pointer or an arrow that lights an item and touches a text's letters or lies on such a picture;
+/// - a button drawn where a tap at its middle reaches something else than it or what takes every tap, so that
+///   pressing it does nothing, unless it shows that it takes none; and one of the level's drawn over a screen of
+///   the menus.
 class LayoutCheck {
 public:
     /// Letters smaller than this do not read.
@@ -47,6 +54,8 @@ public:
 private:
     /// How much of `area` the quad hides: its own pixels decide, so a frame's empty middle hides nothing.
     float HiddenArea(const DrawList::Quad& quad, const Rect& area);
+    /// Whether the quad's own pixels hide the point.
+    bool SolidAt(const DrawList::Quad& quad, Vec2 point);
     /// Whether the drawable's quads among those hide the point.
     bool OpaqueAt(const DrawList& frame, const Drawable* owner, std::size_t from, std::size_t to, Vec2 point);
     const Image& PixelsOf(const SheetRef& sheet);

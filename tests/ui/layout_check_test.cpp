@@ -1,8 +1,23 @@
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 
-#include "support/engine_test.h"
+#include "characters/character.h"
+#include "characters/character_registry.h"
+#include "drive/bots/bot.h"
+#include "foundation/game_object_util.h"
+#include "foundation/localized_text.h"
+#include "input/touch/camera_zoom.h"
+#include "input/touch/touch_hud.h"
+#include "platform/input/input.h"
+#include "platform/widgets/button.h"
+#include "session/level_ids.h"
+#include "session/level_session.h"
+#include "support/game_test.h"
 #include "support/layout_check.h"
+#include "support/menu_test.h"
+#include "ui/framework/menu_input_focus.h"
+#include "ui/framework/screen_manager.h"
+#include "ui/hud/speech_bubble.h"
 
 namespace {
 
@@ -15,6 +30,10 @@ struct Frame {
     LayoutCheck::Rules rules;
     /// Each fault that must be reported, by a part of its line; none other may be.
     std::vector<std::string_view> faults;
+    /// Screens of the menus, spawned first, under the menus' root.
+    std::vector<std::string_view> menus = {};
+    /// What changes once all is spawned.
+    void (*arrange)() = nullptr;
 };
 
 void PrintTo(const Frame& frame, std::ostream* out) {
@@ -28,6 +47,33 @@ constexpr std::string_view kRead = "{name: Label, at: [320, 180], Text: {text: R
 // Over the E and the A, and clear of the R and the D.
 constexpr std::string_view kSticker = "{name: Sticker, at: [320, 180], Sprite: {sprite: ui/solid, size: [10, 10]}}";
 constexpr std::string_view kOffRight = "{name: Far, at: [630, 180], Text: {text: FAR AWAY, anchor: Left}}";
+// A button 16 across, which the sticker covers two fifths of.
+constexpr std::string_view kButton =
+    "{name: Button, at: [325, 180], BoxCollider: {size: [16, 16]}, Button: {}, "
+    "children: {Face: {Sprite: {sprite: ui/solid, size: [16, 16]}}}}";
+// A button with no way to press it, before something that would take its taps.
+constexpr std::string_view kOffButton =
+    "{name: Tab, at: [325, 180], BoxCollider: {size: [16, 16], enabled: false}, Button: {}, "
+    "children: {Face: {Sprite: {sprite: ui/solid, size: [16, 16]}}}}";
+constexpr std::string_view kBehind = "{name: Catcher, at: [320, 180, 1], BoxCollider: {size: [100, 100]}}";
+// A faint shade over the whole screen, and what a banner brings with it: a tape over the E and the A of the label
+// and one over the middle of a stop.
+constexpr std::string_view kFaint =
+    "{name: Shade, at: [320, 180], Sprite: {sprite: ui/solid, size: [640, 360], color: \"#14121f40\"}}";
+constexpr std::string_view kTapes =
+    "{name: Tapes, children: {Tape0: {at: [320, 180], Sprite: {sprite: ui/solid, size: [10, 10]}}, "
+    "Tape1: {at: [400, 180], Sprite: {sprite: ui/solid, size: [10, 10]}}}}";
+constexpr std::string_view kBanner =
+    "{name: Banner, children: {Shade: {at: [320, 180], Sprite: {sprite: ui/solid, size: [640, 360], color: "
+    "\"#14121f40\"}}, Tape0: {at: [320, 180], Sprite: {sprite: ui/solid, size: [10, 10]}}, "
+    "Tape1: {at: [400, 180], Sprite: {sprite: ui/solid, size: [10, 10]}}}}";
+constexpr std::string_view kScreen = "{name: Screen, at: [320, 180], Sprite: {sprite: ui/solid, size: [200, 100]}}";
+constexpr std::string_view kFarStop = "{name: Stop, at: [400, 180], Sprite: menus/map/stop}";
+constexpr std::string_view kWorld = "{name: Camera, at: [320, 180, -10], Camera: {}}";
+// Its pointers sit inside its ends: the left one reaches 13 units in, so a caption left-aligned 17 in keeps clear
+// and one 13 in meets it.
+constexpr std::string_view kLitRow =
+    "{name: Row, at: [320, 180], children: {Pointers: {Sprite: {sprite: ui/pointers0, size: [100, 9]}}}}";
 
 const std::vector<Frame> kFrames = {
     {"a text inside the screen", {"{name: Near, at: [560, 180], Text: {text: FAR AWAY, anchor: Left}}"}, {}, {}},
@@ -104,6 +150,69 @@ const std::vector<Frame> kFrames = {
       "Item1: {children: {Looks: {children: {Normal: {Sprite: {sprite: ui/solid, size: [40, 20]}}}}}}}}"},
      {},
      {R"("READ" (Items/Item0/Text) is covered by Items/Item1/Looks/Normal)"}},
+    {"a button beneath a sprite", {kButton, kSticker}, {}, {"Button/Face (a button) is hidden by Sticker"}},
+    {"a button above a sprite", {kSticker, kButton}, {}, {}},
+    {"a stop on the map beneath a sprite",
+     {"{name: Stop, at: [320, 180], Sprite: menus/map/stop}", kSticker},
+     {},
+     {"Stop (a stop on the route) is hidden by Sticker"}},
+    {"a stop on the map beneath a faint sprite",
+     {"{name: Stop, at: [320, 180], Sprite: menus/map/stop}",
+      "{name: Sticker, at: [320, 180], Sprite: {sprite: ui/solid, size: [10, 10], color: \"#ffffff40\"}}"},
+     {},
+     {}},
+    {"a pointer that meets a caption's first letter",
+     {kLitRow, "{name: Caption, at: [283, 180], Text: {text: READ, anchor: Left}}"},
+     {},
+     {R"("READ" (Caption) is touched by the pointer Row/Pointers ("R"))"}},
+    {"a pointer with room beside a caption",
+     {kLitRow, "{name: Caption, at: [287, 180], Text: {text: READ, anchor: Left}}"},
+     {},
+     {}},
+    {"a pointer on a value's arrow",
+     {kLitRow, "{name: Arrow, at: [362, 180], Sprite: ui/step}"},
+     {},
+     {"Arrow (a value's arrow) is touched by the pointer Row/Pointers"}},
+    {"a pointer beside a value's arrow", {kLitRow, "{name: Arrow, at: [350, 180], Sprite: ui/step}"}, {}, {}},
+    {"a button under something nearer that takes its taps",
+     {kButton, "{name: Catcher, at: [320, 180, -1], BoxCollider: {size: [100, 100]}}"},
+     {},
+     {"Button is drawn where a tap reaches Catcher"}},
+    {"a button before something further off", {kButton, kBehind}, {}, {}},
+    // A dialog's shade, a fade or the loading screen takes every tap while it passes.
+    {"a button under what takes every tap",
+     {kButton, "{name: Shade, at: [320, 180, -1], BoxCollider: {size: [640, 360]}}"},
+     {},
+     {}},
+    {"a button that takes no taps and looks it",
+     {kBehind, kOffButton},
+     {},
+     {},
+     {},
+     [] { GameObject::Find("Tab")->GetComponent<Button>()->SetState(ButtonLook::Pressed); }},
+    {"a button that takes no taps and does not look it",
+     {kBehind, kOffButton},
+     {},
+     {"Tab is drawn where a tap reaches Catcher"}},
+    {"a banner that comes with a faint shade of the whole screen", {kRead, kFarStop, kBanner}, {}, {}},
+    {"tapes over a faint shade of the whole screen, apart from it",
+     {kRead, kFarStop, kFaint, kTapes},
+     {},
+     {R"("READ" (Label) is covered by Tapes/Tape0 ("EA"))", "Stop (a stop on the route) is hidden by Tapes/Tape1"}},
+    {"a score that rises from the player, beneath a sprite",
+     {kWorld, "{name: Popup, at: [320, 180], ScorePopup: {}, children: {Score: {Text: {text: READ}}}}", kSticker},
+     {},
+     {R"("READ" (Popup/Score) is covered by Sticker ("EA"))"}},
+    {"lettering in the world, beneath a sprite",
+     {kWorld, "{name: Sign, at: [320, 180], children: {Score: {Text: {text: READ}}}}", kSticker},
+     {},
+     {}},
+    {"a button of the level's over a screen of the menus",
+     {kButton},
+     {},
+     {"Button is drawn over the screen Menus/Screen, where a tap on it does nothing"},
+     {kScreen}},
+    {"a button of the menus' over one of their screens", {}, {}, {}, {kScreen, kButton}},
     {"a key glyph on the desktop", {"{name: Key, at: [320, 180], Sprite: glyphs/KeyBack}"}, {}, {}},
     {"a key glyph on a touch screen",
      {"{name: Key, at: [320, 180], Sprite: glyphs/KeyBack}"},
@@ -146,11 +255,17 @@ const std::vector<Frame> kFrames = {
      {R"("A LONG LINE OF WORDS" (Fitted) is shrunk to size 6 to fit, below the 8 that reads)"}},
 };
 
-class LayoutCheckTest : public EngineTest, public testing::WithParamInterface<Frame> {};
+class LayoutCheckTest : public GameTest, public testing::WithParamInterface<Frame> {};
 
 TEST_P(LayoutCheckTest, FindsWhatAPlayerWould) {
     const Frame& frame = GetParam();
+    if (!frame.menus.empty()) {
+        GameObjectUtil::Init();
+        ScreenManager::CreateRoot();
+    }
+    for (const std::string_view screen : frame.menus) Spawn(screen, ScreenManager::GetRoot());
     for (const std::string_view object : frame.objects) Spawn(object);
+    if (frame.arrange) frame.arrange();
     const std::vector<std::string> faults = LayoutCheck().InspectScene(frame.rules);
 
     std::vector<testing::Matcher<std::string>> expected;
@@ -172,5 +287,85 @@ INSTANTIATE_TEST_SUITE_P(, LayoutCheckTest, testing::ValuesIn(kFrames), [](const
     }
     return name;
 });
+
+/// The check on screens of the game where a player has found something needed hidden.
+class LayoutCheckInGameTest : public MenuTest {
+protected:
+    void Touch() {
+        options.edition = Edition::Touch;
+        Relaunch();
+    }
+
+    std::vector<std::string> Faults() const {
+        return LayoutCheck().InspectScene({.edition = options.edition, .padInUse = MenuInputFocus::IsPadActive()});
+    }
+    void ExpectFaults(std::initializer_list<std::string_view> parts) {
+        const std::vector<std::string> faults = Faults();
+        for (const std::string_view part : parts) {
+            EXPECT_THAT(faults, testing::Contains(HasSubstr(std::string(part))))
+                << fmt::format("{} faults:\n  {}", faults.size(), fmt::join(faults, "\n  "));
+        }
+    }
+};
+
+TEST_F(LayoutCheckInGameTest, TheChosenPlacesArrowOnTheLowerBankLiesOnItsStop) {
+    StartAtMap(level_ids::kFirst + 1);
+    Step(60);
+    ExpectFaults(
+        {"Map/Stop2 (a stop on the route) is touched by the pointer "
+         "Menus/level_list/List/Items/Item1/Looks/Highlight/Place/Arrow"});
+}
+
+TEST_F(LayoutCheckInGameTest, TheTouchPauseButtonOverTheLevelResultDoesNothing) {
+    Touch();
+    StartLevel(level_ids::kFirst);
+    // Over the level it pauses it, and no screen of the menus is beneath it.
+    EXPECT_THAT(Faults(), testing::Not(testing::Contains(HasSubstr("TouchHud/Pause"))));
+    LevelSession::Instance().KillAllAndComplete();
+    ASSERT_TRUE(StepUntil([] { return PageName() == "level_result"; }, 1200));
+    Step(700);
+    ExpectFaults({"TouchHud/Pause is drawn over the screen Menus/level_result, where a tap on it does nothing"});
+}
+
+TEST_F(LayoutCheckInGameTest, TheUseMarkerInTheWholeTutorialHidesADummysBubble) {
+    Touch();
+    StartLevel(level_ids::kTutorial);
+    AwaitScreen(ScreenType::StartupScheme);
+    Tap(ScreenManager::GetScreen(ScreenType::StartupScheme).As<MenuPage>()->GetItems().at(0));
+    const std::unique_ptr<Bot> careful = Bot::Make(BotKind::careful);
+    const auto atTheUseLesson = [] {
+        const Ref<GameObject> hint = GameObject::Find("UseHint");
+        return hint && hint->ActiveInHierarchy() && TouchHud::GetUseTarget();
+    };
+    for (int frame = 0; frame < 8000 && !atTheUseLesson(); ++frame) {
+        careful->Act();
+        Step();
+    }
+    careful->LetGo();
+    ASSERT_TRUE(atTheUseLesson());
+    // Pinched out to the whole level.
+    CameraZoom::SetZoom(CameraZoom::Change::Absolute, 1, 1);
+    Step(30);
+    const CharacterList dummies = CharacterRegistry::FindByName("training");
+    ASSERT_FALSE(dummies.empty());
+    dummies.back()->GetSpeechBubble()->Show(LocalizedText::Get("say.dummy.1"), 120);
+    Step(40);
+    ExpectFaults({"speech_bubble/Label) is covered by TouchHud/UseMarker/Picture",
+                  "speech_bubble/Tail (a speech bubble) is hidden by TouchHud/UseMarker/Picture"});
+}
+
+TEST_F(LayoutCheckInGameTest, TheTouchHubsPointersMeetTheLitRowsLabelAndValue) {
+    Touch();
+    StartAtMap(level_ids::kFirst);
+    Tap(Vec2(GameObject::Find("BackButton")->Position()));
+    Step(30);
+    ASSERT_EQ(PageName(), "touch_options");
+    // A finger held on the row lights it.
+    Input::Push(TouchEvent{0, TouchPhase::Began, CentreOf(Item(1)) - Vec2(100, 0)});
+    Step(2);
+    ExpectFaults({R"("CONTROLS" (Menus/touch_options/List/Items/Item1/Text) is touched by the pointer)",
+                  "Item1/Panel/Entries/Entry1/Idle (a value's arrow) is touched by the pointer "
+                  "Menus/touch_options/List/Items/Item1/Looks/Highlight/Pointers"});
+}
 
 }  // namespace
