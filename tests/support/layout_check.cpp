@@ -23,6 +23,12 @@ namespace {
 
 /// Half a unit either way is rounding, not a fault.
 constexpr float kSlack = 0.5F;
+
+/// A colour's channel as the byte that a picture stores.
+int Byte(float channel) {
+    return static_cast<int>(std::lround(channel * 255));
+}
+
 /// A picture spanning the whole screen covers it once its solid pixels hide at least this share of it: a shade or a
 /// fade under half opaque hides nothing, and what lies beneath it is still looked at.
 constexpr float kCoverShare = 0.2F;
@@ -726,8 +732,7 @@ std::optional<Rect> LayoutCheck::PlainBeneath(const DrawList& frame, const Drawa
     for (float y = text.y + step / 2; y < text.Max().y; y += step) {
         for (float x = text.x + step / 2; x < text.Max().x; x += step) {
             if (const std::optional<Color> colour = ColourAt(frame, panel, from, to, {x, y}))
-                ++seen[{std::lround(colour->r * 255), std::lround(colour->g * 255), std::lround(colour->b * 255),
-                        std::lround(colour->a * 255)}];
+                ++seen[{Byte(colour->r), Byte(colour->g), Byte(colour->b), Byte(colour->a)}];
         }
     }
     if (seen.empty()) return std::nullopt;
