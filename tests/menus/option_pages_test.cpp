@@ -156,9 +156,9 @@ TEST_F(OptionPagesTest, EachHubRowOpensItsOwnPageAndEveryPageComesBackToTheHub) 
         std::string_view caption;
         std::string_view opens;
     } rows[] = {
-        {Settings, "SETTINGS", "display_sound"},  {Controls, "CONTROLS", "controls"},
-        {Extras, "CASE HISTORY", "extras"},       {Languages, "LANGUAGE", "language"},
-        {Chat, "AUDIENCE VOTING", "two_answers"}, {About, "ABOUT", "about"},
+        {Settings, "SETTINGS", "display_sound"}, {Controls, "CONTROLS", "controls"},
+        {Extras, "CASE HISTORY", "extras"},      {Languages, "LANGUAGE", "language"},
+        {Chat, "AUDIENCE VOTING", "chat_form"},  {About, "ABOUT", "about"},
     };
     OpenFromHub(Settings);
     Press(Key::Escape);
@@ -326,8 +326,8 @@ TEST_F(OptionPagesTest, TheChatFormIsStoredOnlyWhenSavedButItsTimersAtOnce) {
     OpenFromHub(Chat);
     const bool enabled = Stored().GetChatEnabled();
     const std::string voteTime = Stored().FormatPairA();
-    click("Form/ChatEnabled");
-    click("Form/Name");
+    click("Form/chat_form/List/Items/ChatEnabled");
+    click("Form/chat_form/List/Items/Name");
     type("quiet");
     click("Timing/chat_timing/List/Items/Item0/Panel/Entries/Entry1");
     click("Answers/two_answers/List/Items/Item0");
@@ -337,14 +337,15 @@ TEST_F(OptionPagesTest, TheChatFormIsStoredOnlyWhenSavedButItsTimersAtOnce) {
     ASSERT_EQ(PageName(), "options");
 
     Press(Key::Return);
-    EXPECT_EQ(part("Form/ChatEnabled")->GetComponent<Toggle>()->IsOn(), enabled) << "what was not saved is forgotten";
-    EXPECT_EQ(part("Form/Name")->GetComponent<TextInput>()->GetText(), "");
-    click("Form/Name");
+    EXPECT_EQ(part("Form/chat_form/List/Items/ChatEnabled")->GetComponent<Toggle>()->IsOn(), enabled)
+        << "what was not saved is forgotten";
+    EXPECT_EQ(part("Form/chat_form/List/Items/Name")->GetComponent<TextInput>()->GetText(), "");
+    click("Form/chat_form/List/Items/Name");
     type("quiet");
     type("er");
-    click("Form/Password");
+    click("Form/chat_form/List/Items/Password");
     type("Secret");
-    click("Form/Announce");
+    click("Form/chat_form/List/Items/Announce");
     click("Answers/two_answers/List/Items/Item1");
     EXPECT_EQ(Stored().GetChatText2(), "quieter");
     EXPECT_EQ(Stored().GetChatText1(), "Secret");

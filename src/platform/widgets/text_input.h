@@ -18,6 +18,7 @@ public:
     void SetText(std::string_view value);
 
     void SetEditing(bool edit);
+    bool IsEditing() const { return editing; }
 
     void Declare(Settings& settings) override;
 
