@@ -49,5 +49,6 @@ private:
 
     std::string text;
     bool editing = false;
+    int startFrame = 0;
     bool underPointer = false;
 };
