@@ -249,20 +249,20 @@ TEST_F(ChatVotingTest, TheDialogSavesItsFormOnlyWhenConfirmedAndItsTimesAtOnce) 
     constexpr int kVotingRow = 4;
     Click(Item(2));
     Click(Item(kVotingRow));
-    clickOn("Form/Announce");
-    Type("Form/Name", "forgotten");
+    clickOn("chat_form/List/Items/Announce");
+    Type("chat_form/List/Items/Name", "forgotten");
     Click(Vec2(GameObject::Find("chat_timing")->FindPath("List/Items/Item0/Panel/Entries/Entry0")->Position()));
     Click(Page().GetBackItem());
     ASSERT_EQ(PageName(), "options");
 
     Click(Item(kVotingRow));
-    clickOn("Form/ChatEnabled");
-    Type("Form/Password", std::string(kPassword) + "x\b");
+    clickOn("chat_form/List/Items/ChatEnabled");
+    Type("chat_form/List/Items/Password", std::string(kPassword) + "x\b");
     Press(Key::Backspace);
     EXPECT_EQ(TextLabel(GameObject::Find("Password/Value")).GetText().substr(0, 7), "*******");
     Press(Key::Escape);
-    ASSERT_EQ(PageName(), "two_answers") << "both keys were the field's";
-    Press(Key::Right);
+    ASSERT_EQ(PageName(), "chat_form") << "both keys were the field's";
+    ASSERT_EQ(Highlighted(), -1);
     Press(Key::Return);
     EXPECT_EQ(PageName(), "options");
 

@@ -9,11 +9,14 @@
 #include "input/touch/control_scheme_prefs.h"
 #include "input/touch/mobile_settings.h"
 #include "menus/pages/options/controls_pages.h"
+#include "platform/core/service.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/render/display.h"
+#include "platform/render/scene_composer.h"
 #include "platform/render/sprite.h"
 #include "platform/render/text.h"
+#include "platform/services/open_url.h"
 #include "platform/widgets/text_input.h"
 #include "platform/widgets/toggle.h"
 #include "presentation/intro/intro_scene_boot.h"
@@ -156,9 +159,9 @@ TEST_F(OptionPagesTest, EachHubRowOpensItsOwnPageAndEveryPageComesBackToTheHub) 
         std::string_view caption;
         std::string_view opens;
     } rows[] = {
-        {Settings, "SETTINGS", "display_sound"},  {Controls, "CONTROLS", "controls"},
-        {Extras, "CASE HISTORY", "extras"},       {Languages, "LANGUAGE", "language"},
-        {Chat, "AUDIENCE VOTING", "two_answers"}, {About, "ABOUT", "about"},
+        {Settings, "SETTINGS", "display_sound"}, {Controls, "CONTROLS", "controls"},
+        {Extras, "CASE HISTORY", "extras"},      {Languages, "LANGUAGE", "language"},
+        {Chat, "AUDIENCE VOTING", "chat_form"},  {About, "ABOUT", "about"},
     };
     OpenFromHub(Settings);
     Press(Key::Escape);
@@ -343,8 +346,8 @@ TEST_F(OptionPagesTest, TheChatFormIsStoredOnlyWhenSavedButItsTimersAtOnce) {
     OpenFromHub(Chat);
     const bool enabled = Stored().GetChatEnabled();
     const std::string voteTime = Stored().FormatPairA();
-    click("Form/ChatEnabled");
-    click("Form/Name");
+    click("Form/chat_form/List/Items/ChatEnabled");
+    click("Form/chat_form/List/Items/Name");
     type("quiet");
     click("Timing/chat_timing/List/Items/Item0/Panel/Entries/Entry1");
     click("Answers/two_answers/List/Items/Item0");
@@ -354,19 +357,210 @@ TEST_F(OptionPagesTest, TheChatFormIsStoredOnlyWhenSavedButItsTimersAtOnce) {
     ASSERT_EQ(PageName(), "options");
 
     Press(Key::Return);
-    EXPECT_EQ(part("Form/ChatEnabled")->GetComponent<Toggle>()->IsOn(), enabled) << "what was not saved is forgotten";
-    EXPECT_EQ(part("Form/Name")->GetComponent<TextInput>()->GetText(), "");
-    click("Form/Name");
+    EXPECT_EQ(part("Form/chat_form/List/Items/ChatEnabled")->GetComponent<Toggle>()->IsOn(), enabled)
+        << "what was not saved is forgotten";
+    EXPECT_EQ(part("Form/chat_form/List/Items/Name")->GetComponent<TextInput>()->GetText(), "");
+    click("Form/chat_form/List/Items/Name");
     type("quiet");
     type("er");
-    click("Form/Password");
+    click("Form/chat_form/List/Items/Password");
     type("Secret");
-    click("Form/Announce");
+    click("Form/chat_form/List/Items/Announce");
     click("Answers/two_answers/List/Items/Item1");
     EXPECT_EQ(Stored().GetChatText2(), "quieter");
     EXPECT_EQ(Stored().GetChatText1(), "Secret");
     EXPECT_TRUE(Stored().GetChatOption3());
     EXPECT_EQ(Stored().GetChatEnabled(), enabled);
+    EXPECT_EQ(PageName(), "options");
+}
+
+/// The voting page worked by one device alone: the keys, or a pad.
+class VotingPageTest : public OptionPagesTest, public testing::WithParamInterface<std::string_view> {
+protected:
+    static constexpr std::string_view kForm = "chat_options/Form/chat_form/List/Items/";
+
+    bool WithPad() const { return GetParam() == "pad"; }
+    void Use(Key key, PadControl control, int times = 1) {
+        for (int i = 0; i < times; ++i) WithPad() ? Press(control) : Press(key);
+    }
+    void Down(int times = 1) { Use(Key::Down, PadControl::DPadDown, times); }
+    void Up() { Use(Key::Up, PadControl::DPadUp); }
+    void Right() { Use(Key::Right, PadControl::DPadRight); }
+    void Back() { Use(Key::Escape, PadControl::Action2); }
+    void Confirm() {
+        if (WithPad()) return Press(PadControl::Action1);
+        // As a keyboard does, which also types what return stands for.
+        Input::Push(KeyEvent{Key::Return, true});
+        Input::Push(TextEvent{"\n"});
+        Input::Push(KeyEvent{Key::Return, false});
+        Step(12);
+    }
+
+    /// The control that keys and pad have lit, by the name of its object; "unlit look" when it does not look lit.
+    static std::string LitOnVotingPage() {
+        const Ref<MenuItem> item = Page().GetHighlightedItem();
+        if (!item) return "none";
+        const Ref<GameObject>& root = item->GetRoot();
+        const std::string name =
+            root->Name() == "Focus" ? root->Parent()->Name() : fmt::format("{}/{}", PageName(), root->Name());
+        const Ref<GameObject> look = root->FindPath("Looks/Highlight");
+        return look && look->ActiveInHierarchy() ? name : name + " (unlit look)";
+    }
+
+    template <class Widget>
+    static Ref<Widget> FormWidget(std::string_view name) {
+        return GameObject::Find(fmt::format("{}{}", kForm, name))->GetComponent<Widget>();
+    }
+};
+
+TEST_P(VotingPageTest, EveryControlIsReachedInTurnAndLooksLit) {
+    const std::vector<std::string> order = {
+        "ChatEnabled",      "Name", "Password",          "Offline",           "Announce",
+        "PanelAtTop",       "Link", "chat_timing/Item0", "chat_timing/Item1", "two_answers/Item0",
+        "two_answers/Item1"};
+    OpenFromHub(Chat);
+    EXPECT_EQ(LitOnVotingPage(), "none") << "confirm saves and cancel cancels, as the answers' prompts say";
+    for (const std::string& control : order) {
+        Down();
+        EXPECT_EQ(LitOnVotingPage(), control);
+    }
+    Down();
+    EXPECT_EQ(LitOnVotingPage(), order.back()) << "the walk stops at its end";
+    for (auto control = order.rbegin() + 1; control != order.rend(); ++control) {
+        Up();
+        EXPECT_EQ(LitOnVotingPage(), *control);
+    }
+}
+
+TEST_P(VotingPageTest, EachControlIsWorkedAndOnlySaveWritesTheForm) {
+    std::string opened;
+    Service<UrlOpener>().open = [&opened](const std::string& address) { opened = address; };
+    OpenFromHub(Chat);
+    const bool enabled = Stored().GetChatEnabled();
+    const bool offline = Stored().GetChatOption2();
+    const std::string voteTime = Stored().FormatPairA();
+
+    Down();
+    Confirm();
+    EXPECT_NE(FormWidget<Toggle>("ChatEnabled")->IsOn(), enabled);
+    Down(3);
+    Confirm();
+    EXPECT_NE(FormWidget<Toggle>("Offline")->IsOn(), offline);
+    Down(3);
+    Confirm();
+    EXPECT_NE(opened, "") << "the link";
+    Down();
+    Right();
+    EXPECT_NE(Stored().FormatPairA(), voteTime) << "a timer is stored as it is changed";
+    Down(2);
+    ASSERT_EQ(LitOnVotingPage(), "two_answers/Item0");
+    Confirm();
+    ASSERT_EQ(PageName(), "options");
+    EXPECT_EQ(Stored().GetChatEnabled(), enabled) << "cancelled";
+    EXPECT_EQ(Stored().GetChatOption2(), offline);
+
+    // Opened again, it shows what is stored; with nothing lit cancel leaves it, and confirm saves.
+    Confirm();
+    EXPECT_EQ(FormWidget<Toggle>("ChatEnabled")->IsOn(), enabled);
+    Down();
+    Confirm();
+    Back();
+    ASSERT_EQ(PageName(), "options");
+    EXPECT_EQ(Stored().GetChatEnabled(), enabled);
+    Confirm();
+    Down();
+    Confirm();
+    Down(10);
+    ASSERT_EQ(LitOnVotingPage(), "two_answers/Item1");
+    Confirm();
+    EXPECT_EQ(PageName(), "options");
+    EXPECT_EQ(Stored().GetChatEnabled(), !enabled);
+    EXPECT_EQ(Stored().GetChatOption2(), offline);
+}
+
+TEST_P(VotingPageTest, AFieldIsTypedInOrPassedBy) {
+    OpenFromHub(Chat);
+    Down(2);
+    ASSERT_EQ(LitOnVotingPage(), "Name");
+    Confirm();
+    const Ref<TextInput> name = FormWidget<TextInput>("Name");
+    EXPECT_TRUE(name->IsEditing()) << "ready for a keyboard";
+    if (WithPad()) {
+        // A pad cannot type: it moves on, and the field is left as a click elsewhere leaves it.
+        Down();
+        EXPECT_EQ(LitOnVotingPage(), "Password");
+        EXPECT_FALSE(name->IsEditing());
+        return;
+    }
+    const auto type = [this](std::string_view text) {
+        Input::Push(TextEvent{std::string(text)});
+        Step(2);
+    };
+    const auto shifted = [this](Key key) {
+        Input::Push(KeyEvent{Key::LeftShift, true});
+        Press(key);
+        Input::Push(KeyEvent{Key::LeftShift, false});
+        Step(2);
+    };
+    type("quiet\n");
+    EXPECT_FALSE(name->IsEditing()) << "return ends the typing";
+    EXPECT_EQ(LitOnVotingPage(), "Name");
+    Confirm();
+    type("er");
+    Press(Key::Down);
+    EXPECT_EQ(LitOnVotingPage(), "Name") << "the field has the keys";
+    Press(Key::Tab);
+    EXPECT_FALSE(name->IsEditing());
+    EXPECT_EQ(LitOnVotingPage(), "Password") << "tab goes on";
+    Confirm();
+    type("Secret");
+    shifted(Key::Tab);
+    EXPECT_EQ(LitOnVotingPage(), "Name") << "and back";
+    Press(Key::Tab, 2);
+    EXPECT_EQ(LitOnVotingPage(), "Offline") << "tab walks the page too";
+    EXPECT_EQ(Stored().GetChatText2(), "");
+    Down(7);
+    ASSERT_EQ(LitOnVotingPage(), "two_answers/Item1");
+    Confirm();
+    EXPECT_EQ(Stored().GetChatText2(), "quieter");
+    EXPECT_EQ(Stored().GetChatText1(), "Secret");
+}
+
+INSTANTIATE_TEST_SUITE_P(, VotingPageTest, testing::Values("keys", "pad"),
+                         [](const auto& device) { return std::string(device.param); });
+
+TEST_F(OptionPagesTest, TheControlsPageOpensOnItsLitButtonOverAFooterThatReadsInFull) {
+    OpenFromHub(Controls);
+    ASSERT_EQ(PageName(), "controls");
+    EXPECT_EQ(Highlighted(), 0);
+    EXPECT_TRUE(Item(0)->GetRoot()->FindPath("Looks/Highlight")->ActiveInHierarchy());
+
+    // The footer's words, along the bottom, are drawn above the shade over the whole screen.
+    SceneComposer composer;
+    const DrawList& frame = composer.Compose();
+    const std::vector<DrawList::Quad>& quads = frame.Quads();
+    std::ptrdiff_t shade = -1;
+    std::vector<std::string> footer;
+    for (std::size_t i = 0; i < quads.size(); ++i) {
+        const DrawList::Quad& quad = quads[i];
+        const auto [low, high] = std::ranges::minmax(quad.corners, {}, [](Vec2 corner) { return corner.y; });
+        const auto [left, right] = std::ranges::minmax(quad.corners, {}, [](Vec2 corner) { return corner.x; });
+        if (quad.glyph.code == 0 && left.x <= 0 && right.x >= 640 && low.y <= 0 && high.y >= 360 &&
+            quad.color.a > 0.5F) {
+            shade = static_cast<std::ptrdiff_t>(i);
+            footer.clear();
+        }
+        const auto* text = dynamic_cast<const Text*>(frame.Owners()[i]);
+        if (quad.glyph.code != 0 && text && high.y < 22 && std::ranges::count(footer, text->GetText()) == 0)
+            footer.push_back(text->GetText());
+    }
+    ASSERT_GE(shade, 0);
+    EXPECT_THAT(footer, testing::UnorderedElementsAre("SELECT", "BACK"));
+
+    Press(Key::Return);
+    EXPECT_EQ(PageName(), "options") << "the footer's confirm presses the lit button, which goes back";
+    Press(Key::Return);
+    Press(Key::Escape);
     EXPECT_EQ(PageName(), "options");
 }
 

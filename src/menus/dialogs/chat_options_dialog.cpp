@@ -1,12 +1,13 @@
 #include "menus/dialogs/chat_options_dialog.h"
 
+#include <fmt/core.h>
+
 #include "foundation/game_settings.h"
 #include "menus/dialogs/chat_settings_form.h"
 #include "platform/assets/content_name.h"
 #include "platform/scene/game_object.h"
 #include "platform/widgets/text_input.h"
 #include "platform/widgets/toggle.h"
-#include "ui/framework/menu_input_focus.h"
 #include "ui/framework/screen_manager.h"
 #include "ui/screens/main_menu_screen.h"
 #include "ui/widgets/label_pair.h"
@@ -37,6 +38,10 @@ void ChatOptionsDialog::OnBuilt() {
     answers.SetParent(Part("Answers"));
     timing.Build(0);
     timing.SetParent(Part("Timing"));
+    form.Build(0);
+    form.SetParent(Part("Form"));
+    form.LeadOnTo(timing);
+    timing.LeadOnTo(answers);
     // The pages lie apart, so each has a holder of its own; both come down a little from where they are drawn.
     for (const std::string_view holderName : {"Answers", "Timing"}) {
         const Ref<GameObject> holder = Part(holderName);
@@ -61,25 +66,33 @@ void ChatOptionsDialog::ShowSubtitle() {
 }
 
 void ChatOptionsDialog::BindForm() {
-    chatEnabled = Staging<Toggle>(Part("Form/ChatEnabled"), &ChatSettingsForm::SetChatEnabled);
-    offline = Staging<Toggle>(Part("Form/Offline"), &ChatSettingsForm::SetOption2);
-    announce = Staging<Toggle>(Part("Form/Announce"), &ChatSettingsForm::SetOption3);
-    panelAtTop = Staging<Toggle>(Part("Form/PanelAtTop"), &ChatSettingsForm::SetOption4);
-    password = Staging<TextInput>(Part("Form/Password"), &ChatSettingsForm::SetText1);
-    name = Staging<TextInput>(Part("Form/Name"), &ChatSettingsForm::SetText2);
-    Part("Form/Link")->GetComponent<Button>()->onClick.Add(&ChatSettingsForm::OpenLink);
+    const auto widget = [this](std::string_view name) {
+        return Part(fmt::format("Form/chat_form/List/Items/{}", name));
+    };
+    chatEnabled = Staging<Toggle>(widget("ChatEnabled"), &ChatSettingsForm::SetChatEnabled);
+    offline = Staging<Toggle>(widget("Offline"), &ChatSettingsForm::SetOption2);
+    announce = Staging<Toggle>(widget("Announce"), &ChatSettingsForm::SetOption3);
+    panelAtTop = Staging<Toggle>(widget("PanelAtTop"), &ChatSettingsForm::SetOption4);
+    password = Staging<TextInput>(widget("Password"), &ChatSettingsForm::SetText1);
+    name = Staging<TextInput>(widget("Name"), &ChatSettingsForm::SetText2);
+    widget("Link")->GetComponent<Button>()->onClick.Add(&ChatSettingsForm::OpenLink);
 }
 
 void ChatOptionsDialog::OnShown() {
     answers.ShowAnimated();
     timing.ShowAnimated();
+    form.ShowAnimated();
     LoadValues();
-    MenuInputFocus::Instance().SetMouseMode();
+    // Nothing is lit, so that confirm saves and cancel cancels, as the answers' prompts say; the first move of keys
+    // or pad lights the top of the form.
+    form.StartFromTop();
+    form.Focus();
 }
 
 void ChatOptionsDialog::OnHidden() {
     answers.HideAnimated();
     timing.HideAnimated();
+    form.HideAnimated();
     ScreenManager::Get<MainMenuScreen>()->GetOptionsHub().Focus();
 }
 

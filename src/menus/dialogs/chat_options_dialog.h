@@ -1,13 +1,14 @@
 #pragma once
 
+#include "menus/dialogs/chat_form_page.h"
 #include "menus/dialogs/chat_options_confirm_page.h"
 #include "menus/dialogs/chat_timing_page.h"
 
 class TextInput;
 class Toggle;
 
-/// The form in which a streamer sets up audience voting. It is filled in with the pointer; keys and pad only save or
-/// cancel it.
+/// The form in which a streamer sets up audience voting. The pointer fills it in, or keys and pad do: they walk the
+/// form, the two timers and the answers as one list.
 class ChatOptionsDialog final : public MenuDialog {
 public:
     ChatOptionsDialog();
@@ -27,6 +28,7 @@ private:
     void BindForm();
     void LoadValues();
 
+    ChatFormPage form;
     ChatOptionsConfirmPage answers;
     ChatTimingPage timing;
     Ref<Toggle> chatEnabled, offline, announce, panelAtTop;

@@ -15,6 +15,7 @@ public:
     /// Counts the text fields that are being edited. From the next frame on, while there is one, Input sees no keys.
     void AddKeyboardCaptors(int count) { keyboardCaptors += count; }
     bool CapturedKeyWentDown(Key key) const { return keys.WentDown(ToInt(key)); }
+    bool CapturedKeyHeld(Key key) const { return keys.now[ToInt(key)]; }
 
 private:
     friend class Input;

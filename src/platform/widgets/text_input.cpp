@@ -30,13 +30,15 @@ void TextInput::SetText(std::string_view value) {
 
 void TextInput::SetEditing(bool edit) {
     if (std::exchange(editing, edit) == edit) return;
+    startFrame = Time::FrameCount();
     Service<InputState>().AddKeyboardCaptors(editing ? 1 : -1);
     Show();
 }
 
 void TextInput::Update() {
     if (!editing) return;
-    Type(Input::TypedText());
+    // What was typed in the frame that opened the field is not its own: the return that opened it, say.
+    if (Time::FrameCount() != startFrame) Type(Input::TypedText());
     if (Service<InputState>().CapturedKeyWentDown(Key::Escape) || (Input::GetMouseButtonDown() && !underPointer)) {
         SetEditing(false);
     }

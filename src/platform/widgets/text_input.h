@@ -18,6 +18,7 @@ public:
     void SetText(std::string_view value);
 
     void SetEditing(bool edit);
+    bool IsEditing() const { return editing; }
 
     void Declare(Settings& settings) override;
 
@@ -48,5 +49,6 @@ private:
 
     std::string text;
     bool editing = false;
+    int startFrame = 0;
     bool underPointer = false;
 };

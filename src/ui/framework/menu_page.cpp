@@ -32,15 +32,21 @@ MenuPage::~MenuPage() {
 
 void MenuPage::CollectItemObjects() {
     if (!IsBuilt()) return;
-    const Ref<GameObject> list = GetRoot()->FindChild(menu_names::kList);
-    const Ref<GameObject> parent = GameObjectUtil::FindChild(list, menu_names::kItems);
-    for (int index = 0; index < kMaxItems; ++index) {
-        const std::string itemName = fmt::format("{}{}", menu_names::kItemPrefix, index);
-        if (const Ref<GameObject> object = GameObjectUtil::FindChild(parent, itemName)) itemObjects.push_back(object);
-    }
+    itemObjects = FindItemObjects();
     BuildItems();
     itemCount = static_cast<int>(items.size());
     Scheduler::AddMenuTick({this, &MenuPage::ClearDoubleHighlight});
+}
+
+std::vector<Ref<GameObject>> MenuPage::FindItemObjects() const {
+    const Ref<GameObject> list = GetRoot()->FindChild(menu_names::kList);
+    const Ref<GameObject> parent = GameObjectUtil::FindChild(list, menu_names::kItems);
+    std::vector<Ref<GameObject>> found;
+    for (int index = 0; index < kMaxItems; ++index) {
+        const std::string itemName = fmt::format("{}{}", menu_names::kItemPrefix, index);
+        if (const Ref<GameObject> object = GameObjectUtil::FindChild(parent, itemName)) found.push_back(object);
+    }
+    return found;
 }
 
 void MenuPage::OnDestroyed() {
@@ -139,6 +145,19 @@ void MenuPage::SetFooterIcons() {
 }
 
 void MenuPage::MoveSelection(int direction) {
+    const Ref<MenuPage>& beyond = direction > 0 ? pageAfter : pageBefore;
+    if (beyond && !LeadsOnWithin(direction)) {
+        UnhighlightAll();
+        beyond->Focus();
+        if (direction > 0) {
+            beyond->HighlightFirstUsable();
+        } else {
+            beyond->HighlightLastUsable();
+        }
+        beyond->OnSelectionChanged(beyond->selectedIndex);
+        MenuItem::PlayClick();
+        return;
+    }
     if (itemCount == 0) return;
     UnhighlightAll();
     const int end = direction > 0 ? itemCount - 1 : 0;
@@ -157,6 +176,25 @@ void MenuPage::MoveSelection(int direction) {
     } else {
         HighlightLastUsable();
     }
+}
+
+bool MenuPage::LeadsOnWithin(int direction) const {
+    const int lit = GetHighlightedIndex();
+    for (int index = (lit < 0 ? selectedIndex : lit) + direction; index >= 0 && index < itemCount; index += direction) {
+        if (items[index]->IsUsable()) return true;
+    }
+    return false;
+}
+
+Ref<MenuItem> MenuPage::OwnOrShared(Ref<MenuItem> MenuPage::*role) const {
+    if (this->*role) return this->*role;
+    for (const MenuPage* page = pageBefore.Get(); page; page = page->pageBefore.Get()) {
+        if (page->*role) return page->*role;
+    }
+    for (const MenuPage* page = pageAfter.Get(); page; page = page->pageAfter.Get()) {
+        if (page->*role) return page->*role;
+    }
+    return nullptr;
 }
 
 void MenuPage::SetSelectedIndex(int index) {
@@ -259,4 +297,14 @@ void MenuPage::SetCaption(std::string_view key) {
 
 void MenuPage::Focus() {
     MenuInputFocus::Instance().SetTarget(this);
+}
+
+void MenuPage::LeadOnTo(MenuPage& next) {
+    pageAfter = next;
+    next.pageBefore = this;
+}
+
+void MenuPage::StartFromTop() {
+    UnhighlightAll();
+    selectedIndex = -1;
 }

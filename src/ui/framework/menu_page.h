@@ -40,10 +40,11 @@ public:
     void ClearDoubleHighlight();
 
     /// These four may be empty. Cancel presses the back item, and confirm the default one when none is highlighted.
+    /// A page that keys share with others borrows the back, default and action items that it lacks from them.
     Ref<MenuItem> GetHighlightedItem() const;
-    Ref<MenuItem> GetBackItem() const { return backItem; }
-    Ref<MenuItem> GetDefaultItem() const { return defaultItem; }
-    Ref<MenuItem> GetActionItem() const { return actionItem; }
+    Ref<MenuItem> GetBackItem() const { return OwnOrShared(&MenuPage::backItem); }
+    Ref<MenuItem> GetDefaultItem() const { return OwnOrShared(&MenuPage::defaultItem); }
+    Ref<MenuItem> GetActionItem() const { return OwnOrShared(&MenuPage::actionItem); }
     /// The navigable items.
     const std::vector<MenuItem*>& GetItems() const { return items; }
     /// Whether it is a loose item that the page lights itself, outside its highlight rules.
@@ -57,6 +58,11 @@ public:
     void SetCaption(std::string_view key);
     /// Sends keys and pad to this page.
     void Focus();
+    /// Lets keys and pad go on from this page's last item to the first of `next`, and back again, so that pages
+    /// drawn one below the other are walked as one list.
+    void LeadOnTo(MenuPage& next);
+    /// Highlights nothing, and lets the next move of either way start at the first item.
+    void StartFromTop();
 
 protected:
     virtual void BuildItems() {}
@@ -67,6 +73,8 @@ protected:
     /// Never run.
     virtual void SparePageHook() {}
     virtual void CollectItemObjects();
+    /// The objects that the items take, in the order of navigation: by default the prefab's List/Items/Item0 and on.
+    virtual std::vector<Ref<GameObject>> FindItemObjects() const;
     void Configure() override { Setup(PrefabKind::Page, name); }
     void OnBuilt() override { CollectItemObjects(); }
     void OnDestroyed() override;
@@ -118,6 +126,9 @@ private:
     PopupList& AddOptionItem(std::shared_ptr<PopupList> popup, std::string_view captionKey, const ItemStyle& style);
     PopupList& AddCyclingItem(std::shared_ptr<PopupList> popup, std::string_view captionKey, const ItemStyle& style);
     void MoveSelection(int direction);
+    /// Whether a move that way finds a usable item on this page.
+    bool LeadsOnWithin(int direction) const;
+    Ref<MenuItem> OwnOrShared(Ref<MenuItem> MenuPage::*role) const;
     void UnhighlightOthers(const MenuItem& touched);
     bool FollowsHighlightRules(const MenuItem& item) const;
     void FollowControlScheme();
@@ -131,6 +142,9 @@ private:
     Ref<MenuItem> backItem;
     Ref<MenuItem> defaultItem;
     Ref<MenuItem> actionItem;
+    /// The pages that keys reach past either end of this one.
+    Ref<MenuPage> pageBefore;
+    Ref<MenuPage> pageAfter;
     int itemCount = 0;
     int selectedIndex = 0;
     bool horizontal = false;

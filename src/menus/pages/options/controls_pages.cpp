@@ -50,9 +50,16 @@ void ControlsPage::BuildItems() {
 
 void ControlsPage::OnShown() {
     ShowLegend({PartOfStoredScheme()});
+    SetFooterIcons();
     ShowAllItemObjects();
     Focus();
-    UnhighlightAll();
+    // Opened from the desktop hub, its one button is lit, so that confirm does what the footer says. Beside the pause
+    // menu the button is not shown, and the touch edition lights nothing.
+    if (MobileSettings::IsMobile() || ScreenManager::Get<PauseScreen>()->IsVisible()) {
+        UnhighlightAll();
+    } else {
+        HighlightFirstUsable();
+    }
 }
 
 void ControlSchemePage::BuildItems() {

@@ -1,0 +1,82 @@
+#include "menus/dialogs/chat_form_page.h"
+
+#include "foundation/scheduler.h"
+#include "platform/core/service.h"
+#include "platform/input/input.h"
+#include "platform/input/input_state.h"
+#include "platform/scene/game_object.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/text_input.h"
+#include "ui/framework/menu_input_focus.h"
+#include "ui/framework/menu_names.h"
+
+namespace {
+
+/// The form's widgets in the order that keys walk them: the left column, then the right.
+constexpr std::string_view kWidgets[] = {"ChatEnabled", "Name",       "Password", "Offline",
+                                         "Announce",    "PanelAtTop", "Link"};
+constexpr std::string_view kFocus = "Focus";
+
+bool ShiftHeld(bool typing) {
+    if (!typing) return Input::GetKey(Key::LeftShift) || Input::GetKey(Key::RightShift);
+    const InputState& state = Service<InputState>();
+    return state.CapturedKeyHeld(Key::LeftShift) || state.CapturedKeyHeld(Key::RightShift);
+}
+
+}  // namespace
+
+std::vector<Ref<GameObject>> ChatFormPage::FindItemObjects() const {
+    std::vector<Ref<GameObject>> found;
+    for (const std::string_view name : kWidgets) found.push_back(Widget(name)->FindChild(kFocus));
+    return found;
+}
+
+Ref<GameObject> ChatFormPage::Widget(std::string_view name) const {
+    return Part(menu_names::kList)->FindChild(menu_names::kItems)->FindChild(name);
+}
+
+void ChatFormPage::BuildItems() {
+    for (const std::string_view name : kWidgets) {
+        const Ref<GameObject> widget = Widget(name);
+        if (const Ref<TextInput> input = widget->GetComponent<TextInput>()) {
+            fields.push_back({input, AddItem({this, [this, input] { StartTyping(input); }})});
+        } else {
+            AddItem({this, [button = widget->GetComponent<Button>()] { button->Click(); }});
+        }
+    }
+}
+
+void ChatFormPage::OnShown() {
+    ShowAllItemObjects();
+    Scheduler::AddMenuTick({this, &ChatFormPage::ReadTab});
+}
+
+void ChatFormPage::OnHidden() {
+    Scheduler::RemoveMenuTick({this, &ChatFormPage::ReadTab});
+    UnhighlightAll();
+    typing = nullptr;
+}
+
+void ChatFormPage::StartTyping(const Ref<TextInput>& input) {
+    input->SetEditing(true);
+    typing = input;
+}
+
+void ChatFormPage::ReadTab() {
+    const auto editing = std::ranges::find_if(fields, [](const Field& field) { return field.input->IsEditing(); });
+    if (editing != fields.end() && Service<InputState>().CapturedKeyWentDown(Key::Tab)) {
+        // On from the field being typed in, even where the pointer chose it.
+        editing->input->SetEditing(false);
+        Focus();
+        HighlightItem(static_cast<int>(std::ranges::find(GetItems(), editing->item.Get()) - GetItems().begin()));
+        ShiftHeld(true) ? SelectPrevious() : SelectNext();
+    } else if (editing == fields.end() && Input::GetKeyDown(Key::Tab) && MenuInputFocus::Instance().HasTarget()) {
+        ShiftHeld(false) ? MenuInputFocus::Instance().PagePrevious() : MenuInputFocus::Instance().PageNext();
+    }
+    // A pad that moves on from the field leaves it, as a click elsewhere would.
+    for (const Field& field : fields) {
+        if (field.input == typing && field.input->IsEditing() && !field.item->IsHighlighted())
+            typing->SetEditing(false);
+    }
+    if (typing && !typing->IsEditing()) typing = nullptr;
+}
