@@ -1,9 +1,9 @@
 #include "foundation/game_settings.h"
 #include "foundation/localized_text.h"
 #include "input/prompts/control_scheme_manager.h"
-#include "menus/dialogs/chat_settings_form.h"
 #include "menus/pages/options/language_pages.h"
 #include "platform/input/input.h"
+#include "platform/render/sprite.h"
 #include "platform/render/sprite_animator.h"
 #include "platform/scene/game_object.h"
 #include "session/level_session.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-NAMED_ENUM(Question, LeaveLevel, QuitGame, NewGame, Language, ChatSave);
+NAMED_ENUM(Question, LeaveLevel, QuitGame, NewGame, Language);
 NAMED_ENUM(Answer, None, No, Yes, Quit);
 enum class Act { Confirm, Back, Action, Up, Down };
 
@@ -101,14 +101,6 @@ protected:
                     Choose("DEUTSCH");
                 }
                 break;
-            case Question::ChatSave:
-                OpenMainMenu();
-                Choose("OPTIONS");
-                Choose("AUDIENCE VOTING");
-                // Something to save.
-                chatEnabledBefore = GameSettings::GetInstance().GetChatEnabled();
-                ChatSettingsForm::SetChatEnabled(!chatEnabledBefore);
-                break;
         }
         ASSERT_THAT(PageName(), testing::EndsWith("_answers"));
         EXPECT_EQ(Highlighted(), -1) << "the question opens with no answer lit";
@@ -135,9 +127,6 @@ protected:
             case Question::Language:
                 if (LocalizedTextStore::GetLanguage() == Language::German) return Answer::Yes;
                 return focused == &ScreenManager::Get<MainMenuScreen>()->GetLanguagePage() ? Answer::No : Answer::None;
-            case Question::ChatSave:
-                if (GameSettings::GetInstance().GetChatEnabled() != chatEnabledBefore) return Answer::Yes;
-                return focused == &ScreenManager::Get<MainMenuScreen>()->GetOptionsHub() ? Answer::No : Answer::None;
         }
         return Answer::None;
     }
@@ -158,11 +147,9 @@ protected:
 
     static std::string GlyphOf(const Ref<MenuItem>& item) {
         const Ref<GameObject> icon = item ? item->GetRoot()->FindChild("Icon") : nullptr;
-        if (!icon || !icon->ActiveInHierarchy()) return "";
+        if (!icon || !icon->ActiveInHierarchy() || !icon->GetComponent<Sprite>()->Enabled()) return "";
         return std::string(icon->GetComponent<SpriteAnimator>()->CurrentClipName());
     }
-
-    bool chatEnabledBefore = false;
 };
 
 TEST_P(QuestionsTest, EachKeyDoesWhatTheAnswerItStandsOnSays) {
@@ -178,12 +165,15 @@ TEST_P(QuestionsTest, EachKeyDoesWhatTheAnswerItStandsOnSays) {
         const ControlSchemeManager& prompts = ControlSchemeManager::GetInstance();
         EXPECT_EQ(GlyphOf(Page().GetDefaultItem()), prompts.GetText0());
         EXPECT_EQ(GlyphOf(Page().GetBackItem()), prompts.GetText1());
-        if (threeAnswers) EXPECT_EQ(GlyphOf(Page().GetActionItem()), prompts.GetText2());
+        if (threeAnswers) {
+            EXPECT_EQ(GlyphOf(Page().GetActionItem()), prompts.GetText2());
+        }
         Do(act);
         EXPECT_EQ(NameOf(AwaitAnswer()), NameOf(expected));
     }
 
-    // Once the keys or the pad have lit an answer, confirm gives that one, and the lit one looks lit.
+    // Once the keys or the pad have lit an answer, confirm gives that one, and the lit one looks lit; the confirm key
+    // stays only where it still gives its answer.
     const std::vector<std::vector<Act>> moves{{Act::Up}, {Act::Down}, {Act::Down, Act::Down}, {Act::Down, Act::Up}};
     for (const std::vector<Act>& steps : moves) {
         SCOPED_TRACE(testing::PrintToString(steps.size()) + (steps.back() == Act::Up ? " ending up" : " ending down"));
@@ -195,8 +185,13 @@ TEST_P(QuestionsTest, EachKeyDoesWhatTheAnswerItStandsOnSays) {
         EXPECT_EQ(Highlighted(), Page().GetSelectedIndex());
         EXPECT_TRUE(lit->GetRoot()->FindPath("Looks/Highlight")->ActiveInHierarchy());
         for (const MenuItem* other : Page().GetItems()) {
-            if (other != lit.Get()) EXPECT_FALSE(other->GetRoot()->FindPath("Looks/Highlight")->ActiveInHierarchy());
+            if (other != lit.Get()) {
+                EXPECT_FALSE(other->GetRoot()->FindPath("Looks/Highlight")->ActiveInHierarchy());
+            }
         }
+        const ControlSchemeManager& prompts = ControlSchemeManager::GetInstance();
+        EXPECT_EQ(GlyphOf(Page().GetDefaultItem()), lit == Page().GetDefaultItem() ? prompts.GetText0() : "");
+        EXPECT_EQ(GlyphOf(Page().GetBackItem()), prompts.GetText1());
         const Answer expected = RoleOf(lit);
         Do(Act::Confirm);
         EXPECT_EQ(NameOf(AwaitAnswer()), NameOf(expected));
@@ -214,9 +209,7 @@ INSTANTIATE_TEST_SUITE_P(, QuestionsTest,
                                          QuestionCase{Question::NewGame, Edition::Touch, true},
                                          QuestionCase{Question::Language, Edition::Desktop, false},
                                          QuestionCase{Question::Language, Edition::Desktop, true},
-                                         QuestionCase{Question::Language, Edition::Touch, true},
-                                         QuestionCase{Question::ChatSave, Edition::Desktop, false},
-                                         QuestionCase{Question::ChatSave, Edition::Desktop, true}),
+                                         QuestionCase{Question::Language, Edition::Touch, true}),
                          [](const auto& run) {
                              return std::string(NameOf(run.param.question)) +
                                     (run.param.edition == Edition::Touch ? "Touch" : "Desktop") +

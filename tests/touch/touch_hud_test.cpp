@@ -75,7 +75,9 @@ TEST_F(TouchHudTest, AGadgetsIconLandsOnItsSlotAtAnyZoom) {
         ASSERT_TRUE(StepUntil([&] { return !icon->ActiveSelf(); }, 120));
         EXPECT_LT(glm::distance(Vec2(picture->Position()), Vec2(LevelSession::GetActionBar().GetSlotPosition(action))),
                   1);
-        if (refreshesActions) EXPECT_TRUE(Hud("Actions")->ActiveSelf()) << "refreshed on landing";
+        if (refreshesActions) {
+            EXPECT_TRUE(Hud("Actions")->ActiveSelf()) << "refreshed on landing";
+        }
     }
 }
 

@@ -49,7 +49,9 @@ protected:
         RecordProperty("prompts", prompts.GetLooked().prompts);
         RecordProperty("clickable", prompts.GetLooked().clickable);
         EXPECT_GT(prompts.GetLooked().prompts, 0);
-        if (!Touch()) EXPECT_GT(prompts.GetLooked().clickable, 0);
+        if (!Touch()) {
+            EXPECT_GT(prompts.GetLooked().clickable, 0);
+        }
         EXPECT_THAT(faults, testing::IsEmpty())
             << fmt::format("{} faults:\n  {}", faults.size(), fmt::join(faults, "\n  "));
         MenuTest::TearDown();

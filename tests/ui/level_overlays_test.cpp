@@ -115,8 +115,9 @@ TEST_P(LostPromptTest, AsksForWhatTheEditionHasInEveryLanguage) {
         const std::string prompt = title->FindChild("Prompt")->GetComponent<Text>()->GetText();
         EXPECT_EQ(prompt, Caption(touch ? "lost.retry.tap" : "lost.retry"));
         EXPECT_NE(Caption("lost.retry.tap"), Caption("lost.retry")) << "the two wordings must differ";
-        if (language == Language::English)
+        if (language == Language::English) {
             EXPECT_EQ(prompt, touch ? "TAP TO TRY AGAIN" : "PRESS ANYTHING TO TRY AGAIN");
+        }
     }
 }
 
@@ -187,7 +188,7 @@ protected:
     static Rect BoxOf(const DrawList::Quad& quad) {
         Vec2 low = quad.corners[0];
         Vec2 high = quad.corners[0];
-        for (const Vec2 corner : quad.corners) {
+        for (const Vec2& corner : quad.corners) {
             low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
             high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
         }

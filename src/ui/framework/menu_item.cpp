@@ -6,6 +6,7 @@
 #include "foundation/menu_item_link.h"
 #include "input/touch/picking_target.h"
 #include "input/touch/touch_picking.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/game_object.h"
 #include "ui/framework/menu_names.h"
 #include "ui/widgets/sprite_widget.h"
@@ -123,6 +124,11 @@ void MenuItem::SetIconShown(bool shown) {
             object->SetLocalPosition({at.x - shift, at.y, at.z});
         }
     }
+}
+
+void MenuItem::SetIconOut(bool out) {
+    const Ref<GameObject> icon = GameObjectUtil::FindChild(root, menu_names::kIcon);
+    if (const Ref<Sprite> picture = icon ? icon->GetComponent<Sprite>() : nullptr) picture->SetEnabled(!out);
 }
 
 std::string MenuItem::GetName() const {

@@ -64,6 +64,9 @@ public:
     void PlayAnimation(std::string_view clip);
     /// Without its icon, the caption that stood beside it moves into the middle of the item.
     void SetIconShown(bool shown);
+    /// Puts out the icon where it stands, while the input that it names would press something else; the caption
+    /// keeps its place.
+    void SetIconOut(bool out);
 
     const Ref<GameObject>& GetRoot() const { return root; }
     const LabelPair& GetLabels() const { return labels; }

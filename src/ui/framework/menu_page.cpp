@@ -132,7 +132,13 @@ void MenuPage::RefreshPromptIcons() {
 }
 
 void MenuPage::FollowControlScheme() {
-    if (IsVisible() && ControlSchemeManager::GetInstance().GetScheme() != promptScheme) RefreshPromptIcons();
+    if (!IsVisible()) return;
+    if (ControlSchemeManager::GetInstance().GetScheme() != promptScheme) RefreshPromptIcons();
+    // The confirm key shown on the default item says that it presses that item: while the keys, the pad or the
+    // pointer have lit another, confirm presses that one instead.
+    const MenuInputFocus& focus = MenuInputFocus::Instance();
+    const Ref<MenuItem> confirmed = focus.Listens() ? focus.WouldPress(MenuPress::Confirm) : nullptr;
+    if (defaultItem) defaultItem->SetIconOut(confirmed && confirmed != defaultItem);
 }
 
 void MenuPage::SetFooterIcons() {
