@@ -8,7 +8,9 @@
 #include "menus/pages/play_mode_page.h"
 #include "platform/input/input.h"
 #include "platform/render/sprite.h"
+#include "platform/render/sprite_animator.h"
 #include "platform/scene/scene.h"
+#include "platform/widgets/button.h"
 #include "platform/widgets/scroll_bar.h"
 #include "platform/widgets/toggle.h"
 #include "session/level_session.h"
@@ -405,7 +407,7 @@ TEST_F(CommunityScreensTest, ThePlayModesOfAMapLevelKeepTheListShut) {
     EXPECT_TRUE(List().IsListOpen());
 }
 
-TEST_F(CommunityScreensTest, TheMapsListShowsItsHintsOnlyToAPad) {
+TEST_F(CommunityScreensTest, TheMapsListShowsItsHintsToKeysAndToAPad) {
     for (const bool pad : {false, true}) {
         SCOPED_TRACE(pad ? "pad" : "keys");
         Relaunch();
@@ -417,7 +419,68 @@ TEST_F(CommunityScreensTest, TheMapsListShowsItsHintsOnlyToAPad) {
             Press(Key::Return);
         }
         AwaitScreen(ScreenType::LevelSelect);
-        EXPECT_EQ(List().GetRoot()->FindPath("Slider/Panel/Hints")->ActiveSelf(), pad);
+        EXPECT_TRUE(List().GetRoot()->FindPath("Slider/Panel/Hints")->ActiveSelf());
+    }
+}
+
+// Every button that a click presses on the list is in reach of the keys alone and of a pad alone, and the footer
+// shows the glyph of what does it: the tabs turn round their row, the current one lit, and the action key opens the
+// workshop's page. A pad taken up while the list is open changes the glyphs.
+TEST_F(CommunityScreensTest, TheMapsListsTabsAndWorkshopPageAreInReachOfKeysAndOfAPad) {
+    const auto current = [] {
+        std::vector<int> lit;
+        for (int tab = 0; tab < 3; ++tab) {
+            const Ref<GameObject> panel = List().GetRoot()->FindPath("Slider/Panel");
+            const bool header = panel->FindPath(fmt::format("List/View/Grid/Header{}", tab))->ActiveSelf();
+            const bool pressed =
+                panel->FindPath(fmt::format("Tab{}", tab))->GetComponent<Button>()->State() == ButtonLook::Pressed;
+            EXPECT_EQ(header, pressed) << "tab " << tab << " lit as its list is shown";
+            if (header) lit.push_back(tab);
+        }
+        return lit;
+    };
+    const auto glyph = [](std::string_view hint) {
+        const Ref<GameObject> icon = List().GetRoot()->FindPath(fmt::format("Slider/Panel/Hints/{}/Icon", hint));
+        return std::string(icon->GetComponent<SpriteAnimator>()->CurrentClipName());
+    };
+    const auto opened = [this] {
+        return std::ranges::count_if(logged, [](const std::string& line) { return line.starts_with("Opening '"); });
+    };
+    const auto input = [this](auto control) { return [this, control] { Press(control); }; };
+    const struct {
+        std::string_view device;
+        bool pad;
+        std::function<void()> right, left, store;
+        std::string_view tabsGlyph, storeGlyph;
+    } devices[] = {
+        {"keys", false, input(Key::Right), input(Key::Left), input(Key::Q), "KeyTabs", "KeyAction"},
+        {"shoulders", true, input(PadControl::RightBumper), input(PadControl::LeftBumper), input(PadControl::Action4),
+         "PadTabs", "PadAction"},
+        {"pad's cross", true, input(PadControl::DPadRight), input(PadControl::DPadLeft), input(PadControl::Action4),
+         "PadTabs", "PadAction"},
+    };
+    for (const auto& device : devices) {
+        SCOPED_TRACE(device.device);
+        Relaunch();
+        Stock(2);
+        OpenList();
+        if (device.pad) Input::Push(PadPlugEvent{.attached = true, .name = "Acme pad"});
+        Step(20);
+        ASSERT_TRUE(StepUntil([&] { return current() == std::vector{2}; }, 300)) << "the list opens on its last tab";
+        EXPECT_TRUE(List().GetRoot()->FindPath("Slider/Panel/Hints")->ActiveInHierarchy());
+        EXPECT_EQ(glyph("Tabs"), device.tabsGlyph);
+        EXPECT_EQ(glyph("Store"), device.storeGlyph);
+
+        for (const auto& [step, lit] :
+             {std::pair{device.right, 0}, {device.right, 1}, {device.left, 0}, {device.left, 2}}) {
+            step();
+            EXPECT_EQ(current(), std::vector{lit});
+        }
+        EXPECT_FALSE(List().GetEntries().empty()) << "a tab turned to builds its list";
+        const auto before = opened();
+        device.store();
+        EXPECT_EQ(opened(), before + 1) << "the workshop's page";
+        EXPECT_TRUE(List().IsListOpen());
     }
 }
 

@@ -1,4 +1,6 @@
 #include "input/touch/control_scheme_prefs.h"
+#include "platform/input/input.h"
+#include "platform/render/sprite_animator.h"
 #include "platform/render/text.h"
 #include "session/level_ids.h"
 #include "support/play_test.h"
@@ -55,6 +57,34 @@ TEST_F(TutorialTest, OnlyTheTouchEditionEverTeachesTaps) {
     Choose(ControlScheme::VirtualStick);
     EXPECT_THAT(MoveText(), testing::StartsWith("WALK"));
     EXPECT_TRUE(!Shows("Active/Tap") && Shows("Active/Stick"));
+}
+
+// The move lesson's glyph blinks between two pictures of the keys; a pad taken up or put down in the middle of the
+// level must show at once, not when the blink next turns.
+TEST_F(TutorialTest, TheMoveLessonsGlyphFollowsThePadTakenUpOrPutDown) {
+    StartLevel(level_ids::kTutorial);
+    const Ref<SpriteAnimator> icon = GameObject::Find("TutorialStep1/Hint/Panel/Icon")->GetComponent<SpriteAnimator>();
+    const auto clip = [&icon] { return std::string(icon->CurrentClipName()); };
+    constexpr int kBlink = 500, kNoticed = 20;
+    // Waits for the blink to turn back to its first picture, so that a whole half of it lies ahead.
+    ASSERT_TRUE(StepUntil([&] { return clip() == "KeyMoveAlt"; }, 2 * kBlink + 2));
+    ASSERT_TRUE(StepUntil([&] { return clip() == "KeyMove"; }, kBlink + 2));
+
+    const struct {
+        bool attached;
+        std::string_view first, second;
+    } changes[] = {{true, "PadMove", "PadMove"}, {false, "KeyMove", "KeyMoveAlt"}};
+    int frame = 0;
+    for (const auto& [attached, first, second] : changes) {
+        SCOPED_TRACE(attached ? "a pad taken up" : "the pad put down");
+        Step(30);
+        Input::Push(PadPlugEvent{.attached = attached, .name = "Pad"});
+        Step(kNoticed);
+        frame += 30 + kNoticed;
+        for (; frame < 2 * kBlink; ++frame, Step(1))
+            ASSERT_EQ(clip(), frame < kBlink ? first : second) << "frame " << frame << " of the blink";
+        frame -= 2 * kBlink;
+    }
 }
 
 }  // namespace

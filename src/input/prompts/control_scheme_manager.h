@@ -34,6 +34,7 @@ public:
     std::string GetText2() const { return std::string(Prompts().Action()); }
     std::string GetText3() const { return std::string(Prompts().Move()); }
     std::string GetText4() const { return std::string(Prompts().MoveAlt()); }
+    std::string GetTabsText() const { return std::string(Prompts().Tabs()); }
 
 private:
     static constexpr int kFramesBetweenChecks = 15;

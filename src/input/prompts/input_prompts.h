@@ -21,6 +21,8 @@ public:
     virtual std::string_view Action() const = 0;
     virtual std::string_view Move() const = 0;
     virtual std::string_view MoveAlt() const = 0;
+    /// What turns a row of tabs, one way or the other.
+    virtual std::string_view Tabs() const = 0;
 };
 
 class KeyboardPrompts final : public IInputPrompts {
@@ -37,6 +39,7 @@ public:
     std::string_view Action() const override { return "KeyAction"; }
     std::string_view Move() const override { return "KeyMove"; }
     std::string_view MoveAlt() const override { return "KeyMoveAlt"; }
+    std::string_view Tabs() const override { return "KeyTabs"; }
 };
 
 class GamepadPrompts final : public IInputPrompts {
@@ -53,4 +56,5 @@ public:
     std::string_view Action() const override { return "PadAction"; }
     std::string_view Move() const override { return "PadMove"; }
     std::string_view MoveAlt() const override { return Move(); }
+    std::string_view Tabs() const override { return "PadTabs"; }
 };

@@ -106,12 +106,11 @@ void ControlsHintPanel::Tick() {
 void ControlsHintPanel::Blink() {
     panel->SetActive(true);
     const int elapsed = Time::FrameCount() - lastBlinkFrame;
+    if (elapsed >= 2 * kBlinkFrames) lastBlinkFrame = Time::FrameCount();
+    // Asked every frame, and not only at each turn of the blink, so that a pad taken up shows its stick at once.
     const ControlSchemeManager& prompts = ControlSchemeManager::GetInstance();
-    if (elapsed >= kBlinkFrames) panelIcon->Play(prompts.GetText4());
-    if (elapsed >= 2 * kBlinkFrames) {
-        lastBlinkFrame = Time::FrameCount();
-        panelIcon->Play(prompts.GetText3());
-    }
+    const bool second = elapsed >= kBlinkFrames && elapsed < 2 * kBlinkFrames;
+    panelIcon->Play(second ? prompts.GetText4() : prompts.GetText3());
 }
 
 void ControlsHintPanel::CleanUp() {

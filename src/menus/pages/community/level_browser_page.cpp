@@ -45,7 +45,7 @@ bool Nudged(Key arrow, PadControl dPad, PadControl stick) {
 void LevelBrowserPage::OnBuilt() {
     slider = Part("Slider");
     Bind(Part("Slider/Panel"), kPreviewSortingOrder);
-    Wire("Store", &OnSteamButton);
+    storeButton = Wire("Store", &OnSteamButton);
     toggleButton = Wire("Close", {this, &LevelBrowserPage::OnToggleButton});
     startButton = Wire("Start", &StartChosenLevel);
     HideStartButton();
@@ -54,14 +54,24 @@ void LevelBrowserPage::OnBuilt() {
 
 void LevelBrowserPage::OnShowHook() {
     StartInputTick();
-    if (MenuInputFocus::IsPadActive()) {
-        const Ref<GameObject> hints = panel->FindChild("Hints");
-        hints->SetActive(true);
-        const ControlSchemeManager& prompts = ControlSchemeManager::GetInstance();
-        SpriteWidget(hints->FindPath("Confirm/Icon")).SetSprite(prompts.GetText0());
-        SpriteWidget(hints->FindPath("Back/Icon")).SetSprite(prompts.GetText1());
-    }
+    ShowHints();
     DisableTabs();
+}
+
+void LevelBrowserPage::ShowHints() {
+    // The tabs and the workshop's page are reached by keys and pad too, and nothing else would say how.
+    const ControlSchemeManager& prompts = ControlSchemeManager::GetInstance();
+    const Ref<GameObject> hints = panel->FindChild("Hints");
+    hints->SetActive(prompts.ShowsGlyphs());
+    SpriteWidget(hints->FindPath("Confirm/Icon")).SetSprite(prompts.GetText0());
+    SpriteWidget(hints->FindPath("Back/Icon")).SetSprite(prompts.GetText1());
+    SpriteWidget(hints->FindPath("Tabs/Icon")).SetSprite(prompts.GetTabsText());
+    SpriteWidget(hints->FindPath("Store/Icon")).SetSprite(prompts.GetText2());
+    hintScheme = prompts.GetScheme();
+}
+
+void LevelBrowserPage::FollowDevice() {
+    if (ControlSchemeManager::GetInstance().GetScheme() != hintScheme) ShowHints();
 }
 
 void LevelBrowserPage::OnHideHook() {
@@ -119,12 +129,20 @@ void LevelBrowserPage::HandleInput() {
     // The play modes of a level chosen on the map lie over the list as well.
     const bool covered = ScreenManager::IsOverlayVisible() || ScreenManager::Get<WorkshopScreen>()->IsVisible() ||
                          Screen().GetPlayModePage().IsVisible();
+    FollowDevice();
     if (covered || Time::FrameCount() == tickStartFrame) return;
     if (Pressed({Key::W, Key::LeftShift, Key::RightShift}, PadControl::Action3)) ToggleList();
     if (!listOpen) return;
 
     if (Nudged(Key::Down, PadControl::DPadDown, PadControl::LeftStickDown)) return SelectNextEntry();
     if (Nudged(Key::Up, PadControl::DPadUp, PadControl::LeftStickUp)) return SelectPreviousEntry();
+    // The tabs lie in a row, and the pad turns them with its shoulders as well.
+    if (Nudged(Key::Right, PadControl::DPadRight, PadControl::LeftStickRight) || Pressed({}, PadControl::RightBumper))
+        return PressNextTab(1);
+    if (Nudged(Key::Left, PadControl::DPadLeft, PadControl::LeftStickLeft) || Pressed({}, PadControl::LeftBumper))
+        return PressNextTab(-1);
+    // The key and button that press a page's action item elsewhere in the menus.
+    if (Pressed({Key::Q}, PadControl::Action4)) return storeButton->Click();
     if (Pressed({Key::Escape, Key::Backslash}, PadControl::Action2)) {
         MenuInputFocus::Instance().SkipNextFrame();
         Screen().GetLevelListPage().HighlightLastUsable();

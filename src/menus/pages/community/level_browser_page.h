@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/prompts/control_scheme_manager.h"
 #include "ui/framework/menu_page.h"
 #include "ui/screens/community/entry_browser.h"
 
@@ -45,13 +46,17 @@ private:
     void ShowModes();
     void SetChoosingMode(bool choosing);
     void ShowChooseHint(bool shown);
+    void ShowHints();
+    void FollowDevice();
     static void StartChosenLevel();
     static void OnSteamButton();
 
     Ref<GameObject> slider;
+    Ref<Button> storeButton;
     Ref<Button> toggleButton;
     Ref<Button> startButton;
     bool listOpen = false;
     int entryIndex = 0;
     int tickStartFrame = -1;
+    InputScheme hintScheme = InputScheme::Keyboard;
 };

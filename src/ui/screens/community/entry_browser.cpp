@@ -148,6 +148,11 @@ void EntryBrowser::DisableTabs() {
     for (const Ref<Button>& button : tabButtons) button->SetState(ButtonLook::Disabled);
 }
 
+void EntryBrowser::PressNextTab(int direction) {
+    const Ref<Button>& next = tabButtons.at((ToInt(currentTab) + direction + kTabCount) % kTabCount);
+    if (IsClickable(*next)) next->Click();
+}
+
 void EntryBrowser::ApplyTabButtonStates() {
     for (const Ref<Button>& button : tabButtons) {
         const bool current = button == tabButtons.at(ToInt(currentTab));

@@ -53,6 +53,9 @@ protected:
     void ForgetSelection();
     void HideHeaders();
     void DisableTabs();
+    /// Presses the tab beside the current one, one to the right or the left, round the row; while the tabs are
+    /// disabled, nothing.
+    void PressNextTab(int direction);
     void DeselectOtherEntries(const WorkshopItemView& entry);
     void ShowEntryDetails(const EntryPtr& entry);
     void DestroyPreview() { preview.Destroy(); }
