@@ -54,6 +54,17 @@ children:
           Item2: {at: [320, 150], extends: ui/item}
 )";
 
+void Nothing(AnswersPage& /*page*/) {}
+
+void LightTheFirstAnswer(AnswersPage& page) {
+    page.HighlightItem(0);
+}
+
+/// As a page would that left its key on an answer that the key no longer presses.
+void KeepTheConfirmKey(AnswersPage& page) {
+    page.GetDefaultItem()->SetIconOut(false);
+}
+
 struct Moment {
     std::string_view name;
     /// What is done to the page, once it is open.
@@ -64,13 +75,13 @@ struct Moment {
     bool listRow = true;
     /// Spawned on the page once it is open.
     std::string_view spawn;
+    /// Done once the page has had a frame to answer what was set.
+    std::function<void(AnswersPage&)> after = Nothing;
 };
 
 void PrintTo(const Moment& moment, std::ostream* out) {
     *out << moment.name;
 }
-
-void Nothing(AnswersPage& /*page*/) {}
 
 void HideAnswerKeys(AnswersPage& page) {
     for (const Ref<MenuItem>& item : {page.GetBackItem(), page.GetDefaultItem()})
@@ -81,15 +92,22 @@ void HideAnswerKeys(AnswersPage& page) {
 const std::vector<Moment> kPrompts = {
     {"nothing lit: confirm presses the answer that shows its key", Nothing, {}, {}},
     {"the first answer lit while the other shows the confirm key",
-     [](AnswersPage& page) { page.HighlightItem(0); },
+     LightTheFirstAnswer,
      {},
      {R"(Item1/Icon shows KeyConfirm on Menus/answers/List/Items/Item1 ("QUIT"), but confirm presses )"
-      R"(Menus/answers/List/Items/Item0 ("CANCEL"))"}},
+      R"(Menus/answers/List/Items/Item0 ("CANCEL"))"},
+     true,
+     {},
+     KeepTheConfirmKey},
+    {"the first answer lit, and the other's confirm key gone out", LightTheFirstAnswer, {}, {}},
     {"a pad's buttons, nothing lit", Nothing, {.padInUse = true}, {}},
     {"a pad's buttons, the first answer lit",
-     [](AnswersPage& page) { page.HighlightItem(0); },
+     LightTheFirstAnswer,
      {.padInUse = true},
-     {"Item1/Icon shows PadConfirm"}},
+     {"Item1/Icon shows PadConfirm"},
+     true,
+     {},
+     KeepTheConfirmKey},
     // The legend's confirm row promises a press; with neither a lit item nor a default one, it is empty.
     {"a legend whose keys reach no page",
      [](AnswersPage& page) {
@@ -186,6 +204,7 @@ protected:
         moment.set(page);
         if (!moment.spawn.empty()) Spawn(moment.spawn, page.GetRoot());
         Step();
+        moment.after(page);
         SceneComposer composer;
         PromptCheck check;
         return rule(check, composer.Compose());
