@@ -136,6 +136,80 @@ TEST_F(DrawingTest, WideGlyphsFillTheirCellsSoThatAWordHangsTogether) {
         EXPECT_GE(inkWidths(size), own * size * 0.95 / 16) << "at " << size << " pixels";
 }
 
+// Hangul shrunk or smoothed from a bitmap made for another size has broken, grey strokes; a syllable that fills its
+// line runs into the next line's; and digits from a face made for Latin look like small print beside it.
+TEST_F(DrawingTest, HangulIsWholeApartFromTheNextLineAndAsTallAsTheDigits) {
+    constexpr std::string_view kLine = "한글뛰기2580";
+    constexpr int kSyllables = 4, kLeft = 8, kBottom = 8;
+    for (const bool bold : {true, false}) {
+        const Ref<GameObject> object = Spawn(
+            fmt::format("{{at: [{}, {}], Text: {{text: \"{}\\n{}\", font: Korean, bold: {}, anchor: BottomLeft}}}}",
+                        kLeft, kBottom, kLine, kLine, bold));
+        // Lines in pixels: the text sizes that the game uses, in windows of 640x360, 1280x720 and 1920x1080.
+        for (const int height : {10, 12, 14, 16, 18, 20, 24, 28, 30, 32, 36, 40, 42, 48, 60, 64, 72}) {
+            const std::string where = fmt::format("{} pixels high, {}", height, bold ? "bold" : "regular");
+            object->GetComponent<Text>()->SetFontSize(static_cast<float>(height));
+            renderer.Draw();
+            const Image& image = renderer.Pixels();
+            const int paper = image.At(0, 0).r;
+            const int secondLine = kViewHeight - kBottom - height, firstLine = secondLine - height;
+            // The rows, from the top of the screen, that have ink between those columns.
+            const auto inkedRows = [&](int from, int to) {
+                std::vector<int> rows;
+                for (int y = firstLine; y < secondLine + height; ++y)
+                    if (std::any_of(&image.At(from, y), &image.At(to, y), [&](Pixel pixel) { return pixel.r > paper; }))
+                        rows.push_back(y);
+                return rows;
+            };
+            const int digitsFrom = kLeft + kSyllables * height;
+            const std::vector<int> hangul = inkedRows(kLeft, digitsFrom);
+            const std::vector<int> digits = inkedRows(digitsFrom, digitsFrom + 2 * height);
+            ASSERT_FALSE(hangul.empty() || digits.empty()) << where;
+
+            int whole = 0, halfTone = 0;
+            for (int y = firstLine; y < secondLine; ++y)
+                for (int x = kLeft; x < digitsFrom; ++x)
+                    if (const int red = image.At(x, y).r; red > paper) ++(red == 255 ? whole : halfTone);
+            EXPECT_LE(halfTone, whole / 20) << "grey strokes, " << where;
+
+            int gap = 0;
+            for (std::size_t i = 1; i < hangul.size(); ++i) gap = std::max(gap, hangul[i] - hangul[i - 1] - 1);
+            EXPECT_GE(gap, std::max(1, height / 8)) << "the lines touch, " << where;
+
+            const auto firstLineSpan = [&](const std::vector<int>& rows) {
+                const auto below = std::ranges::find_if(rows, [&](int y) { return y >= secondLine; });
+                return *std::prev(below) - rows.front() + 1;
+            };
+            const int digitRows = firstLineSpan(digits);
+            EXPECT_NEAR(firstLineSpan(hangul), digitRows, std::max(2, digitRows / 5))
+                << "digits beside Hangul, " << where;
+
+            // The widest run of blank columns between two neighbouring cells' ink, on the first line.
+            const auto widestGap = [&](int from, int cells, int cellWidth, int top, int bottom) {
+                const auto inked = [&](int x) {
+                    for (int y = top; y < bottom; ++y)
+                        if (image.At(x, y).r > paper) return true;
+                    return false;
+                };
+                int widest = 0, right = -1;
+                for (int cell = 0; cell < cells; ++cell) {
+                    int left = from + (cell * cellWidth), last = left + cellWidth - 1;
+                    while (left < last && !inked(left)) ++left;
+                    while (last > left && !inked(last)) --last;
+                    if (right >= 0) widest = std::max(widest, left - right - 1);
+                    right = last;
+                }
+                return widest;
+            };
+            const int syllableGap = widestGap(kLeft, kSyllables, height, firstLine, secondLine);
+            // The strikes' own side bearings leave about a quarter of a cell blank; a word falls apart once the
+            // cell adds more than a line gap to that.
+            EXPECT_LE(syllableGap, height / 4 + std::max(2, height / 8)) << "a word falls apart, " << where;
+        }
+        object->DestroyImmediate();
+    }
+}
+
 TEST_F(DrawingTest, TextBoundsFollowEveryChangeAtOnce) {
     const Ref<Text> text = Spawn("Text: {size: 8, anchor: TopLeft, inlineStyling: true}")->GetComponent<Text>();
     text->SetText("^#ff0000ffЯд^:---- ^^\n한");

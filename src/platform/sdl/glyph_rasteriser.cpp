@@ -1,5 +1,8 @@
 #include "platform/sdl/glyph_rasteriser.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
 #include <span>
 
 #include "platform/core/log.h"
@@ -22,12 +25,31 @@ struct Typeface {
 
 constexpr int kTerminusSizes[] = {32, 28, 24, 22, 20, 18, 16, 14, 12};
 constexpr int kUnifontSizes[] = {16};
+/// Hangul drawn by hand, pixel by pixel, at each of these sizes: one file for each, in the Korean national
+/// character set. Their line is centred in the text's.
+constexpr int kHangulSizes[] = {24, 20, 18, 16, 14, 12, 10};
 constexpr int kTerminus = 0;
 constexpr int kUnifont = 1;
+constexpr int kHangul = 2;
+constexpr int kHangulBold = 3;
 constexpr Typeface kTypefaces[] = {
     {"/usr/share/fonts/truetype/terminus", "TerminusTTF-", kTerminusSizes, 0.8F},
     {"/usr/share/fonts/opentype/unifont", "unifont.", kUnifontSizes, 0.85F},
+    {"/usr/share/fonts/X11/75dpi", "gulim", kHangulSizes, 0},
+    {"/usr/share/fonts/X11/75dpi", "gulim", kHangulSizes, 0},
 };
+/// The characters whose ink sets a face's height: a digit, and a syllable as tall as they come; and one whose
+/// descender reaches as low as the face's letters go.
+constexpr char32_t kDigit = U'0';
+constexpr char32_t kTallSyllable = U'뛰';
+constexpr char32_t kDescender = U'g';
+/// Between the lines of a paragraph, at least two blank rows or an eighth of the line, whichever is more.
+constexpr int kLeastLineGapPixels = 2;
+constexpr int kLinePerLineGapPixel = 8;
+/// The hand-drawn bold clogs at smaller sizes, where the regular weight is drawn instead.
+constexpr int kLeastHangulBoldSize = 20;
+/// A row of a glyph counts as inked where it is at least half covered.
+constexpr Uint8 kInked = 128;
 
 /// A crisp size is used as long as it fills this share of the line; otherwise the glyph is smoothed. A wide glyph
 /// asks for more: one that falls short leaves the gap across its double cell as well, and a row of them reads as
@@ -40,11 +62,13 @@ constexpr int kLeastWideBoldSize = 22;
 /// Haloes grow by a pixel for each so many of the line's height.
 constexpr int kHeightPerStrokePixel = 16;
 constexpr std::size_t kMostOpenFonts = 32;
+const iconv_t kNoConversion = reinterpret_cast<iconv_t>(-1);
 
-struct Sizing {
-    int size = 0;
-    int magnification = 1;
-};
+using Sizing = GlyphRasteriser::Sizing;
+
+int LineGap(int height) {
+    return std::max(kLeastLineGapPixels, height / kLinePerLineGapPixel);
+}
 
 Sizing ChooseSize(const Typeface& typeface, int height, int cells) {
     Sizing best;
@@ -93,19 +117,57 @@ Image Thicken(const Image& image, int across, int down) {
 
 }  // namespace
 
-GlyphRasteriser::GlyphRasteriser() {
+GlyphRasteriser::GlyphRasteriser() : toKorean(iconv_open("EUC-KR", "UTF-32LE")) {
     if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot draw text: ") + TTF_GetError());
 }
 
 GlyphRasteriser::~GlyphRasteriser() {
     fonts.clear();
     TTF_Quit();
+    if (toKorean != kNoConversion) iconv_close(toKorean);
 }
 
 GlyphRasteriser::Bitmap GlyphRasteriser::Rasterise(const GlyphStyle& style, int height) {
-    const int preferred = style.font == Font::Korean ? kUnifont : kTerminus;
-    for (const int face : {preferred, kTerminus + kUnifont - preferred}) {
-        const auto [size, factor] = ChooseSize(kTypefaces[face], height, style.cells);
+    std::optional<Bitmap> bitmap = style.cells > 1 ? RasteriseHangul(style, height) : std::nullopt;
+    if (!bitmap) bitmap = RasteriseOutline(style, height);
+    if (!bitmap) {
+        GlyphStyle unknown = style;
+        unknown.code = '?';
+        return style.code == unknown.code ? Bitmap{} : Rasterise(unknown, height);
+    }
+    if (style.stroke == GlyphStyle::Stroke::Halo) {
+        const int reach = std::max(1, (height + kHeightPerStrokePixel / 2) / kHeightPerStrokePixel);
+        bitmap = {Thicken(bitmap->image, 2 * reach, 2 * reach), bitmap->left - reach, bitmap->top - reach};
+    }
+    return *bitmap;
+}
+
+std::optional<GlyphRasteriser::Bitmap> GlyphRasteriser::RasteriseHangul(const GlyphStyle& style, int height) {
+    const char32_t code = KoreanCode(style.code);
+    const std::optional<KoreanLine>& line = code == 0 ? std::nullopt : KoreanLineFor(height);
+    if (!line) return std::nullopt;
+    const auto [size, factor] = line->hangul;
+    TTF_Font* font = Open(style.bold && size >= kLeastHangulBoldSize ? kHangulBold : kHangul, size);
+    int left = 0, top = 0, advance = 0;
+    if (!font || !TTF_GlyphIsProvided32(font, code) ||
+        TTF_GlyphMetrics32(font, code, &left, nullptr, nullptr, &top, &advance) != 0)
+        return std::nullopt;
+    const SdlHandle<SDL_Surface> glyph(TTF_RenderGlyph32_Blended(font, code, {255, 255, 255, 255}));
+    if (!glyph) return std::nullopt;
+    const int baseline = (height - TTF_FontHeight(font) * factor) / 2 + TTF_FontAscent(font) * factor;
+    return Bitmap{Magnify(*glyph, factor),
+                  (style.cells * height / 2 - advance * factor) / 2 + std::min(left, 0) * factor,
+                  baseline - std::max(TTF_FontAscent(font), top) * factor};
+}
+
+std::optional<GlyphRasteriser::Bitmap> GlyphRasteriser::RasteriseOutline(const GlyphStyle& style, int height) {
+    std::optional<Placement> withHangul;
+    if (style.font == Font::Korean && style.cells == 1)
+        if (const std::optional<KoreanLine>& line = KoreanLineFor(height)) withHangul = line->narrow;
+    for (const int face : {kTerminus, kUnifont}) {
+        const bool besideHangul = face == kTerminus && withHangul;
+        const auto [size, factor] =
+            besideHangul ? withHangul->sizing : ChooseSize(kTypefaces[face], height, style.cells);
         TTF_Font* font = Open(face, size);
         int left = 0, top = 0, advance = 0;
         if (!font || !TTF_GlyphIsProvided32(font, style.code) ||
@@ -114,21 +176,123 @@ GlyphRasteriser::Bitmap GlyphRasteriser::Rasterise(const GlyphStyle& style, int 
         const SdlHandle<SDL_Surface> glyph(TTF_RenderGlyph32_Blended(font, style.code, {255, 255, 255, 255}));
         if (!glyph) continue;
 
-        const int baseline = (height - size * factor) / 2 + RoundToInt(size * kTypefaces[face].ascent) * factor;
+        const int baseline = besideHangul
+                                 ? withHangul->baseline
+                                 : (height - size * factor) / 2 + RoundToInt(size * kTypefaces[face].ascent) * factor;
         Bitmap bitmap{Magnify(*glyph, factor),
                       (style.cells * height / 2 - advance * factor) / 2 + std::min(left, 0) * factor,
                       baseline - std::max(TTF_FontAscent(font), top) * factor};
+        // A letter that reaches further than the digits and descenders, such as an accent over a capital, is moved
+        // back inside the line.
+        if (const Ink ink = InkOf(*glyph); besideHangul && ink.Height() > 0) {
+            const int inkTop = bitmap.top + ink.top * factor, inkEnd = bitmap.top + (ink.bottom + 1) * factor;
+            bitmap.top += std::max(0, -inkTop) - std::max(0, inkEnd - height);
+        }
         if (style.bold && size * factor >= (style.cells == 1 ? kLeastBoldSize : kLeastWideBoldSize))
             bitmap.image = Thicken(bitmap.image, size >= kLeastBoldSize ? factor : factor / 2, 0);
-        if (style.stroke == GlyphStyle::Stroke::Halo) {
-            const int reach = std::max(1, (height + kHeightPerStrokePixel / 2) / kHeightPerStrokePixel);
-            bitmap = {Thicken(bitmap.image, 2 * reach, 2 * reach), bitmap.left - reach, bitmap.top - reach};
-        }
         return bitmap;
     }
-    GlyphStyle unknown = style;
-    unknown.code = '?';
-    return style.code == unknown.code ? Bitmap{} : Rasterise(unknown, height);
+    return std::nullopt;
+}
+
+std::optional<GlyphRasteriser::Sizing> GlyphRasteriser::HangulSizing(int height) {
+    const int lineGap = LineGap(height);
+    const int smallest = std::ranges::min(kHangulSizes);
+    std::optional<Sizing> best;
+    int bestInk = 0;
+    for (int factor = 1; smallest * factor <= height; ++factor) {
+        for (const int size : kHangulSizes) {
+            const int ink = InkOf(kHangul, size, kTallSyllable).Height() * factor;
+            // Drawn coarser, a syllable has to stand taller by a line gap to be worth it.
+            const bool coarser = best && factor > best->magnification;
+            if (ink > 0 && size * factor <= height && ink <= height - lineGap &&
+                (coarser ? ink >= bestInk + lineGap : ink > bestInk)) {
+                best = Sizing{size, factor};
+                bestInk = ink;
+            }
+        }
+    }
+    // Where even the smallest leaves no gap, it is still better whole than smoothed, as long as it fits.
+    if (!best && smallest <= height && InkOf(kHangul, smallest, kTallSyllable).Height() > 0) best = Sizing{smallest, 1};
+    return best;
+}
+
+std::optional<GlyphRasteriser::Placement> GlyphRasteriser::NarrowBeside(Sizing hangul, int height) {
+    const Ink syllable = InkOf(kHangul, hangul.size, kTallSyllable);
+    TTF_Font* hangulFont = Open(kHangul, hangul.size);
+    if (!hangulFont) return std::nullopt;
+    // Twice the row, from the top of the line, on which the syllable's ink is centred.
+    const int middle = (height - TTF_FontHeight(hangulFont) * hangul.magnification) / 2 * 2 +
+                       (syllable.top + syllable.bottom + 1) * hangul.magnification;
+    // As tall as the syllable's ink at most, and narrow enough to leave a blank column beside the next character.
+    std::optional<Placement> best;
+    int bestInk = 0;
+    for (const int size : kTerminusSizes) {
+        const Ink digit = InkOf(kTerminus, size, kDigit);
+        const Ink descender = InkOf(kTerminus, size, kDescender);
+        TTF_Font* font = Open(kTerminus, size);
+        for (int factor = 1; font && digit.Height() > 0 && digit.Width() * factor < height / 2; ++factor) {
+            const int ink = digit.Height() * factor;
+            // From the top of the digits to the foot of the descenders.
+            const int reach = (descender.bottom - digit.top + 1) * factor;
+            if (ink > syllable.Height() * hangul.magnification || ink <= bestInk || reach > height) continue;
+            // Half a pixel high rather than low where they cannot be centred, and moved no further off the middle
+            // than keeps the descenders inside the line.
+            int baseline = static_cast<int>(std::floor((middle - (digit.top + digit.bottom + 1) * factor) / 2.0)) +
+                           TTF_FontAscent(font) * factor;
+            const int reachTop = baseline - (TTF_FontAscent(font) - digit.top) * factor;
+            baseline += std::max(0, -reachTop) - std::max(0, reachTop + reach - height);
+            best = Placement{{size, factor}, baseline};
+            bestInk = ink;
+        }
+    }
+    return best;
+}
+
+const std::optional<GlyphRasteriser::KoreanLine>& GlyphRasteriser::KoreanLineFor(int height) {
+    if (const auto known = koreanLines.find(height); known != koreanLines.end()) return known->second;
+    std::optional<KoreanLine>& line = koreanLines[height];
+    if (const std::optional<Sizing> hangul = HangulSizing(height))
+        line = KoreanLine{*hangul, NarrowBeside(*hangul, height)};
+    return line;
+}
+
+GlyphRasteriser::Ink GlyphRasteriser::InkOf(int typeface, int size, char32_t code) {
+    if (const auto known = inks.find({typeface, size, code}); known != inks.end()) return known->second;
+    TTF_Font* font = Open(typeface, size);
+    const char32_t inFile = typeface == kHangul || typeface == kHangulBold ? KoreanCode(code) : code;
+    const SdlHandle<SDL_Surface> glyph(
+        font && inFile != 0 ? TTF_RenderGlyph32_Blended(font, inFile, {255, 255, 255, 255}) : nullptr);
+    return inks[{typeface, size, code}] = glyph ? InkOf(*glyph) : Ink{};
+}
+
+GlyphRasteriser::Ink GlyphRasteriser::InkOf(const SDL_Surface& glyph) {
+    Ink ink;
+    for (int y = 0; y < glyph.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const char*>(glyph.pixels) + y * glyph.pitch);
+        for (int x = 0; x < glyph.w; ++x) {
+            if (row[x] >> 24 < kInked) continue;
+            if (ink.Height() == 0) ink = {y, y, x, x};
+            ink = {std::min(ink.top, y), y, std::min(ink.left, x), std::max(ink.right, x)};
+        }
+    }
+    return ink;
+}
+
+char32_t GlyphRasteriser::KoreanCode(char32_t code) {
+    if (toKorean == kNoConversion) return 0;
+    std::array<char, 4> in{};
+    for (std::size_t i = 0; i < in.size(); ++i) in[i] = static_cast<char>(code >> (8 * i) & 0xFF);
+    std::array<char, 4> out{};
+    char* from = in.data();
+    char* to = out.data();
+    std::size_t fromLeft = in.size(), toLeft = out.size();
+    iconv(toKorean, nullptr, nullptr, nullptr, nullptr);
+    if (iconv(toKorean, &from, &fromLeft, &to, &toLeft) == static_cast<std::size_t>(-1) || to - out.data() != 2)
+        return 0;
+    // Its two bytes, less the high bit that the eight-bit encoding sets on each.
+    constexpr char32_t kSevenBits = 0x7F;
+    return (static_cast<unsigned char>(out[0]) & kSevenBits) << 8 | (static_cast<unsigned char>(out[1]) & kSevenBits);
 }
 
 bool GlyphRasteriser::HasGlyph(char32_t code) {
@@ -147,6 +311,15 @@ TTF_Font* GlyphRasteriser::Open(int typeface, int size) {
     if (fonts.size() >= kMostOpenFonts) fonts.clear();
     if (!files.contains(typeface)) files[typeface] = FindFile(kTypefaces[typeface]);
     auto& font = fonts[{typeface, size}];
-    font.reset(TTF_OpenFont(files[typeface].c_str(), size));
+    if (typeface == kHangul || typeface == kHangulBold) {
+        if (files[typeface].empty()) return nullptr;
+        // A bitmap file holds one size, and its first size is asked for by number.
+        const fs::path file =
+            files[typeface].parent_path() /
+            fmt::format("{}{}{}.pcf.gz", kTypefaces[typeface].filePrefix, size, typeface == kHangulBold ? "b" : "");
+        font.reset(TTF_OpenFont(file.c_str(), 0));
+    } else {
+        font.reset(TTF_OpenFont(files[typeface].c_str(), size));
+    }
     return font.get();
 }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <SDL_ttf.h>
+#include <iconv.h>
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <tuple>
 
 #include "platform/render/draw_list.h"
 
@@ -14,6 +17,11 @@ public:
     struct Bitmap {
         Image image;
         int left = 0, top = 0;
+    };
+    /// A font size, and how many times over its pixels are drawn.
+    struct Sizing {
+        int size = 0;
+        int magnification = 1;
     };
 
     GlyphRasteriser();
@@ -28,9 +36,47 @@ private:
         void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
     };
 
+    /// From the hand-drawn Hangul bitmaps; empty when they are not installed or lack the character.
+    std::optional<Bitmap> RasteriseHangul(const GlyphStyle& style, int height);
+    /// Empty when no installed typeface has the character.
+    std::optional<Bitmap> RasteriseOutline(const GlyphStyle& style, int height);
+    /// Where a glyph is drawn from, and the row of the line its baseline lies on.
+    struct Placement {
+        Sizing sizing;
+        int baseline = 0;
+    };
+    /// The rows and columns that a glyph's ink spans, counted from the top left of its picture; empty when it has none.
+    struct Ink {
+        int top = 0, bottom = -1, left = 0, right = -1;
+        int Height() const { return bottom - top + 1; }
+        int Width() const { return right - left + 1; }
+    };
+
+    /// How a line of Korean text is drawn: its Hangul, and the digits, letters and punctuation among it.
+    struct KoreanLine {
+        Sizing hangul;
+        /// Empty where no crisp size fits beside the Hangul, and the narrow glyphs are drawn as in other scripts.
+        std::optional<Placement> narrow;
+    };
+
+    /// The largest crisp Hangul size for a line that leaves a gap to the next, if any fits it.
+    std::optional<Sizing> HangulSizing(int height);
+    /// Digits, letters and punctuation sized and centred with Hangul of that size, their descenders inside the line.
+    std::optional<Placement> NarrowBeside(Sizing hangul, int height);
+    /// Empty when the Hangul is not drawn from its bitmaps.
+    const std::optional<KoreanLine>& KoreanLineFor(int height);
+    /// The ink of a character at that size.
+    Ink InkOf(int typeface, int size, char32_t code);
+    static Ink InkOf(const SDL_Surface& glyph);
+    /// The character's place in the Korean national character set, or 0.
+    char32_t KoreanCode(char32_t code);
+
     /// Null when the typeface is not installed.
     TTF_Font* Open(int typeface, int size);
 
     std::map<std::pair<int, int>, std::unique_ptr<TTF_Font, FontCloser>> fonts;
     std::map<int, std::filesystem::path> files;
+    std::map<int, std::optional<KoreanLine>> koreanLines;
+    std::map<std::tuple<int, int, char32_t>, Ink> inks;
+    iconv_t toKorean;
 };
