@@ -163,6 +163,7 @@ void TouchHud::Start() {
     NguiTextLabel(labelPanel->FindChild(hud_names::kLabel)).SetText(LocalizedText::GetUpper(kPanelText));
 
     actionsButton = part("Actions");
+    pauseButton = part("Pause");
     stickElements = {part("Knob"), part("Stick"), part("Strike"), part("Extras"), part("Carry"), part("Use")};
     TouchHudState::Get().stickKnob = part("Knob");
     recordGroup = part("Record");
@@ -184,7 +185,7 @@ void TouchHud::Start() {
     // The score's row lies above the buttons, which hang lowest; the band holds them even while they are hidden.
     const View view = Camera::ViewOf(*root);
     float bottom = kViewHeight;
-    for (const Ref<GameObject>& piece : {part("Pause"), recordGroup, labelPanel}) {
+    for (const Ref<GameObject>& piece : {pauseButton, recordGroup, labelPanel}) {
         for (const Ref<Drawable>& drawn : piece->GetComponentsInChildren<Drawable>(GameObject::Search::IncludeInactive))
             bottom = std::min(bottom, view.ToScreen(drawn->WorldBounds().Min()).y);
     }
@@ -192,6 +193,9 @@ void TouchHud::Start() {
 }
 
 void TouchHud::Update() {
+    // A pad player may still tap it; over the score sheet, a banner or a screen that covers the level it would do
+    // nothing.
+    GameObjectUtil::SetActive(pauseButton, IsLevelOpen());
     if (IsShown()) {
         Links().player = CharacterRegistry::GetPlayer();
         ShowElements();
@@ -201,8 +205,12 @@ void TouchHud::Update() {
 }
 
 bool TouchHud::IsShown() const {
-    return !SchemeIs(ControlScheme::Gamepad) && !levelEnded && !IsLevelCovered() &&
-           !ScreenManager::IsOverlayVisible() && !IsVisible(ScreenType::LevelResult);
+    return !SchemeIs(ControlScheme::Gamepad) && IsLevelOpen();
+}
+
+bool TouchHud::IsLevelOpen() const {
+    return !levelEnded && !IsLevelCovered() && !ScreenManager::IsOverlayVisible() &&
+           !IsVisible(ScreenType::LevelResult);
 }
 
 void TouchHud::ShowElements() {
