@@ -20,6 +20,7 @@
 #include "ui/framework/screen_manager.h"
 #include "ui/hud/hint_popup.h"
 #include "ui/hud/hud_names.h"
+#include "ui/hud/speech_bubble.h"
 #include "ui/screens/pause_menu.h"
 #include "ui/widgets/ngui_text_label.h"
 
@@ -41,6 +42,7 @@ constexpr float kMarkerLift = 45;
 constexpr float kMarkerTopLimit = 320;
 constexpr float kMarkerLeftLimit = 25;
 constexpr float kMarkerLeftPlace = 30;
+constexpr float kUseMarkerDepth = SpeechBubble::kDrawnDepth + 1;
 
 struct HudLinks {
     Ref<TouchHud> instance;
@@ -277,5 +279,6 @@ void TouchHud::ShowUseMarker() {
     target->SetFocused(true);
     if (!SchemeIs(ControlScheme::TapToMove)) return;
     const Vec2 point = TouchCamera::WorldToReference(MarkerPointFor(target->GetPosition()));
-    useMarker->SetPosition({TouchCamera::ReferenceToHud(point), 0});
+    // It marks a thing in the level, so what is said there is drawn over it.
+    useMarker->SetPosition({TouchCamera::ReferenceToHud(point), kUseMarkerDepth});
 }
