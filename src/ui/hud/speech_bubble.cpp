@@ -94,8 +94,9 @@ void SpeechBubble::Update() {
 void SpeechBubble::LateUpdate() {
     if (!frame) return;
     // The speaker stands in the level; the bubble is drawn with the interface, which does not zoom.
-    const View level = Camera::ViewOf(*Object().Parent());
     const View drawn = Camera::ViewOf(Object());
+    const Ref<GameObject> speaker = Object().Parent();
+    const View level = speaker ? Camera::ViewOf(*speaker) : drawn;
     // However close the camera comes, the line is drawn at the size it has in a view at rest.
     const float worldPerScreen = 1 / drawn.zoom;
     const Vec3 worldScale = Object().WorldScale();
