@@ -109,6 +109,31 @@ TEST_F(LevelChoiceTest, TheNewestStretchOfTheRouteDrawsItselfIn) {
     EXPECT_EQ(drawn("Stop5Route"), 1);
 }
 
+TEST_F(LevelChoiceTest, ThePointerOverAChosenPlaceNeverHidesItsStop) {
+    StartAtMap(13);
+    const Ref<GameObject> map = ScreenManager::GetScreen(LevelSelect)->GetRoot()->FindChild("Map");
+    // The twelve workplaces alternate between the banks: the far bank's stops lie below their buildings, the near
+    // bank's above.
+    for (int place = 0; place < 12; ++place) {
+        Hover(CentreOf(Item(place)));
+        ASSERT_EQ(Highlighted(), place);
+        const Ref<Sprite> stop = map->FindChild("Stop" + std::to_string(place + 1))->GetComponent<Sprite>();
+        const Ref<Sprite> pointer =
+            Item(place)->GetRoot()->FindPath("Looks/Highlight/Place/Arrow")->GetComponent<Sprite>();
+        ASSERT_TRUE(stop->Object().ActiveInHierarchy());
+        float lowest = kViewHeight, highest = 0;
+        // Through the whole of its bob.
+        for (int frame = 0; frame < 30; ++frame) {
+            Step();
+            const Rect drawn = pointer->WorldBounds();
+            lowest = std::min(lowest, drawn.Max().y);
+            highest = std::max(highest, drawn.Max().y);
+            EXPECT_FALSE(drawn.Overlaps(stop->WorldBounds())) << "place " << place << ", frame " << frame;
+        }
+        EXPECT_GE(highest - lowest, 3) << "the pointer bobs";
+    }
+}
+
 TEST_F(LevelChoiceTest, TheSortingOfficeIsFirstPlayedAsTheTrainee) {
     PlatformServices::SetPlayModeFlag(PlayMode::Wrecker);
     StartAtMap(6);

@@ -4,6 +4,7 @@
 
 #include "audio/audio_manager.h"
 #include "foundation/game_settings.h"
+#include "foundation/language.h"
 #include "foundation/localized_text.h"
 #include "foundation/settings_store.h"
 #include "input/touch/control_scheme_prefs.h"
@@ -13,6 +14,7 @@
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/render/display.h"
+#include "platform/render/drawable.h"
 #include "platform/render/scene_composer.h"
 #include "platform/render/sprite.h"
 #include "platform/render/text.h"
@@ -662,6 +664,47 @@ TEST_F(TouchOptionPagesTest, TheControlsLegendIsTheStoredSchemes) {
     LegendShownFor(ControlScheme::Gamepad);
     EXPECT_FALSE(LegendRow("Gamepad/PadHints")->ActiveSelf()) << "the touch edition gives the hints key nothing to do";
     EXPECT_TRUE(LegendRow("Gamepad/PadStrike")->ActiveSelf());
+}
+
+TEST_F(TouchOptionPagesTest, TheLitControlsRowKeepsItsNameValueAndArrowsClearOfItsPointers) {
+    for (const Language language : EnumValues<Language>()) {
+        SCOPED_TRACE(NameOf(language));
+        Relaunch();
+        Stored().Load();
+        Stored().SetLanguage(NameOf(language));
+        Stored().Save();
+        StartAtMap(2);
+        ASSERT_EQ(LocalizedTextStore::GetLanguage(), language);
+        Tap(Vec2(GameObject::Find("BackButton")->Position()));
+        for (int presses = 0; Highlighted() != 1 && presses < 3; ++presses) Press(PadControl::DPadDown);
+        const Ref<GameObject> row = Item(1)->GetRoot();
+        const Ref<Sprite> pointers = row->FindPath("Looks/Highlight/Pointers")->GetComponent<Sprite>();
+        ASSERT_TRUE(pointers->Object().ActiveInHierarchy());
+
+        SceneComposer composer;
+        const DrawList& list = composer.Compose();
+        // Each end of the stretched strip holds one pointer; its middle is empty.
+        std::vector<Rect> ends, shown;
+        for (std::size_t quad = 0; quad < list.Quads().size(); ++quad) {
+            const Drawable* owner = list.Owners()[quad];
+            const auto& corners = list.Quads()[quad].corners;
+            const Rect box = Rect::Between(corners[0], corners[2]);
+            if (owner == pointers.Get()) {
+                if (box.width < 30) ends.push_back(box);
+            } else if (owner && (owner->Object().Name() == "Text" || owner->Object().Name() == "Idle") &&
+                       owner->Object().IsInside(*row)) {
+                shown.push_back(box);
+            }
+        }
+        ASSERT_EQ(ends.size(), 2);
+        // The name, the value and both arrows.
+        ASSERT_GE(shown.size(), 4);
+        for (const Rect& end : ends) {
+            for (const Rect& box : shown) {
+                EXPECT_FALSE(end.Overlaps(box)) << "a pointer at " << end.x << " touches what lies at " << box.x;
+            }
+        }
+    }
 }
 
 TEST_F(TouchOptionPagesTest, ThereAreTwoMoreLanguages) {

@@ -14,6 +14,7 @@
 #include "platform/widgets/button.h"
 #include "session/level_session.h"
 #include "touch/fingers.h"
+#include "ui/framework/screen_manager.h"
 #include "ui/hud/action_bar.h"
 #include "ui/hud/speech_bubble.h"
 
@@ -81,7 +82,7 @@ TEST_F(TouchHudTest, AGadgetsIconLandsOnItsSlotAtAnyZoom) {
     }
 }
 
-TEST_F(TouchHudTest, EachSchemeShowsItsOwnControlsAndThePauseScreenOnlyThePauseButton) {
+TEST_F(TouchHudTest, EachSchemeShowsItsOwnControlsAndThePauseScreenNone) {
     StartWith(ControlScheme::VirtualStick);
     EXPECT_TRUE(Display::GetInstance().keepAwake);
     EXPECT_FALSE(Display::GetInstance().verticalSync);
@@ -97,8 +98,8 @@ TEST_F(TouchHudTest, EachSchemeShowsItsOwnControlsAndThePauseScreenOnlyThePauseB
     Move(onLevel);
     Up(onLevel);
     EXPECT_TRUE(LevelSession::Instance().paused);
-    // The HUD hides all but its pause button.
-    EXPECT_EQ(Shown(), "Pause ");
+    // The HUD hides, its pause button too: a tap there would do nothing.
+    EXPECT_EQ(Shown(), "");
     Press(Key::Escape);
     Step(30);
     EXPECT_EQ(Shown(), "UseMarker Pause Record ");
@@ -108,6 +109,20 @@ TEST_F(TouchHudTest, EachSchemeShowsItsOwnControlsAndThePauseScreenOnlyThePauseB
     Step(30);
     EXPECT_EQ(Shown(), "Pause ");
     EXPECT_LT(CameraZoom::GetZoom(), 1.95F);
+}
+
+TEST_F(TouchHudTest, ThePauseButtonIsGoneFromTheScoreSheetAndTheLostBanner) {
+    for (const EndState end : {EndState::Won, EndState::Killed}) {
+        SCOPED_TRACE(NameOf(end));
+        StartWith(ControlScheme::TapToMove);
+        const Vec2 pause = At("Pause");
+        LevelSession::Instance().SetEndState(end);
+        Step(300);
+        EXPECT_EQ(ScreenManager::GetScreen(ScreenType::LevelResult)->IsVisible(), end == EndState::Won);
+        EXPECT_EQ(Shown(), "");
+        TapAt(pause);
+        EXPECT_FALSE(LevelSession::Instance().paused);
+    }
 }
 
 TEST_F(TouchHudTest, TheStickSteersWhileTheOtherThumbRunsAndStrikes) {

@@ -1,9 +1,14 @@
+#include "characters/character.h"
 #include "characters/character_registry.h"
+#include "foundation/localized_text.h"
 #include "input/touch/mobile_settings.h"
 #include "input/touch/touch_hud.h"
+#include "platform/render/drawable.h"
+#include "platform/render/scene_composer.h"
 #include "session/level_session.h"
 #include "support/menu_test.h"
 #include "touch/fingers.h"
+#include "ui/hud/speech_bubble.h"
 
 namespace {
 
@@ -104,6 +109,52 @@ TEST_F(TouchTutorialTest, AsksHowToMoveEachTimeItIsBuilt) {
     EXPECT_FALSE(ScreenManager::GetScreen(ScreenType::StartupScheme)->IsVisible());
     EXPECT_EQ(MobileSettings::GetControlScheme(), ControlScheme::VirtualStick);
     EXPECT_TRUE(Hud("Stick")->ActiveInHierarchy());
+}
+
+TEST_F(TouchTutorialTest, WhatADummySaysInTheWholeLevelViewIsDrawnOverTheUseMarker) {
+    ASSERT_NO_FATAL_FAILURE(StartFromTheTitle(ControlScheme::TapToMove));
+    TapTo(kPressLever);
+    // Pinched out: the marker floats over the press, where the last dummy stands.
+    CameraZoom::Reset();
+    Step(60);
+    ASSERT_TRUE(TouchHud::GetUseTarget());
+    const CharacterPtr dummy = CharacterRegistry::FindByName("training").back();
+    dummy->GetSpeechBubble()->Show(LocalizedText::Get("say.dummy.3"), 120);
+    Step(40);
+
+    SceneComposer composer;
+    const DrawList& list = composer.Compose();
+    const GameObject& bubble = dummy->GetSpeechBubble()->Object();
+    const GameObject& marker = *TouchHud::GetInstance()->Object().FindChild("UseMarker");
+    const auto boxOf = [&list](std::size_t quad) {
+        const auto& corners = list.Quads()[quad].corners;
+        return Rect::Between(glm::min(corners[0], corners[2]), glm::max(corners[0], corners[2]));
+    };
+    const auto join = [](std::optional<Rect>& into, const Rect& box) {
+        into = into ? Rect::Between(glm::min(into->Min(), box.Min()), glm::max(into->Max(), box.Max())) : box;
+    };
+    const auto inside = [&list](std::size_t quad, const GameObject& object) {
+        return list.Owners()[quad] && list.Owners()[quad]->Object().IsInside(object);
+    };
+    std::optional<Rect> line, markerBox;
+    std::size_t lineStart = list.Quads().size();
+    for (std::size_t quad = 0; quad < list.Quads().size(); ++quad) {
+        if (inside(quad, bubble) && list.Owners()[quad]->Object().Name() == "Label") {
+            lineStart = std::min(lineStart, quad);
+            join(line, boxOf(quad));
+        }
+        if (inside(quad, marker)) join(markerBox, boxOf(quad));
+    }
+    ASSERT_TRUE(line && markerBox);
+    ASSERT_TRUE(markerBox->Overlaps(*line)) << "the marker lies over the line";
+    std::set<std::string> over;
+    for (std::size_t quad = lineStart; quad < list.Quads().size(); ++quad) {
+        const Rect box = boxOf(quad);
+        // The scan lines lie over the whole screen.
+        if (inside(quad, bubble) || box.width >= kViewWidth || !box.Grown(-0.5F).Overlaps(*line)) continue;
+        over.insert(list.Owners()[quad] ? list.Owners()[quad]->Object().Path() : "?");
+    }
+    EXPECT_THAT(over, testing::IsEmpty());
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "ui/framework/screen_manager.h"
 #include "ui/hud/hint_popup.h"
 #include "ui/hud/hud_names.h"
+#include "ui/hud/speech_bubble.h"
 #include "ui/screens/pause_menu.h"
 #include "ui/widgets/ngui_text_label.h"
 
@@ -41,6 +42,7 @@ constexpr float kMarkerLift = 45;
 constexpr float kMarkerTopLimit = 320;
 constexpr float kMarkerLeftLimit = 25;
 constexpr float kMarkerLeftPlace = 30;
+constexpr float kUseMarkerDepth = SpeechBubble::kDrawnDepth + 1;
 
 struct HudLinks {
     Ref<TouchHud> instance;
@@ -163,6 +165,7 @@ void TouchHud::Start() {
     NguiTextLabel(labelPanel->FindChild(hud_names::kLabel)).SetText(LocalizedText::GetUpper(kPanelText));
 
     actionsButton = part("Actions");
+    pauseButton = part("Pause");
     stickElements = {part("Knob"), part("Stick"), part("Strike"), part("Extras"), part("Carry"), part("Use")};
     TouchHudState::Get().stickKnob = part("Knob");
     recordGroup = part("Record");
@@ -184,7 +187,7 @@ void TouchHud::Start() {
     // The score's row lies above the buttons, which hang lowest; the band holds them even while they are hidden.
     const View view = Camera::ViewOf(*root);
     float bottom = kViewHeight;
-    for (const Ref<GameObject>& piece : {part("Pause"), recordGroup, labelPanel}) {
+    for (const Ref<GameObject>& piece : {pauseButton, recordGroup, labelPanel}) {
         for (const Ref<Drawable>& drawn : piece->GetComponentsInChildren<Drawable>(GameObject::Search::IncludeInactive))
             bottom = std::min(bottom, view.ToScreen(drawn->WorldBounds().Min()).y);
     }
@@ -192,6 +195,9 @@ void TouchHud::Start() {
 }
 
 void TouchHud::Update() {
+    // A pad player may still tap it; over the score sheet, a banner or a screen that covers the level it would do
+    // nothing.
+    GameObjectUtil::SetActive(pauseButton, IsLevelOpen());
     if (IsShown()) {
         Links().player = CharacterRegistry::GetPlayer();
         ShowElements();
@@ -201,8 +207,12 @@ void TouchHud::Update() {
 }
 
 bool TouchHud::IsShown() const {
-    return !SchemeIs(ControlScheme::Gamepad) && !levelEnded && !IsLevelCovered() &&
-           !ScreenManager::IsOverlayVisible() && !IsVisible(ScreenType::LevelResult);
+    return !SchemeIs(ControlScheme::Gamepad) && IsLevelOpen();
+}
+
+bool TouchHud::IsLevelOpen() const {
+    return !levelEnded && !IsLevelCovered() && !ScreenManager::IsOverlayVisible() &&
+           !IsVisible(ScreenType::LevelResult);
 }
 
 void TouchHud::ShowElements() {
@@ -269,5 +279,6 @@ void TouchHud::ShowUseMarker() {
     target->SetFocused(true);
     if (!SchemeIs(ControlScheme::TapToMove)) return;
     const Vec2 point = TouchCamera::WorldToReference(MarkerPointFor(target->GetPosition()));
-    useMarker->SetPosition({TouchCamera::ReferenceToHud(point), 0});
+    // It marks a thing in the level, so what is said there is drawn over it.
+    useMarker->SetPosition({TouchCamera::ReferenceToHud(point), kUseMarkerDepth});
 }

@@ -45,6 +45,8 @@ private:
     int UpdateOrder() const override { return 2; }
 
     bool IsShown() const;
+    /// Nothing lies over the level and it has not ended: a pause would be taken.
+    bool IsLevelOpen() const;
     void ShowElements();
     void HideElements();
     void ShowStick(bool shown);
@@ -65,6 +67,7 @@ private:
     Ref<GameObject> actionsAnchor;
     Ref<GameObject> actionsButton;
     Ref<GameObject> labelPanel;
+    Ref<GameObject> pauseButton;
     Ref<GameObject> recordGroup;
     Ref<GameObject> recordIndicator;
     Ref<GameObject> useMarker;

@@ -93,9 +93,12 @@ void SpeechBubble::Update() {
 
 void SpeechBubble::LateUpdate() {
     if (!frame) return;
-    const View view = Camera::ViewOf(Object());
+    // The speaker stands in the level; the bubble is drawn with the interface, which does not zoom.
+    const View drawn = Camera::ViewOf(Object());
+    const Ref<GameObject> speaker = Object().Parent();
+    const View level = speaker ? Camera::ViewOf(*speaker) : drawn;
     // However close the camera comes, the line is drawn at the size it has in a view at rest.
-    const float worldPerScreen = 1 / view.zoom;
+    const float worldPerScreen = 1 / drawn.zoom;
     const Vec3 worldScale = Object().WorldScale();
     if (worldScale.x != 0 && worldScale.y != 0) {
         const Vec3 local = Object().LocalScale();
@@ -103,16 +106,16 @@ void SpeechBubble::LateUpdate() {
             {local.x / worldScale.x * worldPerScreen, local.y / worldScale.y * worldPerScreen, local.z});
     }
 
-    // Where frame, tail and line sit over the head, in the world, before any slide.
-    const Vec2 head(Object().Position());
+    // Where frame, tail and line sit over the head, as drawn, before any slide.
+    const Vec2 head = drawn.ToWorld(level.ToScreen(Vec2(Object().Position())));
     const auto home = [&](Vec3 offset) { return head + Vec2(offset) * worldPerScreen; };
     const Rect local = frame->LocalBounds();
     const Vec2 frameMin = home(frameHome) + local.Min() * worldPerScreen;
     const Vec2 frameMax = home(frameHome) + local.Max() * worldPerScreen;
 
     // Wholly in view, and below the touch controls along the top.
-    const Vec2 low = view.ToWorld({kEdge, kEdge});
-    const Vec2 high = view.ToWorld({kViewWidth - kEdge, TouchHud::TopBandBottom() - kEdge});
+    const Vec2 low = drawn.ToWorld({kEdge, kEdge});
+    const Vec2 high = drawn.ToWorld({kViewWidth - kEdge, TouchHud::TopBandBottom() - kEdge});
     // The least move that brings [min, max] inside [from, to]; the low end wins when both are out.
     const auto slide = [](float min, float max, float from, float to) {
         if (min < from) return from - min;
@@ -120,19 +123,18 @@ void SpeechBubble::LateUpdate() {
     };
     const Vec2 by{slide(frameMin.x, frameMax.x, low.x, high.x), slide(frameMin.y, frameMax.y, low.y, high.y)};
 
-    const auto place = [](const Ref<GameObject>& object, Vec2 at) {
-        GameObjectUtil::SetX(object, Space::World, at.x);
-        GameObjectUtil::SetY(object, Space::World, at.y);
+    const auto place = [](const Ref<GameObject>& object, Vec2 at, float depth) {
+        object->SetPosition({at, kDrawnDepth + depth});
     };
-    place(frame->Object(), home(frameHome) + by);
-    place(label.GetGameObject(), home(labelHome) + by);
+    place(frame->Object(), home(frameHome) + by, frameHome.z);
+    place(label.GetGameObject(), home(labelHome) + by, labelHome.z);
     if (tail) {
         // It points at the speaker, as long as the frame's rounded ends stay beyond it.
         const float reach = kTailReach * worldPerScreen;
         const float middle = (frameMin.x + frameMax.x) / 2 + by.x;
         const float spare = std::max((frameMax.x - frameMin.x) / 2 - reach, 0.0F);
         const Vec2 at = home(tailHome);
-        place(tail, {std::clamp(at.x, middle - spare, middle + spare), at.y + by.y});
+        place(tail, {std::clamp(at.x, middle - spare, middle + spare), at.y + by.y}, tailHome.z);
     }
 }
 

@@ -11,13 +11,16 @@
 class Sprite;
 
 /// The bubble over a character's head: types out a line, stays for a time that grows with it, and fades.
-/// However far the camera zooms, it is drawn at the size it has in a view at rest; near an edge of the view, or under
-/// the touch controls along its top, the frame and line slide into the clear, and the tail points at the speaker as
-/// long as the frame spans it.
-/// Its prefab is hud/speech_bubble.
+/// It is drawn by the interface's camera, behind all of the interface but the touch use marker and in front of the
+/// whole level, so that nothing that marks a thing in the level covers what is said. However far the camera zooms, it
+/// is drawn at the size it has in a view at rest; near an edge of the view, or under the touch controls along its top,
+/// the frame and line slide into the clear, and the tail points at the speaker as long as the frame spans it. Its
+/// prefab is hud/speech_bubble.
 class SpeechBubble final : public Component {
 public:
     static constexpr int kMaxLineLength = 45;
+    /// The interface's depth for what is said: behind the HUD and every screen, the level's loading included.
+    static constexpr float kDrawnDepth = 300;
 
     /// Breaks a text at spaces into lines of at most kMaxLineLength characters.
     static std::string Layout(std::string_view text);
