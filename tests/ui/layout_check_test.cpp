@@ -288,7 +288,8 @@ INSTANTIATE_TEST_SUITE_P(, LayoutCheckTest, testing::ValuesIn(kFrames), [](const
     return name;
 });
 
-/// The check on screens of the game where a player has found something needed hidden.
+/// The check on screens of the game where a player found something needed hidden: each reads clear now, and the
+/// check still finds the fault once the old placement is put back.
 class LayoutCheckInGameTest : public MenuTest {
 protected:
     void Touch() {
@@ -306,28 +307,46 @@ protected:
                 << fmt::format("{} faults:\n  {}", faults.size(), fmt::join(faults, "\n  "));
         }
     }
+    void ExpectNone(std::string_view part) {
+        const std::vector<std::string> faults = Faults();
+        EXPECT_THAT(faults, testing::Not(testing::Contains(HasSubstr(std::string(part)))))
+            << fmt::format("{} faults:\n  {}", faults.size(), fmt::join(faults, "\n  "));
+    }
 };
 
-TEST_F(LayoutCheckInGameTest, TheChosenPlacesArrowOnTheLowerBankLiesOnItsStop) {
+TEST_F(LayoutCheckInGameTest, TheChosenPlacesArrowOnTheLowerBankKeepsOffItsStop) {
     StartAtMap(level_ids::kFirst + 1);
     Step(60);
-    ExpectFaults(
-        {"Map/Stop2 (a stop on the route) is touched by the pointer "
-         "Menus/level_list/List/Items/Item1/Looks/Highlight/Place/Arrow"});
+    constexpr std::string_view kFault =
+        "Map/Stop2 (a stop on the route) is touched by the pointer "
+        "Menus/level_list/List/Items/Item1/Looks/Highlight/Place/Arrow";
+    ExpectNone(kFault);
+    // Where the pointer hung over every place, on the near bank too: on the stop.
+    const Ref<GameObject> arrow = GameObject::Find("Menus/level_list/List/Items/Item1/Looks/Highlight/Place/Arrow");
+    ASSERT_TRUE(arrow);
+    const Vec3 at = arrow->LocalPosition();
+    arrow->SetLocalPosition({at.x, 76, at.z});
+    Step();
+    ExpectFaults({kFault});
 }
 
-TEST_F(LayoutCheckInGameTest, TheTouchPauseButtonOverTheLevelResultDoesNothing) {
+TEST_F(LayoutCheckInGameTest, TheTouchPauseButtonIsDrawnOnlyWhereItPauses) {
     Touch();
     StartLevel(level_ids::kFirst);
     // Over the level it pauses it, and no screen of the menus is beneath it.
-    EXPECT_THAT(Faults(), testing::Not(testing::Contains(HasSubstr("TouchHud/Pause"))));
+    ExpectNone("TouchHud/Pause");
     LevelSession::Instance().KillAllAndComplete();
     ASSERT_TRUE(StepUntil([] { return PageName() == "level_result"; }, 1200));
     Step(700);
-    ExpectFaults({"TouchHud/Pause is drawn over the screen Menus/level_result, where a tap on it does nothing"});
+    constexpr std::string_view kFault =
+        "TouchHud/Pause is drawn over the screen Menus/level_result, where a tap on it does nothing";
+    ExpectNone(kFault);
+    // As it was, drawn over whatever lay over the level.
+    TouchHud::GetInstance()->Object().FindChild("Pause")->SetActive(true);
+    ExpectFaults({kFault});
 }
 
-TEST_F(LayoutCheckInGameTest, TheUseMarkerInTheWholeTutorialHidesADummysBubble) {
+TEST_F(LayoutCheckInGameTest, TheUseMarkerInTheWholeTutorialLeavesADummysBubbleToBeRead) {
     Touch();
     StartLevel(level_ids::kTutorial);
     AwaitScreen(ScreenType::StartupScheme);
@@ -350,11 +369,17 @@ TEST_F(LayoutCheckInGameTest, TheUseMarkerInTheWholeTutorialHidesADummysBubble) 
     ASSERT_FALSE(dummies.empty());
     dummies.back()->GetSpeechBubble()->Show(LocalizedText::Get("say.dummy.1"), 120);
     Step(40);
+    ExpectNone("is covered by TouchHud/UseMarker");
+    ExpectNone("is hidden by TouchHud/UseMarker");
+    // The marker drawn in front of all that is said, as it was.
+    const Ref<GameObject> marker = GameObject::Find("TouchHud/UseMarker");
+    const Vec3 at = marker->Position();
+    marker->SetPosition({at.x, at.y, 0});
     ExpectFaults({"speech_bubble/Label) is covered by TouchHud/UseMarker/Picture",
                   "speech_bubble/Tail (a speech bubble) is hidden by TouchHud/UseMarker/Picture"});
 }
 
-TEST_F(LayoutCheckInGameTest, TheTouchHubsPointersMeetTheLitRowsLabelAndValue) {
+TEST_F(LayoutCheckInGameTest, TheTouchHubsPointersKeepOffTheLitRowsLabelAndValue) {
     Touch();
     StartAtMap(level_ids::kFirst);
     Tap(Vec2(GameObject::Find("BackButton")->Position()));
@@ -363,6 +388,16 @@ TEST_F(LayoutCheckInGameTest, TheTouchHubsPointersMeetTheLitRowsLabelAndValue) {
     // A finger held on the row lights it.
     Input::Push(TouchEvent{0, TouchPhase::Began, CentreOf(Item(1)) - Vec2(100, 0)});
     Step(2);
+    ExpectNone("touched by the pointer");
+    // The row's name and value where they stood, under the pointers at its ends.
+    const Ref<GameObject> row = GameObject::Find("Menus/touch_options/List/Items/Item1");
+    for (const std::string_view part : {"Text", "Shadow", "Panel"}) {
+        if (const Ref<GameObject> piece = row->FindChild(part)) {
+            const Vec3 at = piece->LocalPosition();
+            piece->SetLocalPosition({at.x + (part == "Panel" ? 8.0F : -12.0F), at.y, at.z});
+        }
+    }
+    Step();
     ExpectFaults({R"("CONTROLS" (Menus/touch_options/List/Items/Item1/Text) is touched by the pointer)",
                   "Item1/Panel/Entries/Entry1/Idle (a value's arrow) is touched by the pointer "
                   "Menus/touch_options/List/Items/Item1/Looks/Highlight/Pointers"});
