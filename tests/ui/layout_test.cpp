@@ -14,6 +14,8 @@
 #include "foundation/localized_text.h"
 #include "input/touch/control_scheme_prefs.h"
 #include "input/touch/touch_camera.h"
+#include "input/touch/touch_hud.h"
+#include "objects/base/usable_object.h"
 #include "platform/core/unicode.h"
 #include "platform/input/input.h"
 #include "platform/render/text.h"
@@ -45,19 +47,29 @@ protected:
     LayoutTest() { options.edition = GetParam().edition; }
 
     void TearDown() override {
-        // Not blind: the prompts of the menus were seen, and on the desktop what a click presses.
-        RecordProperty("prompts", prompts.GetLooked().prompts);
-        RecordProperty("clickable", prompts.GetLooked().clickable);
-        EXPECT_GT(prompts.GetLooked().prompts, 0);
-        if (!Touch()) {
-            EXPECT_GT(prompts.GetLooked().clickable, 0);
-        }
         EXPECT_THAT(faults, testing::IsEmpty())
             << fmt::format("{} faults:\n  {}", faults.size(), fmt::join(faults, "\n  "));
         MenuTest::TearDown();
     }
 
     bool Touch() const { return GetParam().edition == Edition::Touch; }
+
+    /// No one is saying anything: lines pass one throttle that keeps a dummy quiet while another speaks.
+    static bool Quiet() {
+        return std::ranges::none_of(CharacterRegistry::GetAllCharacters(), [](const CharacterPtr& character) {
+            return character->GetSpeechBubble() && character->GetSpeechBubble()->IsShowing();
+        });
+    }
+
+    /// Not blind: the prompts of the menus were seen, and on the desktop what a click presses.
+    void ExpectPromptsLookedAt() {
+        RecordProperty("prompts", prompts.GetLooked().prompts);
+        RecordProperty("clickable", prompts.GetLooked().clickable);
+        EXPECT_GT(prompts.GetLooked().prompts, 0);
+        if (!Touch()) {
+            EXPECT_GT(prompts.GetLooked().clickable, 0);
+        }
+    }
 
     /// Prepares the next launch in the case's language.
     void Speak() { Driver::ChooseLanguage(GetParam().language); }
@@ -347,12 +359,7 @@ TEST_P(LayoutTest, EveryScreenReadsRight) {
     for (std::size_t i = 0; i < dummies.size(); ++i) {
         for (const std::string_view line : {"say.dummy.1", "say.dummy.2", "say.dummy.3"}) {
             // Lines pass one throttle that keeps a dummy quiet while another speaks, the instructor included.
-            const auto quiet = [] {
-                return std::ranges::none_of(CharacterRegistry::GetAllCharacters(), [](const CharacterPtr& character) {
-                    return character->GetSpeechBubble() && character->GetSpeechBubble()->IsShowing();
-                });
-            };
-            ASSERT_TRUE(StepUntil(quiet, 900));
+            ASSERT_TRUE(StepUntil(Quiet, 900));
             dummies[i]->GetSpeechBubble()->Show(LocalizedText::Get(line), 120);
             Step(40);
             Look(fmt::format("tutorial, dummy {} says {}", i + 1, line));
@@ -520,6 +527,7 @@ TEST_P(LayoutTest, EveryScreenReadsRight) {
         kSlowBuild ? std::vector{0, 14} : std::vector{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15};
     for (const int intro : intros) WatchIntro(intro);
     RecordProperty("stops", stops);
+    ExpectPromptsLookedAt();
 }
 
 TEST_P(LayoutTest, EveryPageWithEachOfItsItemsLit) {
@@ -627,6 +635,7 @@ TEST_P(LayoutTest, EveryPageWithEachOfItsItemsLit) {
         WalkInto(pause, 1, controls);
         WalkInto(pause, 3, controls);
     }
+    ExpectPromptsLookedAt();
 }
 
 TEST_P(LayoutTest, TheMapShowsTheRouteSoFarAtEveryStop) {
@@ -666,6 +675,7 @@ TEST_P(LayoutTest, TheMapShowsTheRouteSoFarAtEveryStop) {
             Look(fmt::format("route to {}, stop {}", newest, item + 1), 4, 9);
         }
     }
+    ExpectPromptsLookedAt();
 }
 
 TEST_P(LayoutTest, TheHudWithHintsHeldInEveryLevel) {
@@ -713,6 +723,7 @@ TEST_P(LayoutTest, TheTutorialPinchedOutShowsEachLessonWhole) {
     std::string lesson;
     int lessonFrom = 0;
     std::map<const Character*, int> speaking;
+    bool dummiesHeard = false;
     const std::unique_ptr<Bot> careful = Bot::Make(BotKind::careful);
     for (int frame = 0; LevelSession::Instance().GetEndState() == EndState::None && frame < 8000; ++frame) {
         careful->Act();
@@ -735,11 +746,26 @@ TEST_P(LayoutTest, TheTutorialPinchedOutShowsEachLessonWhole) {
             const auto said = speaking.try_emplace(character.get(), frame).first;
             typed = typed || frame - said->second == kTyped;
         }
+        // Once the player stands at the press, its use marker is up beside the dummies: each says a line there.
+        const Ref<UsableObject> marked = TouchHud::GetUseTarget();
+        if (!dummiesHeard && lesson == "UseHint" && marked && marked->Object().Name() == "press") {
+            dummiesHeard = true;
+            careful->LetGo();
+            const CharacterList dummies = CharacterRegistry::FindByName("training");
+            for (std::size_t i = 0; i < dummies.size(); ++i) {
+                ASSERT_TRUE(StepUntil(Quiet, 900));
+                dummies[i]->GetSpeechBubble()->Show(LocalizedText::Get("say.dummy.1"), 120);
+                Step(kTyped);
+                if (!WholeLevelInView()) PinchOut();
+                Look(fmt::format("tutorial pinched out, UseHint, dummy {} says a line", i + 1));
+            }
+        }
         if (!lessonUp && !typed) continue;
         if (!WholeLevelInView()) PinchOut();
         ASSERT_TRUE(WholeLevelInView());
         Look(fmt::format("tutorial pinched out, {}{}", lesson, typed ? ", a line said" : ""));
     }
+    EXPECT_TRUE(dummiesHeard) << "the player never stood at the press";
     careful->LetGo();
     ASSERT_EQ(LevelSession::Instance().GetEndState(), EndState::Won);
     EXPECT_THAT(lessons, testing::UnorderedElementsAreArray(kHints));
