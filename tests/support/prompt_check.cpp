@@ -220,8 +220,10 @@ std::vector<std::string> PromptCheck::Reach(const DrawList& frame, const Rules& 
             if (const Ref<GameObject> hit = ownKeys->WouldPress(press)) reachedRoots.push_back(hit.Get());
     }
     if (heard) {
-        for (const MenuItem* item : page->GetItems())
-            if (item->IsUsable()) reached.insert(item);
+        // Pages joined into one walk are reached through each other.
+        for (const MenuPage* joined : page->GetJoinedPages())
+            for (const MenuItem* item : joined->GetItems())
+                if (item->IsUsable()) reached.insert(item);
         for (const MenuPress press : {MenuPress::Confirm, MenuPress::Cancel, MenuPress::Action})
             if (const Ref<MenuItem> item = focus.WouldPress(press)) reached.insert(item.Get());
         for (const MenuItem* item : reached)
@@ -241,7 +243,8 @@ std::vector<std::string> PromptCheck::Reach(const DrawList& frame, const Rules& 
         if (const Ref<MenuItemLink> link = object->GetComponent<MenuItemLink>(); link && link->GetItem()) {
             const Ref<MenuItem> item = link->GetItem();
             if (!item->IsAvailable() || reached.contains(item.Get()) || onReachedItem(*object)) return;
-            if (heard && page->KeepsOutsideList(*item)) return;
+            const auto keepsOutside = [&](const MenuPage* joined) { return joined->KeepsOutsideList(*item); };
+            if (heard && std::ranges::any_of(page->GetJoinedPages(), keepsOutside)) return;
             what = Describe(item);
         } else if (const Ref<Button> button = object->GetComponent<Button>()) {
             if (!button->Enabled() || !button->IsInteractable() || onReachedItem(*object)) return;

@@ -36,6 +36,24 @@ public:
     }
 };
 
+/// One row, drawn below the answers, that the keys may walk on to from them.
+class RowPage final : public MenuPage {
+public:
+    RowPage() : MenuPage("more_answers") {}
+
+private:
+    void BuildItems() override { AddItem(menu_texts::kContinue, item_styles::kStandard, nullptr); }
+};
+
+constexpr std::string_view kRowPrefab = R"(
+children:
+  List:
+    children:
+      Items:
+        children:
+          Item0: {at: [320, 110], extends: ui/item}
+)";
+
 /// Two answers that carry the keys that press them, a row below them, and a legend along the bottom, over a shade
 /// that hides the title behind.
 class AnswersPage final : public MenuPage {
@@ -44,6 +62,7 @@ public:
 
     bool listRow = true;
     OwnKeys ownKeys;
+    std::unique_ptr<RowPage> below;
 
     using MenuPage::HighlightItem;
 
@@ -109,6 +128,18 @@ void PrintTo(const Moment& moment, std::ostream* out) {
 void HideAnswerKeys(AnswersPage& page) {
     for (const Ref<MenuItem>& item : {page.GetBackItem(), page.GetDefaultItem()})
         item->GetRoot()->FindChild(menu_names::kIcon)->SetActive(false);
+}
+
+/// Shows the row below the answers, which the keys walk on to from them when `joined`; the keys stay on the answers
+/// unless `focusBelow`.
+std::function<void(AnswersPage&)> RowBelow(bool joined, bool focusBelow = false) {
+    return [=](AnswersPage& page) {
+        page.below = std::make_unique<RowPage>();
+        page.below->Build(8);
+        page.below->ShowNow();
+        if (joined) page.LeadOnTo(*page.below);
+        if (focusBelow) page.below->Focus();
+    };
 }
 
 constexpr std::string_view kCancelAnswer = "List/Items/Item0";
@@ -227,6 +258,19 @@ const std::vector<Moment> kReach = {
      {},
      {"Footer/Confirm/Icon, a legend, is dimmed under a cover of the whole screen",
       "Footer/Back/Icon, a legend, is dimmed under a cover of the whole screen"}},
+    // Pages drawn one below the other may be walked as one list.
+    {"a row on a page that the keys walk on to", RowBelow(true), {}, {}},
+    {"the answers, with the keys on the page that they walk on to", RowBelow(true, true), {}, {}},
+    {"a row on a page of its own, below the answers",
+     RowBelow(false),
+     {},
+     {R"(Menus/more_answers/List/Items/Item0 ("CONTINUE") answers a click, but the keys cannot reach it)"}},
+    {"the answers, with the keys on a page of its own below them",
+     RowBelow(false, true),
+     {},
+     {R"(Item0 ("CANCEL") answers a click, but the keys cannot reach it)",
+      R"(Item1 ("QUIT") answers a click, but the keys cannot reach it)",
+      R"(Item2 ("OPTIONS") answers a click, but the keys cannot reach it)"}},
     {"every row reached by own keys", ReadOwnKeys(kQuitAnswer, kCancelAnswer, {"List/Items"}), {}, {}},
     {"a row that own keys do not reach",
      ReadOwnKeys(kQuitAnswer, kCancelAnswer),
@@ -250,6 +294,7 @@ protected:
         MenuTest::SetUp();
         StartWithProgress(1);
         SetContent("prefabs/pages/answers", kAnswersPrefab);
+        SetContent("prefabs/pages/more_answers", kRowPrefab);
     }
     void TearDown() override {
         answers.clear();
