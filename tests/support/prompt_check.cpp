@@ -229,9 +229,12 @@ std::vector<std::string> PromptCheck::Reach(const DrawList& frame, const Rules& 
         for (const MenuItem* item : reached)
             if (item->GetRoot()) reachedRoots.push_back(item->GetRoot().Get());
     }
-    // An option's arrows, or a widget on an item, are worked through that item: left and right step its list.
+    // An option's arrows, or a widget on an item, are worked through that item: left and right step its list. A
+    // control whose lit frame is the item is pressed through it.
     const auto onReachedItem = [&](const GameObject& object) {
-        return std::ranges::any_of(reachedRoots, [&](const GameObject* root) { return object.IsInside(*root); });
+        return std::ranges::any_of(reachedRoots, [&](const GameObject* root) {
+            return object.IsInside(*root) || root->Parent().Get() == &object;
+        });
     };
     ForEachActive(ScreenManager::GetRoot(), [&](const Ref<GameObject>& object) {
         if (!InFront(*object)) return;

@@ -142,6 +142,15 @@ std::function<void(AnswersPage&)> RowBelow(bool joined, bool focusBelow = false)
     };
 }
 
+// A check box of a form, and a box inside it.
+constexpr std::string_view kControl =
+    "{name: Control, at: [200, 100, -1], Toggle: {}, BoxCollider: {size: [12, 12]}, children: {Box: {}}}";
+
+/// Puts the third row, as the control's lit frame, in the object at that path.
+void FrameTheControl(AnswersPage& page, std::string_view path) {
+    page.GetItems()[2]->GetRoot()->SetParent(page.GetRoot()->FindPath(path));
+}
+
 constexpr std::string_view kCancelAnswer = "List/Items/Item0";
 constexpr std::string_view kQuitAnswer = "List/Items/Item1";
 
@@ -258,6 +267,21 @@ const std::vector<Moment> kReach = {
      {},
      {"Footer/Confirm/Icon, a legend, is dimmed under a cover of the whole screen",
       "Footer/Back/Icon, a legend, is dimmed under a cover of the whole screen"}},
+    // A control of a form is lit by a frame inside it, which is the item that the keys walk.
+    {"a control whose lit frame is a row that the keys walk",
+     Nothing,
+     {},
+     {},
+     true,
+     kControl,
+     [](AnswersPage& page) { FrameTheControl(page, "Control"); }},
+    {"a control around a box around a row that the keys walk",
+     Nothing,
+     {},
+     {"Menus/answers/Control answers a click, but the keys cannot reach it"},
+     true,
+     kControl,
+     [](AnswersPage& page) { FrameTheControl(page, "Control/Box"); }},
     // Pages drawn one below the other may be walked as one list.
     {"a row on a page that the keys walk on to", RowBelow(true), {}, {}},
     {"the answers, with the keys on the page that they walk on to", RowBelow(true, true), {}, {}},
