@@ -269,6 +269,12 @@ bool ShowsItTakesNoPress(const GameObject& button) {
            (look->State() == ButtonLook::Pressed || look->State() == ButtonLook::Disabled);
 }
 
+/// A control's lit frame, which takes no taps of its own: a tap on it presses the control that it lies in.
+bool PressedThrough(const GameObject& button, const GameObject& reached) {
+    const Ref<Collider> collider = button.GetComponent<Collider>();
+    return button.IsInside(reached) && (!collider || !collider->Enabled());
+}
+
 /// What takes every tap, as a dialog's shade, a fade or the loading screen does.
 bool TakesTheWholeScreen(const GameObject& object) {
     const Ref<Collider> collider = object.GetComponent<Collider>();
@@ -612,7 +618,8 @@ std::vector<std::string> LayoutCheck::Inspect(const DrawList& frame, const Rules
     for (const auto& [button, drawn] : buttons) {
         const Vec2 middle = drawn.box.Centre();
         const Ref<GameObject> reached = TouchPicking::Pick(middle);
-        if (reached && !reached->IsInside(*button) && !TakesTheWholeScreen(*reached)) {
+        if (reached && !reached->IsInside(*button) && !TakesTheWholeScreen(*reached) &&
+            !PressedThrough(*button, *reached)) {
             faults.push_back(fmt::format("{} is drawn where a tap reaches {}", button->Path(), reached->Path()));
             continue;
         }

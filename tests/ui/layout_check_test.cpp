@@ -55,6 +55,13 @@ constexpr std::string_view kButton =
 constexpr std::string_view kOffButton =
     "{name: Tab, at: [325, 180], BoxCollider: {size: [16, 16], enabled: false}, Button: {}, "
     "children: {Face: {Sprite: {sprite: ui/solid, size: [16, 16]}}}}";
+// A control and the frame that lights it, which a tap on the control's middle meets.
+constexpr std::string_view kFramedControl =
+    "{name: Control, at: [325, 180], BoxCollider: {size: [40, 16]}, Button: {}, children: {Frame: {at: [0, 0, -0.2], "
+    "Button: {}, children: {Face: {Sprite: {sprite: ui/outline, size: [44, 20]}}}}}}";
+// A frame for a control that is not its own: a tap on its middle reaches the control beside it.
+constexpr std::string_view kLooseFrame =
+    "{name: Frame, at: [305, 180, -0.2], Button: {}, children: {Face: {Sprite: {sprite: ui/outline, size: [44, 20]}}}}";
 constexpr std::string_view kBehind = "{name: Catcher, at: [320, 180, 1], BoxCollider: {size: [100, 100]}}";
 // A faint shade over the whole screen, and what a banner brings with it: a tape over the E and the A of the label
 // and one over the middle of a stop.
@@ -179,6 +186,21 @@ const std::vector<Frame> kFrames = {
      {},
      {"Button is drawn where a tap reaches Catcher"}},
     {"a button before something further off", {kButton, kBehind}, {}, {}},
+    // A control's lit frame is pressed through the control.
+    {"a control's lit frame, which takes no taps of its own", {kFramedControl}, {}, {}},
+    {"a lit frame that lies in the control beside it",
+     {"{name: Control, at: [300, 180], BoxCollider: {size: [16, 16]}, Button: {}}", kLooseFrame},
+     {},
+     {"Frame is drawn where a tap reaches Control"}},
+    {"a control's lit frame, under something nearer that takes its taps",
+     {kFramedControl, "{name: Catcher, at: [325, 180, -1], BoxCollider: {size: [100, 100]}}"},
+     {},
+     {"Control/Frame is drawn where a tap reaches Catcher"}},
+    {"a button of its own inside another, which takes its taps",
+     {"{name: Control, at: [325, 180], BoxCollider: {size: [40, 40]}, Button: {}, children: {Inner: {at: [0, 0, 1], "
+      "BoxCollider: {size: [16, 16]}, Button: {}, children: {Face: {Sprite: {sprite: ui/solid, size: [16, 16]}}}}}}"},
+     {},
+     {"Control/Inner is drawn where a tap reaches Control"}},
     // A dialog's shade, a fade or the loading screen takes every tap while it passes.
     {"a button under what takes every tap",
      {kButton, "{name: Shade, at: [320, 180, -1], BoxCollider: {size: [640, 360]}}"},
