@@ -16,6 +16,7 @@
 #include "session/level_session.h"
 #include "session/profile/save_manager.h"
 #include "ui/framework/menu_input_focus.h"
+#include "ui/screens/community/community_shared.h"
 #include "ui/screens/community/workshop_browser_screen.h"
 #include "ui/screens/community/workshop_item_screen.h"
 #include "ui/screens/community/workshop_screen.h"
@@ -481,6 +482,63 @@ TEST_F(CommunityScreensTest, TheMapsListsTabsAndWorkshopPageAreInReachOfKeysAndO
         device.store();
         EXPECT_EQ(opened(), before + 1) << "the workshop's page";
         EXPECT_TRUE(List().IsListOpen());
+    }
+}
+
+// Without the workshop its page cannot be opened: the button shows that it takes no press, a click or its key does
+// nothing and logs nothing, and the footer does not offer it. With the workshop, it opens the page.
+TEST_F(CommunityScreensTest, TheWorkshopPageButtonIsOfferedOnlyWhereItOpensThePage) {
+    const auto opened = [this] {
+        return std::ranges::count_if(logged, [](const std::string& line) { return line.starts_with("Opening '"); });
+    };
+    for (const bool service : {true, false}) {
+        SCOPED_TRACE(service ? "with the workshop" : "without it");
+        if (!service) RelaunchWithoutService();
+        OpenList();
+        Input::Push(PadPlugEvent{.attached = true, .name = "Acme pad"});
+        Step(20);
+        const Ref<GameObject> store = List().GetRoot()->FindPath("Slider/Panel/Store");
+        EXPECT_EQ(IsClickable(*store->GetComponent<Button>()), service);
+        EXPECT_EQ(store->GetComponent<Button>()->State(), service ? ButtonLook::Normal : ButtonLook::Disabled);
+        EXPECT_EQ(List().GetRoot()->FindPath("Slider/Panel/Hints/Store")->ActiveInHierarchy(), service);
+
+        const auto before = opened();
+        ClickOn(List(), "Slider/Panel/Store");
+        Press(Key::Q);
+        Press(PadControl::Action4);
+        EXPECT_EQ(opened(), before + (service ? 3 : 0));
+        EXPECT_TRUE(List().IsListOpen());
+    }
+}
+
+// A tab chosen by a click shows itself chosen, as one turned to by the keys does, on both lists.
+TEST_F(CommunityScreensTest, AClickedTabStaysLitAsTheChosenOne) {
+    const auto looks = [](const MenuScreen& screen, std::string_view panel) {
+        std::vector<std::pair<ButtonLook, bool>> tabs;
+        for (int tab = 0; tab < 3; ++tab) {
+            const Ref<Button> button =
+                screen.GetRoot()->FindPath(fmt::format("{}/Tab{}", panel, tab))->GetComponent<Button>();
+            tabs.emplace_back(button->State(), IsClickable(*button));
+        }
+        return tabs;
+    };
+    const std::pair chosen{ButtonLook::Pressed, false};
+    const std::pair other{ButtonLook::Normal, true};
+    for (const bool map : {true, false}) {
+        SCOPED_TRACE(map ? "the map's list" : "the main menu's");
+        Relaunch();
+        Stock(2);
+        map ? OpenList() : OpenBrowser();
+        const MenuScreen& screen = map ? static_cast<const MenuScreen&>(List()) : Browser();
+        const std::string_view panel = map ? "Slider/Panel" : "Panel";
+        ASSERT_TRUE(StepUntil([&] { return looks(screen, panel)[2] == chosen; }, 300));
+        for (const int tab : {0, 1, 2, 0}) {
+            ClickOn(screen, fmt::format("{}/Tab{}", panel, tab));
+            Step(10);
+            std::vector expected(3, other);
+            expected[tab] = chosen;
+            EXPECT_EQ(looks(screen, panel), expected) << "after a click on tab " << tab;
+        }
     }
 }
 

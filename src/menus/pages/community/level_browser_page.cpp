@@ -54,8 +54,16 @@ void LevelBrowserPage::OnBuilt() {
 
 void LevelBrowserPage::OnShowHook() {
     StartInputTick();
+    ShowStoreButton();
     ShowHints();
     DisableTabs();
+}
+
+void LevelBrowserPage::ShowStoreButton() {
+    // Without the workshop its page cannot be opened, and a button that could not open it is not offered as one.
+    const bool available = WorkshopClient::IsAvailable();
+    SetClickable(storeButton, available);
+    storeButton->SetState(available ? ButtonLook::Normal : ButtonLook::Disabled);
 }
 
 void LevelBrowserPage::ShowHints() {
@@ -67,6 +75,7 @@ void LevelBrowserPage::ShowHints() {
     SpriteWidget(hints->FindPath("Back/Icon")).SetSprite(prompts.GetText1());
     SpriteWidget(hints->FindPath("Tabs/Icon")).SetSprite(prompts.GetTabsText());
     SpriteWidget(hints->FindPath("Store/Icon")).SetSprite(prompts.GetText2());
+    hints->FindChild("Store")->SetActive(IsClickable(*storeButton));
     hintScheme = prompts.GetScheme();
 }
 
@@ -142,7 +151,7 @@ void LevelBrowserPage::HandleInput() {
     if (Nudged(Key::Left, PadControl::DPadLeft, PadControl::LeftStickLeft) || Pressed({}, PadControl::LeftBumper))
         return PressNextTab(-1);
     // The key and button that press a page's action item elsewhere in the menus.
-    if (Pressed({Key::Q}, PadControl::Action4)) return storeButton->Click();
+    if (Pressed({Key::Q}, PadControl::Action4) && IsClickable(*storeButton)) return storeButton->Click();
     if (Pressed({Key::Escape, Key::Backslash}, PadControl::Action2)) {
         MenuInputFocus::Instance().SkipNextFrame();
         Screen().GetLevelListPage().HighlightLastUsable();

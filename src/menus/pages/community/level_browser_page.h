@@ -46,6 +46,7 @@ private:
     void ShowModes();
     void SetChoosingMode(bool choosing);
     void ShowChooseHint(bool shown);
+    void ShowStoreButton();
     void ShowHints();
     void FollowDevice();
     static void StartChosenLevel();
