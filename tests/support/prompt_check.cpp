@@ -14,6 +14,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/text_input.h"
 #include "session/level_session.h"
+#include "ui/framework/key_reader.h"
 #include "ui/framework/menu_input_focus.h"
 #include "ui/framework/menu_names.h"
 #include "ui/framework/menu_page.h"
@@ -79,7 +80,17 @@ bool InFront(const GameObject& object) {
     return hit && &hit->Object() == &object;
 }
 
+std::string Describe(const Ref<GameObject>& object) {
+    return object ? object->Path() : "nothing";
+}
+
+/// The screen that reads its own keys while no page is in focus, if any.
+const KeyReader* OwnKeys(const MenuInputFocus& focus) {
+    return focus.GetTarget() ? nullptr : focus.GetKeyReader();
+}
+
 std::string FocusOf(const MenuInputFocus& focus) {
+    if (OwnKeys(focus)) return "on the screen that reads its own keys";
     if (!focus.GetTarget()) return "with no page in focus";
     if (!focus.Listens()) return "while a dialog of the system holds the keys";
     return fmt::format("on {}", focus.GetTarget()->GetRoot()->Path());
@@ -121,11 +132,24 @@ std::vector<PromptCheck::Shown> PromptCheck::PromptsShown(const DrawList& frame)
 
 std::vector<std::string> PromptCheck::Prompts(const DrawList& frame) {
     const MenuInputFocus& focus = MenuInputFocus::Instance();
+    const KeyReader* ownKeys = OwnKeys(focus);
     std::vector<std::string> faults;
     for (const Shown& prompt : PromptsShown(frame)) {
         ++looked.prompts;
         const GameObject& object = prompt.sprite->Object();
         const std::string_view picture = prompt.sprite->FrameName();
+        if (ownKeys) {
+            // A key on a button, or on an item, promises to press that; one in a legend, to press something.
+            const Ref<GameObject> hit = ownKeys->WouldPress(prompt.press);
+            const GameObject* on = prompt.item ? prompt.item->GetRoot().Get() : nullptr;
+            if (on ? !hit || (hit.Get() != on && !on->IsInside(*hit)) : !hit) {
+                faults.push_back(on ? fmt::format("{} shows {} on {}, but {} presses {} {}", object.Path(), picture,
+                                                  Describe(prompt.item), prompt.input, Describe(hit), FocusOf(focus))
+                                    : fmt::format("{} shows {} in a legend, but {} does nothing {}", object.Path(),
+                                                  picture, prompt.input, FocusOf(focus)));
+            }
+            continue;
+        }
         const Ref<MenuItem> pressed = focus.Listens() ? focus.WouldPress(prompt.press) : nullptr;
         if (prompt.item) {
             if (pressed != prompt.item) {
@@ -186,12 +210,20 @@ std::vector<std::string> PromptCheck::Reach(const DrawList& frame, const Rules& 
     // the page lights itself in answer to them. The menus alone are worked through the focus: the intro and the
     // level read their own keys.
     const std::string_view device = rules.padInUse ? "a pad" : "the keys";
-    const bool heard = page && (!rules.padInUse || MenuInputFocus::IsPadActive());
+    const bool padHeard = !rules.padInUse || MenuInputFocus::IsPadActive();
+    const bool heard = page && padHeard;
+    const KeyReader* ownKeys = padHeard ? OwnKeys(focus) : nullptr;
     std::set<const MenuItem*> reached;
     std::vector<const GameObject*> reachedRoots;
+    if (ownKeys) {
+        for (const MenuPress press : {MenuPress::Confirm, MenuPress::Cancel, MenuPress::Action})
+            if (const Ref<GameObject> hit = ownKeys->WouldPress(press)) reachedRoots.push_back(hit.Get());
+    }
     if (heard) {
-        for (const MenuItem* item : page->GetItems())
-            if (item->IsUsable()) reached.insert(item);
+        // Pages joined into one walk are reached through each other.
+        for (const MenuPage* joined : page->GetJoinedPages())
+            for (const MenuItem* item : joined->GetItems())
+                if (item->IsUsable()) reached.insert(item);
         for (const MenuPress press : {MenuPress::Confirm, MenuPress::Cancel, MenuPress::Action})
             if (const Ref<MenuItem> item = focus.WouldPress(press)) reached.insert(item.Get());
         for (const MenuItem* item : reached)
@@ -206,11 +238,13 @@ std::vector<std::string> PromptCheck::Reach(const DrawList& frame, const Rules& 
         const bool clickable =
             object->GetComponent<MenuItemLink>() || object->GetComponent<Button>() || object->GetComponent<TextInput>();
         looked.clickable += clickable ? 1 : 0;
+        if (ownKeys && ownKeys->Reaches(*object)) return;
         std::string what;
         if (const Ref<MenuItemLink> link = object->GetComponent<MenuItemLink>(); link && link->GetItem()) {
             const Ref<MenuItem> item = link->GetItem();
             if (!item->IsAvailable() || reached.contains(item.Get()) || onReachedItem(*object)) return;
-            if (heard && page->KeepsOutsideList(*item)) return;
+            const auto keepsOutside = [&](const MenuPage* joined) { return joined->KeepsOutsideList(*item); };
+            if (heard && std::ranges::any_of(page->GetJoinedPages(), keepsOutside)) return;
             what = Describe(item);
         } else if (const Ref<Button> button = object->GetComponent<Button>()) {
             if (!button->Enabled() || !button->IsInteractable() || onReachedItem(*object)) return;

@@ -7,12 +7,52 @@
 #include "platform/render/scene_composer.h"
 #include "support/menu_test.h"
 #include "support/prompt_check.h"
+#include "ui/framework/key_reader.h"
 #include "ui/framework/menu_input_focus.h"
 #include "ui/framework/menu_names.h"
 
 namespace {
 
 using testing::HasSubstr;
+
+/// Stands in for a screen that reads its own keys: each input presses the object at its path, and the keys reach
+/// what lies under the paths they are given.
+class OwnKeys final : public Tracked, public KeyReader {
+public:
+    Ref<GameObject> root;
+    std::string_view confirm;
+    std::string_view cancel;
+    std::vector<std::string_view> reaches;
+
+    Ref<GameObject> WouldPress(MenuPress press) const override {
+        const std::string_view path = press == MenuPress::Confirm ? confirm : press == MenuPress::Cancel ? cancel : "";
+        return path.empty() ? nullptr : root->FindPath(path);
+    }
+    bool Reaches(const GameObject& object) const override {
+        return std::ranges::any_of(reaches, [&](std::string_view path) {
+            const Ref<GameObject> reached = root->FindPath(path);
+            return reached && object.IsInside(*reached);
+        });
+    }
+};
+
+/// One row, drawn below the answers, that the keys may walk on to from them.
+class RowPage final : public MenuPage {
+public:
+    RowPage() : MenuPage("more_answers") {}
+
+private:
+    void BuildItems() override { AddItem(menu_texts::kContinue, item_styles::kStandard, nullptr); }
+};
+
+constexpr std::string_view kRowPrefab = R"(
+children:
+  List:
+    children:
+      Items:
+        children:
+          Item0: {at: [320, 110], extends: ui/item}
+)";
 
 /// Two answers that carry the keys that press them, a row below them, and a legend along the bottom, over a shade
 /// that hides the title behind.
@@ -21,6 +61,8 @@ public:
     AnswersPage() : MenuPage("answers") {}
 
     bool listRow = true;
+    OwnKeys ownKeys;
+    std::unique_ptr<RowPage> below;
 
     using MenuPage::HighlightItem;
 
@@ -88,6 +130,37 @@ void HideAnswerKeys(AnswersPage& page) {
         item->GetRoot()->FindChild(menu_names::kIcon)->SetActive(false);
 }
 
+/// Shows the row below the answers, which the keys walk on to from them when `joined`; the keys stay on the answers
+/// unless `focusBelow`.
+std::function<void(AnswersPage&)> RowBelow(bool joined, bool focusBelow = false) {
+    return [=](AnswersPage& page) {
+        page.below = std::make_unique<RowPage>();
+        page.below->Build(8);
+        page.below->ShowNow();
+        if (joined) page.LeadOnTo(*page.below);
+        if (focusBelow) page.below->Focus();
+    };
+}
+
+constexpr std::string_view kCancelAnswer = "List/Items/Item0";
+constexpr std::string_view kQuitAnswer = "List/Items/Item1";
+
+/// Takes the page out of focus and has its keys read as a screen of its own would: confirm and cancel press what is
+/// at those paths, and the keys reach what lies under `reaches`.
+std::function<void(AnswersPage&)> ReadOwnKeys(std::string_view confirm, std::string_view cancel,
+                                              std::vector<std::string_view> reaches = {}, bool legendOnly = false) {
+    return [=](AnswersPage& page) {
+        if (legendOnly) HideAnswerKeys(page);
+        MenuInputFocus& focus = MenuInputFocus::Instance();
+        focus.SetTarget(nullptr);
+        page.ownKeys.root = page.GetRoot();
+        page.ownKeys.confirm = confirm;
+        page.ownKeys.cancel = cancel;
+        page.ownKeys.reaches = reaches;
+        focus.SetKeyReader(page.ownKeys);
+    };
+}
+
 /// Prompts tell the truth.
 const std::vector<Moment> kPrompts = {
     {"nothing lit: confirm presses the answer that shows its key", Nothing, {}, {}},
@@ -117,6 +190,19 @@ const std::vector<Moment> kPrompts = {
      {},
      {"Footer/Confirm/Icon shows KeyConfirm in a legend, but confirm does nothing with no page in focus",
       "Footer/Back/Icon shows KeyBack in a legend, but cancel does nothing with no page in focus"}},
+    // A screen that reads its own keys says what they press.
+    {"own keys that press what the answers show", ReadOwnKeys(kQuitAnswer, kCancelAnswer), {}, {}},
+    {"an own confirm key that presses the other answer",
+     ReadOwnKeys(kCancelAnswer, kCancelAnswer),
+     {},
+     {R"(Item1/Icon shows KeyConfirm on Menus/answers/List/Items/Item1 ("QUIT"), but confirm presses )"
+      "Menus/answers/List/Items/Item0 on the screen that reads its own keys"}},
+    {"a legend of own keys that both act", ReadOwnKeys(kQuitAnswer, kCancelAnswer, {}, true), {}, {}},
+    {"a legend of an own confirm key that does nothing",
+     ReadOwnKeys({}, kCancelAnswer, {}, true),
+     {},
+     {"Footer/Confirm/Icon shows KeyConfirm in a legend, but confirm does nothing on the screen that reads its own "
+      "keys"}},
 };
 
 /// Everything is in reach, and what is lit looks lit.
@@ -172,6 +258,28 @@ const std::vector<Moment> kReach = {
      {},
      {"Footer/Confirm/Icon, a legend, is dimmed under a cover of the whole screen",
       "Footer/Back/Icon, a legend, is dimmed under a cover of the whole screen"}},
+    // Pages drawn one below the other may be walked as one list.
+    {"a row on a page that the keys walk on to", RowBelow(true), {}, {}},
+    {"the answers, with the keys on the page that they walk on to", RowBelow(true, true), {}, {}},
+    {"a row on a page of its own, below the answers",
+     RowBelow(false),
+     {},
+     {R"(Menus/more_answers/List/Items/Item0 ("CONTINUE") answers a click, but the keys cannot reach it)"}},
+    {"the answers, with the keys on a page of its own below them",
+     RowBelow(false, true),
+     {},
+     {R"(Item0 ("CANCEL") answers a click, but the keys cannot reach it)",
+      R"(Item1 ("QUIT") answers a click, but the keys cannot reach it)",
+      R"(Item2 ("OPTIONS") answers a click, but the keys cannot reach it)"}},
+    {"every row reached by own keys", ReadOwnKeys(kQuitAnswer, kCancelAnswer, {"List/Items"}), {}, {}},
+    {"a row that own keys do not reach",
+     ReadOwnKeys(kQuitAnswer, kCancelAnswer),
+     {},
+     {R"(Item2 ("OPTIONS") answers a click, but the keys cannot reach it)"}},
+    {"a row that own keys do not reach, with a pad",
+     ReadOwnKeys(kQuitAnswer, kCancelAnswer),
+     {.padInUse = true},
+     {R"(Item2 ("OPTIONS") answers a click, but a pad cannot reach it)"}},
     {"a legend behind a shade, with the keys on the answers in front",
      [](AnswersPage& page) {
          page.GetRoot()->FindPath("List/Footer")->SetLocalPosition({0, 0, 1});
@@ -186,6 +294,7 @@ protected:
         MenuTest::SetUp();
         StartWithProgress(1);
         SetContent("prefabs/pages/answers", kAnswersPrefab);
+        SetContent("prefabs/pages/more_answers", kRowPrefab);
     }
     void TearDown() override {
         answers.clear();

@@ -9,6 +9,7 @@
 #include "platform/input/input.h"
 #include "platform/services/dialogs.h"
 #include "session/level_session.h"
+#include "ui/framework/key_reader.h"
 #include "ui/framework/menu_page.h"
 
 namespace {
@@ -81,6 +82,12 @@ Ref<MenuItem> MenuInputFocus::WouldPress(MenuPress press) const {
 
 bool MenuInputFocus::CancelResumes() const {
     return !target || !target->GetBackItem();
+}
+
+void MenuInputFocus::ClearKeyReader(const KeyReader& reader) {
+    if (keyReader != &reader) return;
+    keyReader = nullptr;
+    keyReaderLife = Lifeline{};
 }
 
 void MenuInputFocus::Update() {

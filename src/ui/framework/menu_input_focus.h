@@ -1,8 +1,11 @@
 #pragma once
 
+#include <concepts>
+
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
 
+class KeyReader;
 class MenuItem;
 class MenuPage;
 class PopupList;
@@ -41,6 +44,18 @@ public:
     /// Cancel on a page without a back item resumes the level.
     bool CancelResumes() const;
 
+    /// A screen that reads its own keys while no page is in focus; it is let go of once it is gone.
+    template <class Reader>
+    requires std::derived_from<Reader, KeyReader> && std::derived_from<Reader, Tracked>
+    void SetKeyReader(const Reader& reader) {
+        keyReader = &reader;
+        keyReaderLife = reader.Life();
+    }
+    /// Lets go of the reader, if it is the one held.
+    void ClearKeyReader(const KeyReader& reader);
+    /// The screen that reads its own keys now, if any.
+    const KeyReader* GetKeyReader() const { return keyReaderLife.Alive() ? keyReader : nullptr; }
+
     void PageNext();
     void PagePrevious();
     void PopupNext();
@@ -55,6 +70,8 @@ private:
 
     Ref<MenuPage> target;
     Ref<PopupList> popup;
+    const KeyReader* keyReader = nullptr;
+    Lifeline keyReaderLife;
     Vec2 lastMousePosition;
     bool moveLatch = true;
     bool mouseMode = false;

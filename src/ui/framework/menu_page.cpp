@@ -310,6 +310,16 @@ void MenuPage::LeadOnTo(MenuPage& next) {
     next.pageBefore = this;
 }
 
+std::vector<const MenuPage*> MenuPage::GetJoinedPages() const {
+    const MenuPage* first = this;
+    while (first->pageBefore && first->pageBefore.Get() != this) first = first->pageBefore.Get();
+    std::vector<const MenuPage*> pages;
+    for (const MenuPage* page = first; page && std::ranges::find(pages, page) == pages.end();
+         page = page->pageAfter.Get())
+        pages.push_back(page);
+    return pages;
+}
+
 void MenuPage::StartFromTop() {
     UnhighlightAll();
     selectedIndex = -1;

@@ -61,6 +61,8 @@ public:
     /// Lets keys and pad go on from this page's last item to the first of `next`, and back again, so that pages
     /// drawn one below the other are walked as one list.
     void LeadOnTo(MenuPage& next);
+    /// The pages that keys walk as one list with this one, first to last, this one among them.
+    std::vector<const MenuPage*> GetJoinedPages() const;
     /// Highlights nothing, and lets the next move of either way start at the first item.
     void StartFromTop();
 
