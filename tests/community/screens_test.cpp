@@ -15,6 +15,7 @@
 #include "platform/widgets/toggle.h"
 #include "session/level_session.h"
 #include "session/profile/save_manager.h"
+#include "support/prompt_check.h"
 #include "ui/framework/menu_input_focus.h"
 #include "ui/screens/community/community_shared.h"
 #include "ui/screens/community/workshop_browser_screen.h"
@@ -538,6 +539,36 @@ TEST_F(CommunityScreensTest, AClickedTabStaysLitAsTheChosenOne) {
             std::vector expected(3, other);
             expected[tab] = chosen;
             EXPECT_EQ(looks(screen, panel), expected) << "after a click on tab " << tab;
+        }
+    }
+}
+
+// The open list reads its own keys, and tells the prompt check what they press: its legend's keys do what they say,
+// and its tabs, scroll steps, rows and buttons are in reach of the keys and of a pad, with the workshop or without.
+TEST_F(CommunityScreensTest, TheOpenListsKeysAreTheOnesItsPromptsShow) {
+    for (const bool service : {true, false}) {
+        if (!service) RelaunchWithoutService();
+        for (const bool pad : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << (service ? "with" : "without") << " the workshop, " << (pad ? "a pad" : "the keys"));
+            Relaunch();
+            Stock(3);
+            OpenList();
+            if (pad) Input::Push(PadPlugEvent{.attached = true, .name = "Acme pad"});
+            Step(30);
+            ASSERT_FALSE(List().GetEntries().empty());
+            PromptCheck check;
+            std::vector<std::string> faults = check.InspectScene({.padInUse = pad});
+            // The votes and the subscription on a row are still the mouse's alone, as the check says; those are not
+            // what is judged here.
+            std::erase_if(faults, [](const std::string& fault) {
+                return fault.find("level_browser") == std::string::npos ||
+                       std::ranges::any_of(std::array{"/VoteUp ", "/VoteDown ", "/Subscribe "},
+                                           [&](const char* choice) { return fault.find(choice) != std::string::npos; });
+            });
+            EXPECT_THAT(faults, testing::IsEmpty());
+            EXPECT_GT(check.GetLooked().prompts, 1);
+            EXPECT_GT(check.GetLooked().clickable, 8);
         }
     }
 }
