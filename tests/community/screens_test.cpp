@@ -15,7 +15,9 @@
 #include "platform/widgets/toggle.h"
 #include "session/level_session.h"
 #include "session/profile/save_manager.h"
+#include "support/prompt_check.h"
 #include "ui/framework/menu_input_focus.h"
+#include "ui/screens/community/community_shared.h"
 #include "ui/screens/community/workshop_browser_screen.h"
 #include "ui/screens/community/workshop_item_screen.h"
 #include "ui/screens/community/workshop_screen.h"
@@ -481,6 +483,93 @@ TEST_F(CommunityScreensTest, TheMapsListsTabsAndWorkshopPageAreInReachOfKeysAndO
         device.store();
         EXPECT_EQ(opened(), before + 1) << "the workshop's page";
         EXPECT_TRUE(List().IsListOpen());
+    }
+}
+
+// Without the workshop its page cannot be opened: the button shows that it takes no press, a click or its key does
+// nothing and logs nothing, and the footer does not offer it. With the workshop, it opens the page.
+TEST_F(CommunityScreensTest, TheWorkshopPageButtonIsOfferedOnlyWhereItOpensThePage) {
+    const auto opened = [this] {
+        return std::ranges::count_if(logged, [](const std::string& line) { return line.starts_with("Opening '"); });
+    };
+    for (const bool service : {true, false}) {
+        SCOPED_TRACE(service ? "with the workshop" : "without it");
+        if (!service) RelaunchWithoutService();
+        OpenList();
+        Input::Push(PadPlugEvent{.attached = true, .name = "Acme pad"});
+        Step(20);
+        const Ref<GameObject> store = List().GetRoot()->FindPath("Slider/Panel/Store");
+        EXPECT_EQ(IsClickable(*store->GetComponent<Button>()), service);
+        EXPECT_EQ(store->GetComponent<Button>()->State(), service ? ButtonLook::Normal : ButtonLook::Disabled);
+        EXPECT_EQ(List().GetRoot()->FindPath("Slider/Panel/Hints/Store")->ActiveInHierarchy(), service);
+
+        const auto before = opened();
+        ClickOn(List(), "Slider/Panel/Store");
+        Press(Key::Q);
+        Press(PadControl::Action4);
+        EXPECT_EQ(opened(), before + (service ? 3 : 0));
+        EXPECT_TRUE(List().IsListOpen());
+    }
+}
+
+// A tab chosen by a click shows itself chosen, as one turned to by the keys does, on both lists.
+TEST_F(CommunityScreensTest, AClickedTabStaysLitAsTheChosenOne) {
+    const auto looks = [](const MenuScreen& screen, std::string_view panel) {
+        std::vector<std::pair<ButtonLook, bool>> tabs;
+        for (int tab = 0; tab < 3; ++tab) {
+            const Ref<Button> button =
+                screen.GetRoot()->FindPath(fmt::format("{}/Tab{}", panel, tab))->GetComponent<Button>();
+            tabs.emplace_back(button->State(), IsClickable(*button));
+        }
+        return tabs;
+    };
+    const std::pair chosen{ButtonLook::Pressed, false};
+    const std::pair other{ButtonLook::Normal, true};
+    for (const bool map : {true, false}) {
+        SCOPED_TRACE(map ? "the map's list" : "the main menu's");
+        Relaunch();
+        Stock(2);
+        map ? OpenList() : OpenBrowser();
+        const MenuScreen& screen = map ? static_cast<const MenuScreen&>(List()) : Browser();
+        const std::string_view panel = map ? "Slider/Panel" : "Panel";
+        ASSERT_TRUE(StepUntil([&] { return looks(screen, panel)[2] == chosen; }, 300));
+        for (const int tab : {0, 1, 2, 0}) {
+            ClickOn(screen, fmt::format("{}/Tab{}", panel, tab));
+            Step(10);
+            std::vector expected(3, other);
+            expected[tab] = chosen;
+            EXPECT_EQ(looks(screen, panel), expected) << "after a click on tab " << tab;
+        }
+    }
+}
+
+// The open list reads its own keys, and tells the prompt check what they press: its legend's keys do what they say,
+// and its tabs, scroll steps, rows and buttons are in reach of the keys and of a pad, with the workshop or without.
+TEST_F(CommunityScreensTest, TheOpenListsKeysAreTheOnesItsPromptsShow) {
+    for (const bool service : {true, false}) {
+        if (!service) RelaunchWithoutService();
+        for (const bool pad : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << (service ? "with" : "without") << " the workshop, " << (pad ? "a pad" : "the keys"));
+            Relaunch();
+            Stock(3);
+            OpenList();
+            if (pad) Input::Push(PadPlugEvent{.attached = true, .name = "Acme pad"});
+            Step(30);
+            ASSERT_FALSE(List().GetEntries().empty());
+            PromptCheck check;
+            std::vector<std::string> faults = check.InspectScene({.padInUse = pad});
+            // The votes and the subscription on a row are still the mouse's alone, as the check says; those are not
+            // what is judged here.
+            std::erase_if(faults, [](const std::string& fault) {
+                return fault.find("level_browser") == std::string::npos ||
+                       std::ranges::any_of(std::array{"/VoteUp ", "/VoteDown ", "/Subscribe "},
+                                           [&](const char* choice) { return fault.find(choice) != std::string::npos; });
+            });
+            EXPECT_THAT(faults, testing::IsEmpty());
+            EXPECT_GT(check.GetLooked().prompts, 1);
+            EXPECT_GT(check.GetLooked().clickable, 8);
+        }
     }
 }
 

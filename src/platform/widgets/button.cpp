@@ -34,7 +34,9 @@ void Button::OnPointerEnter(const Pointer& pointer) {
 
 void Button::OnPointerExit(const Pointer& /*pointer*/) {
     hovered = false;
-    ShowState();
+    // Only the hover's own look leaves with the pointer. A look given to the button stays, also when the pointer
+    // leaves because the button no longer takes it, as a chosen tab does.
+    if (state == ButtonLook::Hover) ShowState();
 }
 
 void Button::OnPointerDown(const Pointer& pointer) {

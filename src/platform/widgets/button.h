@@ -14,7 +14,7 @@ public:
     bool IsPressed() const { return pressedBy.has_value(); }
 
     ButtonLook State() const { return state; }
-    /// Only changes the look, until the pointer changes it again.
+    /// Only changes the look, until the pointer comes over the button or presses it.
     void SetState(ButtonLook look);
 
     /// Does what a click does.

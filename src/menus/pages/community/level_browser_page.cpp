@@ -40,6 +40,16 @@ bool Nudged(Key arrow, PadControl dPad, PadControl stick) {
     return Input::GetKeyDown(arrow) || Input::ActivePad().WasReleased(dPad) || Input::ActivePad().WasReleased(stick);
 }
 
+/// The action key and button are those that press a page's action item elsewhere in the menus.
+bool Asked(MenuPress press) {
+    switch (press) {
+        case MenuPress::Confirm: return Pressed({Key::Return}, PadControl::Action1);
+        case MenuPress::Cancel: return Pressed({Key::Escape, Key::Backslash}, PadControl::Action2);
+        case MenuPress::Action: return Pressed({Key::Q}, PadControl::Action4);
+    }
+    return false;
+}
+
 }  // namespace
 
 void LevelBrowserPage::OnBuilt() {
@@ -54,8 +64,16 @@ void LevelBrowserPage::OnBuilt() {
 
 void LevelBrowserPage::OnShowHook() {
     StartInputTick();
+    ShowStoreButton();
     ShowHints();
     DisableTabs();
+}
+
+void LevelBrowserPage::ShowStoreButton() {
+    // Without the workshop its page cannot be opened, and a button that could not open it is not offered as one.
+    const bool available = WorkshopClient::IsAvailable();
+    SetClickable(storeButton, available);
+    storeButton->SetState(available ? ButtonLook::Normal : ButtonLook::Disabled);
 }
 
 void LevelBrowserPage::ShowHints() {
@@ -67,6 +85,7 @@ void LevelBrowserPage::ShowHints() {
     SpriteWidget(hints->FindPath("Back/Icon")).SetSprite(prompts.GetText1());
     SpriteWidget(hints->FindPath("Tabs/Icon")).SetSprite(prompts.GetTabsText());
     SpriteWidget(hints->FindPath("Store/Icon")).SetSprite(prompts.GetText2());
+    hints->FindChild("Store")->SetActive(IsClickable(*storeButton));
     hintScheme = prompts.GetScheme();
 }
 
@@ -119,18 +138,54 @@ void LevelBrowserPage::ToggleList() {
 void LevelBrowserPage::StartInputTick() {
     tickStartFrame = Time::FrameCount();
     Scheduler::AddSecondaryTick({this, &LevelBrowserPage::HandleInput});
+    ticking = true;
+    FollowKeyReading();
 }
 
 void LevelBrowserPage::StopInputTick() {
     Scheduler::RemoveSecondaryTick({this, &LevelBrowserPage::HandleInput});
+    ticking = false;
+    FollowKeyReading();
+}
+
+void LevelBrowserPage::FollowKeyReading() {
+    MenuInputFocus& focus = MenuInputFocus::Instance();
+    ticking&& listOpen ? focus.SetKeyReader(*this) : focus.ClearKeyReader(*this);
+}
+
+bool LevelBrowserPage::IsCovered() const {
+    // The play modes of a level chosen on the map lie over the list as well.
+    return ScreenManager::IsOverlayVisible() || ScreenManager::Get<WorkshopScreen>()->IsVisible() ||
+           Screen().GetPlayModePage().IsVisible();
+}
+
+bool LevelBrowserPage::ReadsKeys() const {
+    return ticking && listOpen && !IsCovered();
+}
+
+Ref<GameObject> LevelBrowserPage::WouldPress(MenuPress press) const {
+    if (!ReadsKeys()) return nullptr;
+    switch (press) {
+        case MenuPress::Confirm:
+            if (GetSelectedEntry()) return GetSelectedEntry()->selection->Object();
+            break;
+        case MenuPress::Cancel: return toggleButton->Object();
+        case MenuPress::Action:
+            if (IsClickable(*storeButton)) return storeButton->Object();
+            break;
+    }
+    return nullptr;
+}
+
+bool LevelBrowserPage::Reaches(const GameObject& object) const {
+    return ReadsKeys() && (IsTabOrScrollStep(object) || std::ranges::any_of(GetEntries(), [&](const EntryPtr& entry) {
+                               return &entry->selection->Object() == &object;
+                           }));
 }
 
 void LevelBrowserPage::HandleInput() {
-    // The play modes of a level chosen on the map lie over the list as well.
-    const bool covered = ScreenManager::IsOverlayVisible() || ScreenManager::Get<WorkshopScreen>()->IsVisible() ||
-                         Screen().GetPlayModePage().IsVisible();
     FollowDevice();
-    if (covered || Time::FrameCount() == tickStartFrame) return;
+    if (IsCovered() || Time::FrameCount() == tickStartFrame) return;
     if (Pressed({Key::W, Key::LeftShift, Key::RightShift}, PadControl::Action3)) ToggleList();
     if (!listOpen) return;
 
@@ -141,18 +196,35 @@ void LevelBrowserPage::HandleInput() {
         return PressNextTab(1);
     if (Nudged(Key::Left, PadControl::DPadLeft, PadControl::LeftStickLeft) || Pressed({}, PadControl::LeftBumper))
         return PressNextTab(-1);
-    // The key and button that press a page's action item elsewhere in the menus.
-    if (Pressed({Key::Q}, PadControl::Action4)) return storeButton->Click();
-    if (Pressed({Key::Escape, Key::Backslash}, PadControl::Action2)) {
-        MenuInputFocus::Instance().SkipNextFrame();
-        Screen().GetLevelListPage().HighlightLastUsable();
-        ToggleList();
-    } else if (Pressed({Key::Return}, PadControl::Action1) && GetSelectedEntry()) {
-        MenuInputFocus::Instance().SkipNextFrame();
-        Screen().ShowModePage();
-        StoreAsChosenLevel(*GetSelectedEntry()->item);
-        StopInputTick();
+    for (const MenuPress press : {MenuPress::Action, MenuPress::Cancel, MenuPress::Confirm}) {
+        // What the prompts and the menu focus are told is what the press does.
+        if (!Asked(press)) continue;
+        if (const Ref<GameObject> hit = WouldPress(press)) return Press(press, hit);
     }
+}
+
+void LevelBrowserPage::Press(MenuPress press, const Ref<GameObject>& hit) {
+    switch (press) {
+        case MenuPress::Action: return hit->GetComponent<Button>()->Click();
+        case MenuPress::Cancel: return GoBack();
+        case MenuPress::Confirm:
+            for (const EntryPtr& entry : GetEntries()) {
+                if (&entry->selection->Object() == hit.Get()) return Choose(entry);
+            }
+    }
+}
+
+void LevelBrowserPage::GoBack() {
+    MenuInputFocus::Instance().SkipNextFrame();
+    Screen().GetLevelListPage().HighlightLastUsable();
+    ToggleList();
+}
+
+void LevelBrowserPage::Choose(const EntryPtr& entry) {
+    MenuInputFocus::Instance().SkipNextFrame();
+    Screen().ShowModePage();
+    StoreAsChosenLevel(*entry->item);
+    StopInputTick();
 }
 
 void LevelBrowserPage::ShowModes() {

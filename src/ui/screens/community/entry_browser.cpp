@@ -30,8 +30,8 @@ void EntryBrowser::Bind(const Ref<GameObject>& browserPanel, int previewSortingO
         headers[tab] = grid->Object().FindChild(fmt::format("Header{}", tab));
     }
     scrollBar = panel->FindPath("List/Bar")->GetComponent<ScrollBar>();
-    Wire("List/Bar/Up", {&owner, [this] { ScrollStep(Scroll::Up); }});
-    Wire("List/Bar/Down", {&owner, [this] { ScrollStep(Scroll::Down); }});
+    scrollSteps = {Wire("List/Bar/Up", {&owner, [this] { ScrollStep(Scroll::Up); }}),
+                   Wire("List/Bar/Down", {&owner, [this] { ScrollStep(Scroll::Down); }})};
     description = NguiTextLabel(panel->FindPath("Detail/Description"));
     preview = PreviewPicture(panel->FindPath("Preview/Holder"), previewSortingOrder);
 }
@@ -151,6 +151,11 @@ void EntryBrowser::DisableTabs() {
 void EntryBrowser::PressNextTab(int direction) {
     const Ref<Button>& next = tabButtons.at((ToInt(currentTab) + direction + kTabCount) % kTabCount);
     if (IsClickable(*next)) next->Click();
+}
+
+bool EntryBrowser::IsTabOrScrollStep(const GameObject& object) const {
+    const auto is = [&](const Ref<Button>& button) { return &button->Object() == &object; };
+    return std::ranges::any_of(tabButtons, is) || std::ranges::any_of(scrollSteps, is);
 }
 
 void EntryBrowser::ApplyTabButtonStates() {

@@ -56,6 +56,8 @@ protected:
     /// Presses the tab beside the current one, one to the right or the left, round the row; while the tabs are
     /// disabled, nothing.
     void PressNextTab(int direction);
+    /// One of the tab buttons, or of the two that scroll the list by a step.
+    bool IsTabOrScrollStep(const GameObject& object) const;
     void DeselectOtherEntries(const WorkshopItemView& entry);
     void ShowEntryDetails(const EntryPtr& entry);
     void DestroyPreview() { preview.Destroy(); }
@@ -97,6 +99,7 @@ private:
     Owner owner;
     ActionQueue queue;
     std::array<Ref<Button>, kTabCount> tabButtons;
+    std::array<Ref<Button>, 2> scrollSteps;
     std::array<Ref<GameObject>, kTabCount> headers;
     Ref<GameObject> loadingNote;
     Ref<GameObject> emptyNote;
