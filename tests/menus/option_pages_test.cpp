@@ -7,8 +7,10 @@
 #include "foundation/language.h"
 #include "foundation/localized_text.h"
 #include "foundation/settings_store.h"
+#include "input/prompts/control_scheme_manager.h"
 #include "input/touch/control_scheme_prefs.h"
 #include "input/touch/mobile_settings.h"
+#include "menus/legend_in_front.h"
 #include "menus/pages/options/controls_pages.h"
 #include "platform/core/service.h"
 #include "platform/input/input.h"
@@ -422,9 +424,14 @@ TEST_P(VotingPageTest, EveryControlIsReachedInTurnAndLooksLit) {
         "two_answers/Item1"};
     OpenFromHub(Chat);
     EXPECT_EQ(LitOnVotingPage(), "none") << "confirm saves and cancel cancels, as the answers' prompts say";
+    const ControlSchemeManager& prompts = ControlSchemeManager::GetInstance();
     for (const std::string& control : order) {
         Down();
         EXPECT_EQ(LitOnVotingPage(), control);
+        // Save no longer shows the confirm key, which now works the lit control: the dialog's own footer names it.
+        const LegendInFront legend = LegendInFront::Read();
+        EXPECT_THAT(legend.words, testing::UnorderedElementsAre("SELECT", "BACK")) << control;
+        EXPECT_THAT(legend.prompts, testing::UnorderedElementsAre(prompts.GetText0(), prompts.GetText1())) << control;
     }
     Down();
     EXPECT_EQ(LitOnVotingPage(), order.back()) << "the walk stops at its end";
@@ -538,32 +545,40 @@ TEST_F(OptionPagesTest, TheControlsPageOpensOnItsLitButtonOverAFooterThatReadsIn
     EXPECT_TRUE(Item(0)->GetRoot()->FindPath("Looks/Highlight")->ActiveInHierarchy());
 
     // The footer's words, along the bottom, are drawn above the shade over the whole screen.
-    SceneComposer composer;
-    const DrawList& frame = composer.Compose();
-    const std::vector<DrawList::Quad>& quads = frame.Quads();
-    std::ptrdiff_t shade = -1;
-    std::vector<std::string> footer;
-    for (std::size_t i = 0; i < quads.size(); ++i) {
-        const DrawList::Quad& quad = quads[i];
-        const auto [low, high] = std::ranges::minmax(quad.corners, {}, [](Vec2 corner) { return corner.y; });
-        const auto [left, right] = std::ranges::minmax(quad.corners, {}, [](Vec2 corner) { return corner.x; });
-        if (quad.glyph.code == 0 && left.x <= 0 && right.x >= 640 && low.y <= 0 && high.y >= 360 &&
-            quad.color.a > 0.5F) {
-            shade = static_cast<std::ptrdiff_t>(i);
-            footer.clear();
-        }
-        const auto* text = dynamic_cast<const Text*>(frame.Owners()[i]);
-        if (quad.glyph.code != 0 && text && high.y < 22 && std::ranges::count(footer, text->GetText()) == 0)
-            footer.push_back(text->GetText());
-    }
-    ASSERT_GE(shade, 0);
-    EXPECT_THAT(footer, testing::UnorderedElementsAre("SELECT", "BACK"));
+    const LegendInFront legend = LegendInFront::Read();
+    ASSERT_TRUE(legend.covered);
+    EXPECT_THAT(legend.words, testing::UnorderedElementsAre("SELECT", "BACK"));
 
     Press(Key::Return);
     EXPECT_EQ(PageName(), "options") << "the footer's confirm presses the lit button, which goes back";
     Press(Key::Return);
     Press(Key::Escape);
     EXPECT_EQ(PageName(), "options");
+}
+
+TEST_F(OptionPagesTest, TheGalleryTheLanguagesAndTheAboutPageReadTheirOwnFooterInFrontOfTheDevice) {
+    OpenFromHub(Settings);
+    Press(Key::Escape);
+    for (const auto& [row, opens] : {std::pair{Extras, "extras"}, {Languages, "language"}, {About, "about"}}) {
+        SCOPED_TRACE(opens);
+        Press(Key::Down, row - Highlighted());
+        Press(Key::Return);
+        ASSERT_EQ(PageName(), opens);
+        // The hub's footer, and the main menu's, lie under the page's shade.
+        LegendInFront legend = LegendInFront::Read();
+        ASSERT_TRUE(legend.covered);
+        EXPECT_THAT(legend.words, testing::UnorderedElementsAre("SELECT", "BACK"));
+        EXPECT_THAT(legend.prompts, testing::UnorderedElementsAre("KeyConfirm", "KeyBack"));
+        // A pad plugged in while the page is open.
+        Input::Push(PadPlugEvent{.attached = true, .name = "Acme pad"});
+        Step(20);
+        legend = LegendInFront::Read();
+        EXPECT_THAT(legend.prompts, testing::UnorderedElementsAre("PadConfirm", "PadBack"));
+        Press(PadControl::Action2);
+        ASSERT_EQ(PageName(), "options") << "back, as the footer says";
+        Input::Push(PadPlugEvent{.attached = false});
+        Step(20);
+    }
 }
 
 class TouchOptionPagesTest : public OptionPagesTest {

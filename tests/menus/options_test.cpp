@@ -3,6 +3,7 @@
 #include "input/prompts/control_scheme_manager.h"
 #include "input/touch/mobile_settings.h"
 #include "menus/dialogs/scene_load_dialog.h"
+#include "menus/legend_in_front.h"
 #include "menus/pages/options/language_pages.h"
 #include "menus/pages/options/sound_options_pages.h"
 #include "platform/input/input.h"
@@ -53,7 +54,8 @@ TEST_F(PauseOptionsTest, TheVolumesStepFromWhatIsStoredNowAndNotFromWhatTheRowsW
     EXPECT_EQ(GameSettings::GetInstance().GetEffectsVolume(), 40);
 }
 
-// Keys and pad go on from the lit item, so the pause opens on Resume, and its options and its quit question come back to it.
+// Keys and pad go on from the lit item, so the pause opens on Resume, and its options and its quit question come back
+// to it.
 TEST_F(PauseOptionsTest, ThePauseOpensOnResumeAndComesBackToIt) {
     StartLevel(1);
     for (const int row : {0, 1, 3}) {
@@ -247,6 +249,9 @@ TEST_P(ButtonGlyphsTest, HintsAndAnswersNameOnlyTheDeviceInUse) {
         // Beside its glyph, or in the middle without one.
         EXPECT_EQ(answer->GetLabels().text.GetGameObject()->LocalPosition().x == 0, GetParam().glyphs.empty());
     }
+    for (const std::string_view hint : {"Confirm", "Back"}) {
+        glyphs.push_back(Shown(Page().GetRoot()->FindPath("List/Footer")->FindChild(hint)->FindChild("Icon")));
+    }
 
     if (GetParam().glyphs.empty()) {
         EXPECT_THAT(glyphs, testing::Each(testing::IsEmpty()));
@@ -262,5 +267,16 @@ INSTANTIATE_TEST_SUITE_P(, ButtonGlyphsTest,
                              return std::string(run.param.edition == Edition::Touch ? "Touch" : "Desktop") +
                                     (run.param.pad ? "WithAPad" : "");
                          });
+
+TEST_F(MenuTest, AQuestionsFooterFollowsAPadPluggedInWhileItIsOpen) {
+    StartAtMap(2);
+    SceneChanger::RequestNewGame();
+    Step(2);
+    ASSERT_EQ(PageName(), "two_answers");
+    EXPECT_THAT(LegendInFront::Read().prompts, testing::UnorderedElementsAre("KeyConfirm", "KeyBack"));
+    Input::Push(PadPlugEvent{.attached = true, .name = "Acme pad"});
+    Step(20);
+    EXPECT_THAT(LegendInFront::Read().prompts, testing::UnorderedElementsAre("PadConfirm", "PadBack"));
+}
 
 }  // namespace

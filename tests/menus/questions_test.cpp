@@ -1,6 +1,7 @@
 #include "foundation/game_settings.h"
 #include "foundation/localized_text.h"
 #include "input/prompts/control_scheme_manager.h"
+#include "menus/legend_in_front.h"
 #include "menus/pages/options/language_pages.h"
 #include "platform/input/input.h"
 #include "platform/render/sprite.h"
@@ -192,6 +193,11 @@ TEST_P(QuestionsTest, EachKeyDoesWhatTheAnswerItStandsOnSays) {
         const ControlSchemeManager& prompts = ControlSchemeManager::GetInstance();
         EXPECT_EQ(GlyphOf(Page().GetDefaultItem()), lit == Page().GetDefaultItem() ? prompts.GetText0() : "");
         EXPECT_EQ(GlyphOf(Page().GetBackItem()), prompts.GetText1());
+        // Whatever the answers show, the question's own footer names confirm and cancel, in front of its shade.
+        const LegendInFront legend = LegendInFront::Read();
+        EXPECT_TRUE(legend.covered);
+        EXPECT_THAT(legend.words, testing::UnorderedElementsAre("SELECT", "BACK"));
+        EXPECT_THAT(legend.prompts, testing::UnorderedElementsAre(prompts.GetText0(), prompts.GetText1()));
         const Answer expected = RoleOf(lit);
         Do(Act::Confirm);
         EXPECT_EQ(NameOf(AwaitAnswer()), NameOf(expected));

@@ -18,6 +18,7 @@ void ConfirmPage::BuildItems() {
 
 void ConfirmPage::OnShown() {
     if (std::exchange(promptsPending, false)) RefreshPromptIcons();
+    SetFooterIcons();
     ResetSelection();
     Focus();
 }

@@ -127,13 +127,18 @@ void MenuPage::RefreshPromptIcons() {
     dress(defaultItem, prompts.GetText0());
     dress(backItem, prompts.GetText1());
     dress(actionItem, prompts.GetText2());
+    promptsOnItems = true;
     promptScheme = prompts.GetScheme();
     Scheduler::AddMenuTick({this, &MenuPage::FollowControlScheme});
 }
 
 void MenuPage::FollowControlScheme() {
     if (!IsVisible()) return;
-    if (ControlSchemeManager::GetInstance().GetScheme() != promptScheme) RefreshPromptIcons();
+    if (ControlSchemeManager::GetInstance().GetScheme() != promptScheme) {
+        if (promptsOnItems) RefreshPromptIcons();
+        SetFooterIcons();
+    }
+    if (!promptsOnItems) return;
     // The confirm key shown on the default item says that it presses that item: while the keys, the pad or the
     // pointer have lit another, confirm presses that one instead.
     const MenuInputFocus& focus = MenuInputFocus::Instance();
@@ -148,6 +153,11 @@ void MenuPage::SetFooterIcons() {
     SpriteWidget(footer->FindPath("Confirm/Icon")).SetSprite(prompts.GetText0());
     SpriteWidget(footer->FindPath("Back/Icon")).SetSprite(prompts.GetText1());
     footer->SetActive(prompts.ShowsGlyphs());
+    // Wherever the page hangs, its hints lie along the bottom of the screen.
+    footer->SetPosition({0, 0, footer->Position().z});
+    // Prompts on the items may be older than the hints, and are brought up to date with them at the next tick.
+    if (!promptsOnItems) promptScheme = prompts.GetScheme();
+    Scheduler::AddMenuTick({this, &MenuPage::FollowControlScheme});
 }
 
 void MenuPage::MoveSelection(int direction) {

@@ -105,7 +105,8 @@ protected:
     /// Shows on each of those three the key or button that presses it, where there is one to show. From then on they
     /// follow the device: a pad picked up while the page is open names its buttons.
     void RefreshPromptIcons();
-    /// The same for the hints along the bottom, if the page has them: without a key or button to name, they are hidden.
+    /// The same for the hints along the bottom of the screen, if the page has them: without a key or button to name,
+    /// they are hidden. They too follow the device from then on.
     void SetFooterIcons();
     /// Lets a loose item join the list, beyond the reach of navigation, or leave it again.
     void SetListed(MenuItem& item, bool listed);
@@ -150,6 +151,7 @@ private:
     int itemCount = 0;
     int selectedIndex = 0;
     bool horizontal = false;
-    /// The scheme whose prompts the three items show.
+    /// The scheme whose prompts the three items, or the hints along the bottom, show.
     InputScheme promptScheme = InputScheme::Keyboard;
+    bool promptsOnItems = false;
 };

@@ -27,6 +27,7 @@ void ExtrasPage::BuildItems() {
 }
 
 void ExtrasPage::OnShown() {
+    SetFooterIcons();
     HighlightFirstUsable();
     ScreenManager::Get<MainMenuScreen>()->GetOptionsHub().HideAnimated();
     Focus();

@@ -10,6 +10,7 @@ protected:
 private:
     void BuildItems() override { AddPlainBackItem(); }
     void OnShown() override {
+        SetFooterIcons();
         ShowAllItemObjects();
         Focus();
         HighlightFirstUsable();
