@@ -48,9 +48,11 @@ protected:
         // Not blind: the prompts of the menus were seen, and on the desktop what a click presses.
         RecordProperty("prompts", prompts.GetLooked().prompts);
         RecordProperty("clickable", prompts.GetLooked().clickable);
-        EXPECT_GT(prompts.GetLooked().prompts, 0);
-        if (!Touch()) {
-            EXPECT_GT(prompts.GetLooked().clickable, 0);
+        if (menusInView) {
+            EXPECT_GT(prompts.GetLooked().prompts, 0);
+            if (!Touch()) {
+                EXPECT_GT(prompts.GetLooked().clickable, 0);
+            }
         }
         EXPECT_THAT(faults, testing::IsEmpty())
             << fmt::format("{} faults:\n  {}", faults.size(), fmt::join(faults, "\n  "));
@@ -300,6 +302,8 @@ protected:
     std::vector<std::string> faults;
     bool rolling = false;
     int stops = 0;
+    /// Whether the case looks at any menu, so that the prompt check must have had prompts to judge.
+    bool menusInView = true;
 };
 
 TEST_P(LayoutTest, EveryScreenReadsRight) {
@@ -671,6 +675,8 @@ TEST_P(LayoutTest, TheMapShowsTheRouteSoFarAtEveryStop) {
 TEST_P(LayoutTest, TheHudWithHintsHeldInEveryLevel) {
     // On a touch screen nothing holds the hints up: each level's HUD as it opens, and with a pad in use.
     // Where whole games take long, the tutorial, the first level, the close-up and the last.
+    // A level's own HUD has no menu, so there is no prompt of a menu to judge.
+    menusInView = false;
     const std::vector<int> sample{level_ids::kTutorial, level_ids::kFirst, level_ids::kCloseUp, level_ids::kLast};
     for (int level = level_ids::kTutorial; level <= level_ids::kLast; ++level) {
         if (kSlowBuild && std::ranges::count(sample, level) == 0) continue;
