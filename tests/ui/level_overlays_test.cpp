@@ -19,6 +19,7 @@
 #include "support/menu_test.h"
 #include "ui/framework/screen_manager.h"
 #include "ui/hud/countdown_clock.h"
+#include "ui/hud/level_hud.h"
 #include "ui/screens/letter_banner.h"
 #include "ui/widgets/label_pair.h"
 
@@ -196,10 +197,13 @@ protected:
     }
 };
 
-TEST_P(HintBadgeTest, EveryBadgeLiesWhollyOnTheScreen) {
+TEST_P(HintBadgeTest, EveryBadgeLiesWhollyOnTheScreenAndClearOfTheHud) {
     const int level = GetParam();
     StartWithProgress(level);
     StartLevel(level);
+    // The combo counter and the one before it come up along the top in play, beside the score.
+    LevelSession::GetLevelHud().ShowCombo(2);
+    LevelSession::GetLevelHud().ShowCombo(1);
     Input::Push(KeyEvent{Key::LeftCtrl, true});
     Step(2);
     std::size_t shown = 0;
@@ -209,25 +213,38 @@ TEST_P(HintBadgeTest, EveryBadgeLiesWhollyOnTheScreen) {
     ASSERT_GT(shown, 0U) << "the hints key raised no badge";
 
     const Rect screen{0, 0, kViewWidth, kViewHeight};
+    const GameObject& hud = *LevelSession::GetHudRoot();
     SceneComposer composer;
     std::set<std::string> cut;
+    std::set<std::string> underHud;
     // Each badge bobs, so it is looked at for the whole of its clip.
     for (int look = 0; look < 12; ++look) {
         Step(4);
         const DrawList& frame = composer.Compose();
         const std::vector<DrawList::Quad>& quads = frame.Quads();
+        std::vector<std::pair<Rect, const Drawable*>> panels;
+        for (std::size_t i = 0; i < quads.size(); ++i) {
+            const Drawable* owner = frame.Owners()[i];
+            if (owner && owner->Object().IsInside(hud)) panels.emplace_back(BoxOf(quads[i]), owner);
+        }
+        ASSERT_FALSE(panels.empty()) << "the HUD drew nothing";
         std::set<const Drawable*> drawn;
         for (std::size_t i = 0; i < quads.size(); ++i) {
             const Drawable* badge = frame.Owners()[i];
             if (!IsBadge(badge)) continue;
             drawn.insert(badge);
             const Rect box = BoxOf(quads[i]);
+            const std::string machine = badge->Object().Parent()->Parent()->Path();
             if (box.x < screen.x || box.y < screen.y || box.Max().x > screen.Max().x || box.Max().y > screen.Max().y)
-                cut.insert(badge->Object().Parent()->Parent()->Path());
+                cut.insert(machine);
+            for (const auto& [panel, owner] : panels) {
+                if (panel.Overlaps(box)) underHud.insert(fmt::format("{} under {}", machine, owner->Object().Path()));
+            }
         }
         EXPECT_EQ(drawn.size(), shown) << "a badge lies wholly off the screen";
     }
     EXPECT_THAT(cut, testing::IsEmpty()) << "the screen's edge cuts these machines' badges";
+    EXPECT_THAT(underHud, testing::IsEmpty()) << "the HUD lies over these machines' badges";
     Input::Push(KeyEvent{Key::LeftCtrl, false});
 }
 
