@@ -319,6 +319,52 @@ TEST_F(TouchHudTest, TheUseMarkerRidesOverAMachineInReachOnlyWhileTappingToMove)
     EXPECT_EQ(At("UseMarker"), home);
 }
 
+// The marker stays over the machine, where the player taps it; a line said beside it moves off it, above it where
+// there is room below the buttons along the top, else below it.
+TEST_F(TouchHudTest, ABubbleKeepsOffTheUseMarker) {
+    const struct {
+        const char* where;
+        Vec2 player;
+        bool above;
+    } cases[] = {{"in the middle", kMiddle, true}, {"under the buttons along the top", kMiddle + Vec2(0, 60), false}};
+    StartWith(ControlScheme::TapToMove);
+    CameraZoom::Reset();
+    Step(30);
+    const auto onScreen = [](const Drawable& drawn) {
+        const View view = Camera::ViewOf(drawn.Object());
+        const Rect box = drawn.WorldBounds();
+        return Rect::Between(view.ToScreen(box.Min()), view.ToScreen(box.Max()));
+    };
+    for (const auto& [where, player, above] : cases) {
+        SCOPED_TRACE(where);
+        Place(Player(), player);
+        const Ref<UsableObject> urn = AddObject("oil_urn", ObjectType::InstantLethalTrap, player + Vec2(0, 8));
+        // At the machine, where a line said over its head would cover the marker.
+        const CharacterPtr unit = AddUnit(player + Vec2(14, 10));
+        ASSERT_TRUE(StepUntil([&] { return urn->IsFocused(); }, 30));
+        const Vec2 marked = At("UseMarker");
+        unit->GetSpeechBubble()->Show("a line as long as most of them", 200);
+        Step(30);
+
+        EXPECT_LT(glm::distance(At("UseMarker"), marked), 1);
+        const GameObject& bubble = unit->GetSpeechBubble()->Object();
+        const Rect frame = onScreen(*bubble.FindChild("Frame")->GetComponent<Sprite>());
+        // Through the marker's bob, which the bubble does not follow.
+        for (int frames = 0; frames < 12; ++frames, Step()) {
+            const Rect marker = onScreen(*Hud("UseMarker/Picture")->GetComponent<Sprite>());
+            const Rect tail = onScreen(*bubble.FindChild("Tail")->GetComponent<Sprite>());
+            ASSERT_EQ(onScreen(*bubble.FindChild("Frame")->GetComponent<Sprite>()), frame);
+            EXPECT_FALSE(frame.Overlaps(marker));
+            EXPECT_FALSE(tail.Overlaps(marker));
+            EXPECT_EQ(tail.y > marker.Max().y, above);
+            EXPECT_EQ(frame.Max().y < marker.y, !above);
+        }
+        unit->Despawn();
+        urn->Object().Destroy();
+        Step();
+    }
+}
+
 TEST_F(TouchHudTest, AMachineInReachKeepsItsFocusAndItsActionIconLitEveryFrame) {
     StartWith(ControlScheme::TapToMove);
     Player()->GetActions().AddAndShow(ActionKind::Overclock);

@@ -1,6 +1,7 @@
 #include "characters/character.h"
 #include "characters/character_registry.h"
 #include "foundation/localized_text.h"
+#include "input/touch/camera_zoom.h"
 #include "input/touch/mobile_settings.h"
 #include "input/touch/touch_hud.h"
 #include "platform/render/drawable.h"
@@ -111,50 +112,51 @@ TEST_F(TouchTutorialTest, AsksHowToMoveEachTimeItIsBuilt) {
     EXPECT_TRUE(Hud("Stick")->ActiveInHierarchy());
 }
 
-TEST_F(TouchTutorialTest, WhatADummySaysInTheWholeLevelViewIsDrawnOverTheUseMarker) {
+// The marker stays where the player taps it; a line said at the press is drawn above it, or below it where the view
+// leaves no room above, whatever the zoom.
+TEST_F(TouchTutorialTest, WhatIsSaidAtThePressKeepsClearOfTheUseMarker) {
     ASSERT_NO_FATAL_FAILURE(StartFromTheTitle(ControlScheme::TapToMove));
     TapTo(kPressLever);
-    // Pinched out: the marker floats over the press, where the last dummy stands.
-    CameraZoom::Reset();
-    Step(60);
+    Step(15);
     ASSERT_TRUE(TouchHud::GetUseTarget());
     const CharacterPtr dummy = CharacterRegistry::FindByName("training").back();
-    dummy->GetSpeechBubble()->Show(LocalizedText::Get("say.dummy.3"), 120);
-    Step(40);
-
-    SceneComposer composer;
-    const DrawList& list = composer.Compose();
-    const GameObject& bubble = dummy->GetSpeechBubble()->Object();
+    const CharacterPtr player = CharacterRegistry::GetPlayer();
     const GameObject& marker = *TouchHud::GetInstance()->Object().FindChild("UseMarker");
-    const auto boxOf = [&list](std::size_t quad) {
+
+    const auto boxOf = [](const DrawList& list, std::size_t quad) {
         const auto& corners = list.Quads()[quad].corners;
         return Rect::Between(glm::min(corners[0], corners[2]), glm::max(corners[0], corners[2]));
     };
     const auto join = [](std::optional<Rect>& into, const Rect& box) {
         into = into ? Rect::Between(glm::min(into->Min(), box.Min()), glm::max(into->Max(), box.Max())) : box;
     };
-    const auto inside = [&list](std::size_t quad, const GameObject& object) {
-        return list.Owners()[quad] && list.Owners()[quad]->Object().IsInside(object);
-    };
-    std::optional<Rect> line, markerBox;
-    std::size_t lineStart = list.Quads().size();
-    for (std::size_t quad = 0; quad < list.Quads().size(); ++quad) {
-        if (inside(quad, bubble) && list.Owners()[quad]->Object().Name() == "Label") {
-            lineStart = std::min(lineStart, quad);
-            join(line, boxOf(quad));
+    // The whole level, the view a player usually has, and the closest.
+    for (const float zoom : {1.0F, 2.0F, 3.0F}) {
+        CameraZoom::SetZoom(CameraZoom::Change::Absolute, 1, zoom);
+        Step(30);
+        ASSERT_EQ(CameraZoom::GetZoom(), zoom);
+        for (const CharacterPtr& speaker : {dummy, player}) {
+            ASSERT_TRUE(StepUntil(
+                [&] { return !dummy->GetSpeechBubble()->IsShowing() && !player->GetSpeechBubble()->IsShowing(); },
+                900));
+            speaker->GetSpeechBubble()->Show(LocalizedText::Get("say.dummy.3"), 120);
+            Step(40);
+
+            SceneComposer composer;
+            const DrawList& list = composer.Compose();
+            const GameObject& bubble = speaker->GetSpeechBubble()->Object();
+            std::optional<Rect> said, markerBox;
+            for (std::size_t quad = 0; quad < list.Quads().size(); ++quad) {
+                const GameObject* owner = list.Owners()[quad] ? &list.Owners()[quad]->Object() : nullptr;
+                if (owner && owner->IsInside(bubble)) join(said, boxOf(list, quad));
+                if (owner && owner->IsInside(marker)) join(markerBox, boxOf(list, quad));
+            }
+            const std::string where = fmt::format("zoom {}, {}", zoom, speaker == dummy ? "the dummy" : "the player");
+            ASSERT_TRUE(said && markerBox) << where;
+            EXPECT_FALSE(said->Overlaps(*markerBox)) << where;
+            EXPECT_TRUE(kWholeView.Contains(said->Min()) && kWholeView.Contains(said->Max())) << where;
         }
-        if (inside(quad, marker)) join(markerBox, boxOf(quad));
     }
-    ASSERT_TRUE(line && markerBox);
-    ASSERT_TRUE(markerBox->Overlaps(*line)) << "the marker lies over the line";
-    std::set<std::string> over;
-    for (std::size_t quad = lineStart; quad < list.Quads().size(); ++quad) {
-        const Rect box = boxOf(quad);
-        // The scan lines lie over the whole screen.
-        if (inside(quad, bubble) || box.width >= kViewWidth || !box.Grown(-0.5F).Overlaps(*line)) continue;
-        over.insert(list.Owners()[quad] ? list.Owners()[quad]->Object().Path() : "?");
-    }
-    EXPECT_THAT(over, testing::IsEmpty());
 }
 
 }  // namespace

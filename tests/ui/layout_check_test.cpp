@@ -368,7 +368,7 @@ TEST_F(LayoutCheckInGameTest, TheTouchPauseButtonIsDrawnOnlyWhereItPauses) {
     ExpectFaults({kFault});
 }
 
-TEST_F(LayoutCheckInGameTest, TheUseMarkerInTheWholeTutorialLeavesADummysBubbleToBeRead) {
+TEST_F(LayoutCheckInGameTest, TheUseMarkerAndADummysBubbleInTheWholeTutorialLeaveEachOtherClear) {
     Touch();
     StartLevel(level_ids::kTutorial);
     AwaitScreen(ScreenType::StartupScheme);
@@ -393,12 +393,16 @@ TEST_F(LayoutCheckInGameTest, TheUseMarkerInTheWholeTutorialLeavesADummysBubbleT
     Step(40);
     ExpectNone("is covered by TouchHud/UseMarker");
     ExpectNone("is hidden by TouchHud/UseMarker");
-    // The marker drawn in front of all that is said, as it was.
-    const Ref<GameObject> marker = GameObject::Find("TouchHud/UseMarker");
-    const Vec3 at = marker->Position();
-    marker->SetPosition({at.x, at.y, 0});
-    ExpectFaults({"speech_bubble/Label) is covered by TouchHud/UseMarker/Picture",
-                  "speech_bubble/Tail (a speech bubble) is hidden by TouchHud/UseMarker/Picture"});
+    ExpectNone("TouchHud/UseMarker/Picture (a button) is hidden");
+    // The line put back over the middle of the marker, as it stood over the dummy's head.
+    const GameObject& bubble = dummies.back()->GetSpeechBubble()->Object();
+    const float down = GameObject::Find("TouchHud/UseMarker")->Position().y - bubble.FindChild("Frame")->Position().y;
+    for (const std::string_view part : {"Frame", "Label", "Tail"}) {
+        const Ref<GameObject> piece = bubble.FindChild(part);
+        const Vec3 at = piece->Position();
+        piece->SetPosition({at.x, at.y + down, at.z});
+    }
+    ExpectFaults({"speech_bubble/Label) is covered by TouchHud/UseMarker/Picture"});
 }
 
 TEST_F(LayoutCheckInGameTest, TheTouchHubsPointersKeepOffTheLitRowsLabelAndValue) {

@@ -12,6 +12,7 @@
 #include "input/touch/touch_camera.h"
 #include "input/touch/touch_input_state.h"
 #include "objects/base/usable_object.h"
+#include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/drawable.h"
 #include "platform/widgets/button.h"
@@ -20,7 +21,6 @@
 #include "ui/framework/screen_manager.h"
 #include "ui/hud/hint_popup.h"
 #include "ui/hud/hud_names.h"
-#include "ui/hud/speech_bubble.h"
 #include "ui/screens/pause_menu.h"
 #include "ui/widgets/ngui_text_label.h"
 
@@ -42,7 +42,6 @@ constexpr float kMarkerLift = 45;
 constexpr float kMarkerTopLimit = 320;
 constexpr float kMarkerLeftLimit = 25;
 constexpr float kMarkerLeftPlace = 30;
-constexpr float kUseMarkerDepth = SpeechBubble::kDrawnDepth + 1;
 
 struct HudLinks {
     Ref<TouchHud> instance;
@@ -111,6 +110,16 @@ void TouchHud::SetTouchOverUi(bool over) {
 
 float TouchHud::TopBandBottom() {
     return GetInstance() ? Links().topBandBottom : kViewHeight;
+}
+
+std::optional<Rect> TouchHud::UseMarkerArea() {
+    const Ref<TouchHud> hud = GetInstance();
+    if (!hud || !hud->useMarker || !hud->useMarker->ActiveInHierarchy()) return std::nullopt;
+    const Ref<Collider> reach = hud->useMarker->GetComponent<Collider>();
+    if (!reach) return std::nullopt;
+    const View view = Camera::ViewOf(*hud->useMarker);
+    const Rect bounds = reach->Bounds();
+    return Rect::Between(view.ToScreen(bounds.Min()), view.ToScreen(bounds.Max()));
 }
 
 bool TouchHud::IsLevelCovered() {
@@ -279,6 +288,5 @@ void TouchHud::ShowUseMarker() {
     target->SetFocused(true);
     if (!SchemeIs(ControlScheme::TapToMove)) return;
     const Vec2 point = TouchCamera::WorldToReference(MarkerPointFor(target->GetPosition()));
-    // It marks a thing in the level, so what is said there is drawn over it.
-    useMarker->SetPosition({TouchCamera::ReferenceToHud(point), kUseMarkerDepth});
+    useMarker->SetPosition({TouchCamera::ReferenceToHud(point), 0});
 }

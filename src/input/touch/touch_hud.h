@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "foundation/action_queue.h"
 #include "platform/core/math.h"
@@ -25,6 +26,8 @@ public:
     /// Screen height where the band along the top, with the score and the pause and record buttons, ends; the top
     /// of the screen where no such HUD is.
     static float TopBandBottom();
+    /// Where on the screen the use marker takes a tap, while it shows; a speech bubble keeps clear of it.
+    static std::optional<Rect> UseMarkerArea();
     /// Whether the pause screen or a question lies over the level.
     static bool IsLevelCovered();
 

@@ -1,6 +1,7 @@
 #include "ui/hud/speech_bubble.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "foundation/fade_once.h"
 #include "foundation/game_object_util.h"
@@ -27,6 +28,8 @@ constexpr std::string_view kTail = "Tail";
 constexpr float kTailReach = 8;
 // Screen pixels kept clear between a slid bubble and the edge.
 constexpr float kEdge = 4;
+// Screen pixels kept clear round the touch use marker's tap circle, which its bobbing pointer overhangs.
+constexpr float kMarkerClearance = 8;
 
 }  // namespace
 
@@ -121,7 +124,28 @@ void SpeechBubble::LateUpdate() {
         if (min < from) return from - min;
         return max > to ? std::max(to - max, from - min) : 0.0F;
     };
-    const Vec2 by{slide(frameMin.x, frameMax.x, low.x, high.x), slide(frameMin.y, frameMax.y, low.y, high.y)};
+    Vec2 by{slide(frameMin.x, frameMax.x, low.x, high.x), slide(frameMin.y, frameMax.y, low.y, high.y)};
+
+    // Off the touch use marker, which the player taps: above it, or below it where the top leaves no room. The tail
+    // hangs lowest.
+    if (const std::optional<Rect> marker = TouchHud::UseMarkerArea()) {
+        const Rect keepOff = Rect::Between(drawn.ToWorld(marker->Min()), drawn.ToWorld(marker->Max()))
+                                 .Grown(kMarkerClearance * worldPerScreen);
+        float bottom = frameMin.y;
+        if (const Ref<Sprite> tailSprite = tail ? tail->GetComponent<Sprite>() : nullptr) {
+            bottom = std::min(bottom, home(tailHome).y + tailSprite->LocalBounds().y * worldPerScreen);
+        }
+        const Rect bubble = Rect::Between({frameMin.x, bottom}, frameMax);
+        if (Rect{bubble.x + by.x, bubble.y + by.y, bubble.width, bubble.height}.Overlaps(keepOff)) {
+            const float up = keepOff.Max().y - bubble.y;
+            const float down = keepOff.y - bubble.Max().y;
+            if (frameMax.y + up <= high.y) {
+                by.y = up;
+            } else if (bubble.y + down >= low.y) {
+                by.y = down;
+            }
+        }
+    }
 
     const auto place = [](const Ref<GameObject>& object, Vec2 at, float depth) {
         object->SetPosition({at, kDrawnDepth + depth});

@@ -11,11 +11,11 @@
 class Sprite;
 
 /// The bubble over a character's head: types out a line, stays for a time that grows with it, and fades.
-/// It is drawn by the interface's camera, behind all of the interface but the touch use marker and in front of the
-/// whole level, so that nothing that marks a thing in the level covers what is said. However far the camera zooms, it
-/// is drawn at the size it has in a view at rest; near an edge of the view, or under the touch controls along its top,
-/// the frame and line slide into the clear, and the tail points at the speaker as long as the frame spans it. Its
-/// prefab is hud/speech_bubble.
+/// It is drawn by the interface's camera, behind all of the interface and in front of the whole level, so that nothing
+/// that marks a thing in the level covers what is said. However far the camera zooms, it is drawn at the size it has in
+/// a view at rest; near an edge of the view, or under the touch controls along its top, the frame and line slide into
+/// the clear, and off the touch use marker, above it or, where the top leaves no room, below it. The tail points at the
+/// speaker as long as the frame spans it. Its prefab is hud/speech_bubble.
 class SpeechBubble final : public Component {
 public:
     static constexpr int kMaxLineLength = 45;
