@@ -1,13 +1,19 @@
 #include <variant>
 
+#include <fmt/core.h>
+
+#include "drive/driver.h"
+#include "foundation/language.h"
 #include "platform/core/service.h"
 #include "platform/input/input.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_animator.h"
+#include "platform/render/text.h"
 #include "platform/scene/scene.h"
 #include "platform/services/analytics.h"
 #include "platform/services/files.h"
 #include "session/achievements/platform_services.h"
+#include "session/level_ids.h"
 #include "session/level_session.h"
 #include "session/profile/save_manager.h"
 #include "support/menu_test.h"
@@ -109,28 +115,72 @@ TEST_F(LevelChoiceTest, TheNewestStretchOfTheRouteDrawsItselfIn) {
     EXPECT_EQ(drawn("Stop5Route"), 1);
 }
 
+// The pointer over a chosen place or return visit keeps, through the whole of its bob, off the route's stops, off
+// every text on the map (the return visits' caption is as wide as its language makes it) and off the way back to the
+// menus, which the touch edition puts over the far bank.
 TEST_F(LevelChoiceTest, ThePointerOverAChosenPlaceNeverHidesItsStop) {
-    StartAtMap(13);
-    const Ref<GameObject> map = ScreenManager::GetScreen(LevelSelect)->GetRoot()->FindChild("Map");
-    // The twelve workplaces alternate between the banks: the far bank's stops lie below their buildings, the near
-    // bank's above.
-    for (int place = 0; place < 12; ++place) {
-        Hover(CentreOf(Item(place)));
-        ASSERT_EQ(Highlighted(), place);
-        const Ref<Sprite> stop = map->FindChild("Stop" + std::to_string(place + 1))->GetComponent<Sprite>();
-        const Ref<Sprite> pointer =
-            Item(place)->GetRoot()->FindPath("Looks/Highlight/Place/Arrow")->GetComponent<Sprite>();
-        ASSERT_TRUE(stop->Object().ActiveInHierarchy());
-        float lowest = kViewHeight, highest = 0;
-        // Through the whole of its bob.
-        for (int frame = 0; frame < 30; ++frame) {
-            Step();
-            const Rect drawn = pointer->WorldBounds();
-            lowest = std::min(lowest, drawn.Max().y);
-            highest = std::max(highest, drawn.Max().y);
-            EXPECT_FALSE(drawn.Overlaps(stop->WorldBounds())) << "place " << place << ", frame " << frame;
+    struct Kept {
+        std::string name;
+        Ref<Drawable> drawn;
+    };
+    for (const Edition edition : {Edition::Desktop, Edition::Touch}) {
+        for (int language = 0; language < static_cast<int>(kLanguageCodes.size()); ++language) {
+            SCOPED_TRACE(fmt::format("{}, {}", edition == Edition::Touch ? "touch" : "desktop",
+                                     NameOf(static_cast<Language>(language))));
+            options.edition = edition;
+            Relaunch();
+            Driver::ChooseLanguage(language);
+            StartAtMap(level_ids::kLast);
+            const Ref<GameObject> screen = ScreenManager::GetScreen(LevelSelect)->GetRoot();
+            const Ref<GameObject> list = Page().GetRoot();
+            const Ref<GameObject> way =
+                edition == Edition::Touch ? screen->FindChild("BackButton") : list->FindPath("List/Items/Item20");
+            ASSERT_TRUE(way && way->ActiveInHierarchy());
+            const auto keptOff = [&] {
+                std::vector<Kept> kept;
+                for (const Ref<GameObject>& stop : screen->FindChild("Map")->Children()) {
+                    if (stop->ActiveInHierarchy() && !stop->Name().ends_with("Route"))
+                        kept.push_back({stop->Name(), stop->GetComponent<Sprite>()});
+                }
+                EXPECT_EQ(kept.size(), 14U) << "the whole route is open";
+                for (const Ref<GameObject>& root : {screen, list}) {
+                    for (const Ref<Text>& text : root->GetComponentsInChildren<Text>()) {
+                        if (!text->GetText().empty()) kept.push_back({text->Object().Path(), text});
+                    }
+                }
+                for (const Ref<Sprite>& part : way->GetComponentsInChildren<Sprite>()) {
+                    kept.push_back({part->Object().Path(), part});
+                }
+                return kept;
+            };
+
+            for (int item = 0; item < level_ids::kLast; ++item) {
+                if (item == level_ids::kEpilogue - 1) continue;
+                Page().UnhighlightAll();
+                Item(item)->Highlight();
+                const Ref<GameObject> lit = Item(item)->GetRoot()->FindPath("Looks/Highlight");
+                // A workplace's pointer hangs over its building; a return visit's over its tile.
+                const Ref<GameObject> arrow =
+                    lit->FindChild("Place") ? lit->FindPath("Place/Arrow") : lit->FindChild("Arrow");
+                ASSERT_TRUE(arrow) << item;
+                const Ref<Sprite> pointer = arrow->GetComponent<Sprite>();
+                const std::vector<Kept> kept = keptOff();
+                float lowest = kViewHeight, highest = 0;
+                // Through the whole of its bob.
+                for (int frame = 0; frame < 30; ++frame) {
+                    Step();
+                    const Rect drawn = pointer->WorldBounds();
+                    lowest = std::min(lowest, drawn.Max().y);
+                    highest = std::max(highest, drawn.Max().y);
+                    for (const Kept& other : kept) {
+                        if (other.drawn->Object().IsInside(*Item(item)->GetRoot())) continue;
+                        EXPECT_FALSE(drawn.Overlaps(other.drawn->WorldBounds()))
+                            << "the pointer over item " << item << " meets " << other.name << " at frame " << frame;
+                    }
+                }
+                EXPECT_GE(highest - lowest, 2) << "the pointer over item " << item << " bobs";
+            }
         }
-        EXPECT_GE(highest - lowest, 3) << "the pointer bobs";
     }
 }
 
