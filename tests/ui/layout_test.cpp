@@ -675,7 +675,8 @@ TEST_P(LayoutTest, TheMapShowsTheRouteSoFarAtEveryStop) {
             Look(fmt::format("route to {}, stop {}", newest, item + 1), 4, 9);
         }
     }
-    ExpectPromptsLookedAt();
+    // A touch screen's map has no prompts: its way back is a button.
+    if (!Touch()) ExpectPromptsLookedAt();
 }
 
 TEST_P(LayoutTest, TheHudWithHintsHeldInEveryLevel) {
