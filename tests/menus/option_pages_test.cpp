@@ -235,23 +235,6 @@ TEST_F(OptionPagesTest, ALanguageChangesOnlyWhenConfirmed) {
     EXPECT_EQ(Stored().GetLanguage(), "German");
 }
 
-TEST_F(OptionPagesTest, TheLanguagePageMarksTheLanguageInUseAlone) {
-    for (const Language inUse : {Language::English, Language::Russian}) {
-        SCOPED_TRACE(NameOf(inUse));
-        Stored().SetLanguage(NameOf(inUse));
-        Stored().SaveFromMenu();
-        Relaunch();
-        OpenFromHub(Languages);
-        ASSERT_EQ(PageName(), "language");
-        std::vector<int> marked;
-        for (int index = 0; index < static_cast<int>(Page().GetItems().size()); ++index) {
-            const Ref<GameObject> marker = Item(index)->GetRoot()->FindChild("Marker");
-            if (marker && marker->ActiveInHierarchy()) marked.push_back(index);
-        }
-        EXPECT_THAT(marked, testing::ElementsAre(static_cast<int>(inUse)));
-    }
-}
-
 TEST_F(OptionPagesTest, TheGalleryPlaysTheIntrosOfOpenLevelsAndIsReturnedTo) {
     OpenFromHub(Extras, 8);
     Press(Key::Right, 9);

@@ -1,7 +1,6 @@
 #include "menus/pages/options/language_pages.h"
 
 #include "foundation/game_settings.h"
-#include "foundation/localized_text.h"
 #include "menus/dialogs/scene_load_dialog.h"
 #include "platform/core/log.h"
 #include "session/game_bootstrap.h"
@@ -35,25 +34,13 @@ void LanguageChoicePage::InvokePendingChange() const {
     if (pendingChange) pendingChange->Apply();
 }
 
-void LanguageChoicePage::OnShown() {
-    for (const auto& [item, language] : languageItems) {
-        if (language == LocalizedTextStore::GetLanguage()) {
-            item->ShowMarker();
-        } else {
-            item->HideMarker();
-        }
-    }
-    OptionsSubPage::OnShown();
-}
-
 Callback LanguageChoicePage::Selecting(Language language) {
     return {this, [this, language] { SelectLanguage(language); }};
 }
 
 void LanguagePage::BuildItems() {
     for (const Language language : EnumValues<Language>()) {
-        if (language > kLastDesktopLanguage) continue;
-        AddLanguageItem(AddItem(NameOf(language), item_styles::kStandard, Selecting(language)), language);
+        if (language <= kLastDesktopLanguage) AddItem(NameOf(language), item_styles::kStandard, Selecting(language));
     }
     AddBackItem();
 }
@@ -65,7 +52,7 @@ void LanguagePage::OnShown() {
 
 void MobileLanguagePage::BuildItems() {
     for (const Language language : EnumValues<Language>()) {
-        AddLanguageItem(AddPulsingItem(NameOf(language), item_styles::kTouch, Selecting(language)), language);
+        AddPulsingItem(NameOf(language), item_styles::kTouch, Selecting(language));
     }
     AddBackItem();
 }

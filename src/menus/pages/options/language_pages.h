@@ -21,14 +21,10 @@ public:
     void ClearPendingChange() { pendingChange.reset(); }
 
 protected:
-    /// An item that chooses the language; the one of the language in use carries a mark.
-    void AddLanguageItem(MenuItem& item, Language language) { languageItems.emplace_back(&item, language); }
     Callback Selecting(Language language);
-    void OnShown() override;
 
 private:
     std::optional<LanguageChange> pendingChange;
-    std::vector<std::pair<MenuItem*, Language>> languageItems;
 };
 
 /// The desktop's eight languages.
