@@ -706,8 +706,10 @@ TEST_P(LayoutTest, TheHudWithHintsHeldInEveryLevel) {
     }
 }
 
-TEST_P(LayoutTest, TheTutorialPinchedOutShowsEachLessonWhole) {
-    if (!Touch()) GTEST_SKIP() << "the desktop shows the whole level always, and the sweep looks at it";
+/// The sweep on a touch screen alone, for what only a touch screen shows: the desktop shows the whole level always.
+class TouchLayoutTest : public LayoutTest {};
+
+TEST_P(TouchLayoutTest, TheTutorialPinchedOutShowsEachLessonWhole) {
     Speak();
     StartLevel(level_ids::kTutorial);
     AwaitScreen(StartupScheme);
@@ -772,17 +774,20 @@ TEST_P(LayoutTest, TheTutorialPinchedOutShowsEachLessonWhole) {
     EXPECT_THAT(lessons, testing::UnorderedElementsAreArray(kHints));
 }
 
-std::vector<Reading> AllReadings() {
+std::vector<Reading> Readings(std::initializer_list<Edition> editions) {
     std::vector<Reading> readings;
-    for (const Edition edition : {Edition::Desktop, Edition::Touch}) {
+    for (const Edition edition : editions) {
         for (int language = 0; language < 10; ++language) readings.push_back({edition, language});
     }
     return readings;
 }
 
-INSTANTIATE_TEST_SUITE_P(, LayoutTest, testing::ValuesIn(AllReadings()), [](const auto& run) {
+std::string ReadingName(const testing::TestParamInfo<Reading>& run) {
     return fmt::format("{}{}", run.param.edition == Edition::Touch ? "Touch" : "Desktop",
                        NameOf(static_cast<Language>(run.param.language)));
-});
+}
+
+INSTANTIATE_TEST_SUITE_P(, LayoutTest, testing::ValuesIn(Readings({Edition::Desktop, Edition::Touch})), ReadingName);
+INSTANTIATE_TEST_SUITE_P(, TouchLayoutTest, testing::ValuesIn(Readings({Edition::Touch})), ReadingName);
 
 }  // namespace
