@@ -1,5 +1,7 @@
 #include "support/engine_test.h"
 
+#include <cctype>
+
 #include "platform/assets/prefab_builder.h"
 #include "platform/assets/resources.h"
 #include "platform/registration.h"
@@ -52,4 +54,18 @@ Ref<GameObject> EngineTest::Spawn(std::string_view yaml, const Ref<GameObject>& 
 
 void EngineTest::SetContent(std::string_view path, std::string_view yaml) {
     Resources::GetInstance().SetYaml(path, Node::Parse(yaml, std::string(path) + ".yaml"));
+}
+
+std::string CaseName(std::string_view words) {
+    std::string name;
+    bool upper = true;
+    for (const char c : words) {
+        if (std::isalnum(static_cast<unsigned char>(c)) == 0) {
+            upper = true;
+            continue;
+        }
+        name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+        upper = false;
+    }
+    return name;
 }

@@ -12,6 +12,9 @@
 #include "platform/core/temp_dir.h"
 #include "platform/scene/game_object.h"
 
+/// A case's name in a table of cases, from the words that tell what it is: "a lit row" is "ALitRow".
+std::string CaseName(std::string_view words);
+
 /// A fresh engine with an empty scene and a temporary data folder. It finds content in tests/content, then in
 /// content. A logged error fails the test unless the test takes it.
 class EngineTest : public testing::Test {

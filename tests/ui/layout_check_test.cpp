@@ -296,19 +296,8 @@ TEST_P(LayoutCheckTest, FindsWhatAPlayerWould) {
         << frame.name << ":\n  " << fmt::format("{}", fmt::join(faults, "\n  "));
 }
 
-INSTANTIATE_TEST_SUITE_P(, LayoutCheckTest, testing::ValuesIn(kFrames), [](const auto& frame) {
-    std::string name;
-    bool upper = true;
-    for (const char c : frame.param.name) {
-        if (std::isalnum(static_cast<unsigned char>(c)) == 0) {
-            upper = true;
-            continue;
-        }
-        name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
-        upper = false;
-    }
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(, LayoutCheckTest, testing::ValuesIn(kFrames),
+                         [](const auto& frame) { return CaseName(frame.param.name); });
 
 /// The check on screens of the game where a player found something needed hidden: each reads clear now, and the
 /// check still finds the fault once the old placement is put back.

@@ -366,17 +366,7 @@ TEST_P(ReachTest, EverythingIsInReach) {
 }
 
 std::string NameOf(const testing::TestParamInfo<Moment>& info) {
-    std::string name;
-    bool upper = true;
-    for (const char c : info.param.name) {
-        if (std::isalnum(static_cast<unsigned char>(c)) == 0) {
-            upper = true;
-            continue;
-        }
-        name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
-        upper = false;
-    }
-    return name;
+    return CaseName(info.param.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(, PromptsTest, testing::ValuesIn(kPrompts), NameOf);
