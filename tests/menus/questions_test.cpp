@@ -64,6 +64,18 @@ protected:
         ASSERT_EQ(PageName(), "touch_options");
     }
 
+    /// Goes from the map to a question: on a touch screen by tapping the hub's rows, on the desktop by choosing the
+    /// main menu's items by their captions.
+    void FromTheMenus(std::initializer_list<int> hubRows, std::initializer_list<std::string_view> captions) {
+        if (Touch()) {
+            OpenTouchHub();
+            for (const int row : hubRows) Tap(Item(row));
+            return;
+        }
+        OpenMainMenu();
+        for (const std::string_view caption : captions) Choose(caption);
+    }
+
     /// Opens the question from a fresh start, the way a player of this edition would.
     void Open() {
         // A question answered yes may have left another language stored.
@@ -77,31 +89,9 @@ protected:
                 GetParam().pad ? Press(PadControl::Start) : Press(Key::Escape);
                 Choose("QUIT");
                 break;
-            case Question::QuitGame:
-                OpenMainMenu();
-                Choose("QUIT");
-                break;
-            case Question::NewGame:
-                if (Touch()) {
-                    OpenTouchHub();
-                    Tap(Item(3));
-                } else {
-                    OpenMainMenu();
-                    Choose("NEW GAME");
-                }
-                break;
-            case Question::Language:
-                if (Touch()) {
-                    OpenTouchHub();
-                    Tap(Item(2));
-                    Tap(Item(2));
-                } else {
-                    OpenMainMenu();
-                    Choose("OPTIONS");
-                    Choose("LANGUAGE");
-                    Choose("DEUTSCH");
-                }
-                break;
+            case Question::QuitGame: FromTheMenus({}, {"QUIT"}); break;
+            case Question::NewGame: FromTheMenus({3}, {"NEW GAME"}); break;
+            case Question::Language: FromTheMenus({2, 2}, {"OPTIONS", "LANGUAGE", "DEUTSCH"}); break;
         }
         ASSERT_THAT(PageName(), testing::EndsWith("_answers"));
         EXPECT_EQ(Highlighted(), -1) << "the question opens with no answer lit";

@@ -73,6 +73,12 @@ protected:
 
     /// Prepares the next launch in the case's language.
     void Speak() { Driver::ChooseLanguage(GetParam().language); }
+    /// Launches the game again in the case's language, with a pad plugged in if asked.
+    void Launch(bool pad = false) {
+        Relaunch();
+        Speak();
+        if (pad) Input::Push(PadPlugEvent{.attached = true, .name = "Pad"});
+    }
 
     /// Looks at the screen as it is now; each fault is kept once, with where it was seen.
     void Look(std::string_view screen, int frames = 1, int apart = 0) {
@@ -194,8 +200,7 @@ protected:
 
     /// Plays an intro to its end, looking at each subtitle once it is typed out.
     void WatchIntro(int intro) {
-        Relaunch();
-        Speak();
+        Launch();
         StartGame();
         Driver::ChooseIntro(intro);
         std::string looked, before;
@@ -345,8 +350,7 @@ TEST_P(LayoutTest, EveryScreenReadsRight) {
 
     // The tutorial again, played through: each dummy says each of its lines where it stands, and then every lesson's
     // hint and the instructor's lines come as a careful player meets them.
-    Relaunch();
-    Speak();
+    Launch();
     StartLevel(level_ids::kTutorial);
     // A fresh start on a touch screen asks first how to move, over the level.
     if (Touch()) {
@@ -377,8 +381,7 @@ TEST_P(LayoutTest, EveryScreenReadsRight) {
     Look("tutorial, won", 3, 40);
 
     // The whole route open: each stop of the map, and the pages that open from it.
-    Relaunch();
-    Speak();
+    Launch();
     StartAtMap(level_ids::kLast);
     for (int level = level_ids::kLast; level >= level_ids::kFirst; --level) {
         if (level == level_ids::kEpilogue) continue;
@@ -462,15 +465,12 @@ TEST_P(LayoutTest, EveryScreenReadsRight) {
     Look("result", 3, 40);
 
     // A level lost.
-    Relaunch();
-    Speak();
+    Launch();
     StartLevel(level_ids::kFirst);
     LoseAndLook("level, lost banner");
 
     // With a pad plugged in the prompts are the pad's, on the desktop and on a touch screen.
-    Relaunch();
-    Speak();
-    Input::Push(PadPlugEvent{.attached = true, .name = "Pad"});
+    Launch(true);
     StartAtMap(level_ids::kLast);
     Press(PadControl::DPadLeft);
     Step(30);
@@ -493,8 +493,7 @@ TEST_P(LayoutTest, EveryScreenReadsRight) {
     Look(fmt::format("pad, map > {}", PageName()));
 
     // A pad picked up in the middle of a level: what was built while the keys were in use must follow it.
-    Relaunch();
-    Speak();
+    Launch();
     StartLevel(level_ids::kFirst);
     Step(30);
     Input::Push(PadPlugEvent{.attached = true, .name = "Pad"});
@@ -509,8 +508,7 @@ TEST_P(LayoutTest, EveryScreenReadsRight) {
     LoseAndLook("pad, level, lost banner");
 
     // The epilogue, its credits and the map they leave for.
-    Relaunch();
-    Speak();
+    Launch();
     StartLevel(level_ids::kEpilogue);
     LevelSession::Instance().KillAllAndComplete();
     ASSERT_TRUE(StepUntil([] { return Scene::CurrentName() == scenes::kCredits; }, 600));
@@ -565,9 +563,7 @@ TEST_P(LayoutTest, EveryPageWithEachOfItsItemsLit) {
         ASSERT_EQ(PageName(), "touch_language");
 
         // With a pad, the hub, the new game question and the pause's quit question are walked with it alone.
-        Relaunch();
-        Speak();
-        Input::Push(PadPlugEvent{.attached = true, .name = "Pad"});
+        Launch(true);
         StartAtMap(level_ids::kLast);
         const Controls pad{true};
         // The map's way to the hub is a button on the screen.
@@ -576,9 +572,7 @@ TEST_P(LayoutTest, EveryPageWithEachOfItsItemsLit) {
         ASSERT_EQ(PageName(), "touch_options");
         Walk("pad, options hub", pad);
         WalkInto("pad, options hub > new game", 3, pad);
-        Relaunch();
-        Speak();
-        Input::Push(PadPlugEvent{.attached = true, .name = "Pad"});
+        Launch(true);
         StartLevel(level_ids::kFirst);
         Press(PadControl::Start);
         Step(30);
@@ -587,9 +581,7 @@ TEST_P(LayoutTest, EveryPageWithEachOfItsItemsLit) {
         return;
     }
     for (const Controls controls : {Controls{false}, Controls{true}}) {
-        Relaunch();
-        Speak();
-        if (controls.pad) Input::Push(PadPlugEvent{.attached = true, .name = "Pad"});
+        Launch(controls.pad);
         StartAtMap(level_ids::kLast);
         controls.Cancel(*this);
         AwaitScreen(MainMenu);
@@ -647,8 +639,7 @@ TEST_P(LayoutTest, TheMapShowsTheRouteSoFarAtEveryStop) {
     const std::vector<int> routes{1, 2, kLastStop};
     for (int newest = level_ids::kFirst; newest <= kLastStop; ++newest) {
         if (newest == level_ids::kEpilogue || (kSlowBuild && std::ranges::count(routes, newest) == 0)) continue;
-        Relaunch();
-        Speak();
+        Launch();
         StartOnRoute(newest);
         Press(Key::Return);
         AwaitScreen(LevelSelect);
@@ -685,8 +676,7 @@ TEST_P(LayoutTest, TheHudWithHintsHeldInEveryLevel) {
     const std::vector<int> sample{level_ids::kTutorial, level_ids::kFirst, level_ids::kCloseUp, level_ids::kLast};
     for (int level = level_ids::kTutorial; level <= level_ids::kLast; ++level) {
         if (kSlowBuild && std::ranges::count(sample, level) == 0) continue;
-        Relaunch();
-        Speak();
+        Launch();
         ASSERT_NO_THROW(StartLevel(level)) << "level " << level;
         if (Touch() && ScreenManager::GetScreen(StartupScheme)->IsVisible()) {
             ChooseFirstScheme();
