@@ -171,9 +171,11 @@ void Situation::MarkWreck(const Character& wreck) {
     // Once a wreck has been found, only a Warden takes note of who stands near it.
     const bool found = wreck.state.IsDiscovered();
     if (!found) freshWrecks.push_back(place);
+    // The last unit to recall can tell nobody: the level ends with it.
+    const Character* last = targets.size() == 1 ? targets.front().get() : nullptr;
     std::vector<Vec2> eyes;
     for (const Onlooker& onlooker : onlookers) {
-        if ((found && !onlooker.warden) || Threat(onlooker, place) < kLikely) continue;
+        if ((found && !onlooker.warden) || onlooker.who == last || Threat(onlooker, place) < kLikely) continue;
         eyes.insert(eyes.end(), {onlooker.course.front(), onlooker.course.back()});
         // A Warden walks right up to it, and looks round from there.
         if (onlooker.warden) eyes.push_back(place);
