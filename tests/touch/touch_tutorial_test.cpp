@@ -129,7 +129,7 @@ TEST_F(TouchTutorialTest, IsWonWithTheStickAndButtons) {
 // at each zoom and in each language, a note is drawn whole or not at all; and where the view takes one in, it shows.
 TEST_F(TouchTutorialTest, AFieldNoteIsDrawnWholeOrNotAtAll) {
     // The lowest of each bay's floor, where the view comes nearest the yard, and the place by the help point.
-    constexpr Vec2 kAlongTheBays[] = {{60, 116}, {160, 118}, {300, 118}, {404, 130}, {470, 116}, {590, 118}};
+    constexpr Vec2 kAlongTheBays[] = {{60, 124}, {160, 124}, {300, 124}, {404, 130}, {470, 124}, {590, 124}};
     for (int language = 0; language < 10; ++language) {
         Relaunch();
         Driver::ChooseLanguage(language);
@@ -147,12 +147,16 @@ TEST_F(TouchTutorialTest, AFieldNoteIsDrawnWholeOrNotAtAll) {
                 (inView ? whole : cut).insert(fmt::format("{} at zoom {}", text, CameraZoom::GetZoom()));
             }
         };
-        for (const float zoom : {2.0F, 3.0F}) {
+        for (const float zoom : {1.5F, 2.0F, 3.0F}) {
             // The camera may still be closing in on the player.
             Step(90);
             CameraZoom::SetZoom(CameraZoom::Change::Absolute, 1, zoom);
             ASSERT_TRUE(StepUntil([zoom] { return CameraZoom::GetZoom() == zoom; }, 60));
-            for (const Vec2 goal : kAlongTheBays) ASSERT_NO_FATAL_FAILURE(TapTo(goal, look));
+            for (const Vec2 goal : kAlongTheBays) {
+                SCOPED_TRACE(fmt::format("zoom {}, walking to {}, {} from {}, {}", zoom, goal.x, goal.y, PlayerAt().x,
+                                         PlayerAt().y));
+                ASSERT_NO_FATAL_FAILURE(TapTo(goal, look));
+            }
         }
         const std::string_view name = NameOf(static_cast<Language>(language));
         EXPECT_THAT(cut, testing::IsEmpty()) << name << ": cut by the edge of the screen";
