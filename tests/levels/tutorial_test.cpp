@@ -108,8 +108,8 @@ TEST_F(TutorialTest, EachArrowLeavesWhatItShowsOnceThatIsDone) {
     EXPECT_FALSE(Arrow("TutorialStep3/Hint/Pointer"));
 }
 
-// The last unit can tell nobody, since the level ends with it: a careful player who has seen it look at a wreck does
-// not wait for it to look away.
+// Nobody can call a Warden in the training bay, so the last unit can tell nobody before the level ends with it: a
+// careful player who has seen it look at a wreck does not wait for it to look away.
 TEST_F(TutorialTest, TheCarefulBotGoesStraightForTheLastUnit) {
     constexpr int kFramesToWalkTheBay = 600;
     StartLevel(level_ids::kTutorial);

@@ -84,6 +84,7 @@ Situation::Situation(const Character& player, NavGrid& grid) : here(player.GetPo
         const LevelEventState state = event->GetState();
         const bool moving = state == LevelEventState::Arriving || state == LevelEventState::Leaving;
         const bool bringsWardens = event->HasCategory(event_categories::kAlarm) && !event->info.routes.empty();
+        wardensOnCall |= bringsWardens;
         vanAbout |= bringsWardens && state != LevelEventState::Idle;
         if (bringsWardens) {
             const Vec2 stop = event->info.routes.front()->startPoint->Position();
@@ -171,8 +172,9 @@ void Situation::MarkWreck(const Character& wreck) {
     // Once a wreck has been found, only a Warden takes note of who stands near it.
     const bool found = wreck.state.IsDiscovered();
     if (!found) freshWrecks.push_back(place);
-    // The last unit to recall can tell nobody: the level ends with it.
-    const Character* last = targets.size() == 1 ? targets.front().get() : nullptr;
+    // Where no Warden can be called, the last unit to recall can tell nobody before the level ends with it.
+    const bool nobodyToTell = !wardensOnCall && wardens.empty() && targets.size() == 1;
+    const Character* last = nobodyToTell ? targets.front().get() : nullptr;
     std::vector<Vec2> eyes;
     for (const Onlooker& onlooker : onlookers) {
         if ((found && !onlooker.warden) || onlooker.who == last || Threat(onlooker, place) < kLikely) continue;
