@@ -152,7 +152,7 @@ TEST_F(TouchTutorialTest, AFieldNoteIsDrawnWholeOrNotAtAll) {
             Step(90);
             CameraZoom::SetZoom(CameraZoom::Change::Absolute, 1, zoom);
             ASSERT_TRUE(StepUntil([zoom] { return CameraZoom::GetZoom() == zoom; }, 60));
-            for (const Vec2 goal : kAlongTheBays) {
+            for (const Vec2& goal : kAlongTheBays) {
                 SCOPED_TRACE(fmt::format("zoom {}, walking to {}, {} from {}, {}", zoom, goal.x, goal.y, PlayerAt().x,
                                          PlayerAt().y));
                 ASSERT_NO_FATAL_FAILURE(TapTo(goal, look));
