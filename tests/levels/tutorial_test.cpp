@@ -109,7 +109,8 @@ TEST_F(TutorialTest, EachArrowLeavesWhatItShowsOnceThatIsDone) {
 }
 
 // Nobody can call a Warden in the training bay, so the last unit can tell nobody before the level ends with it: a
-// careful player who has seen it look at a wreck does not wait for it to look away.
+// careful player who has seen it look at a wreck does not wait for it to look away. This one strikes the unit at the
+// press by hand, and the press's arrow hands on to the last unit all the same.
 TEST_F(TutorialTest, TheCarefulBotGoesStraightForTheLastUnit) {
     constexpr int kFramesToWalkTheBay = 600;
     StartLevel(level_ids::kTutorial);
@@ -119,7 +120,13 @@ TEST_F(TutorialTest, TheCarefulBotGoesStraightForTheLastUnit) {
     for (; LevelSession::Instance().GetEndState() == EndState::None && frame < 8000; ++frame) {
         careful->Act();
         Step();
-        if (!oneLeft && CharacterRegistry::GetTargetsRemaining() == 1) oneLeft = frame;
+        if (oneLeft || CharacterRegistry::GetTargetsRemaining() != 1) continue;
+        oneLeft = frame;
+        const Ref<GameObject> arrow = Arrow("TutorialStep3/Hint/Pointer");
+        const CharacterList units = CharacterRegistry::FindByName("training");
+        const auto standing = std::ranges::find_if(units, [](const CharacterPtr& unit) { return !unit->state.IsDead(); });
+        ASSERT_TRUE(arrow && standing != units.end()) << "nothing shows the last unit";
+        EXPECT_EQ(Vec2(arrow->Position()).x, (*standing)->GetPosition().x);
     }
     careful->LetGo();
     ASSERT_EQ(LevelSession::Instance().GetEndState(), EndState::Won);

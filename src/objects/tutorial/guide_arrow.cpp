@@ -32,7 +32,10 @@ void GuideArrow::Start() {
 
 void GuideArrow::LateUpdate() {
     if (shownMachine) {
-        if (!shownMachine->IsUsedUp() && !UnitsInMachineReach().empty()) return;
+        const auto& units = CharacterRegistry::GetCharacterPlaces();
+        if (!shownMachine->IsUsedUp() &&
+            std::ranges::any_of(units, [this](const CharacterPtr& unit) { return !IsDone(unit) && IsMachines(*unit); }))
+            return;
         shownMachine = {};
         if (onward) return PointAtNearestUnit();
         return Object().SetActive(false);
@@ -49,11 +52,10 @@ void GuideArrow::StandOver(const Character& unit) {
 
 void GuideArrow::PointAtNearestUnit() {
     const Vec2 here(Object().Position());
-    const CharacterList theMachines = UnitsInMachineReach();
     shownUnit = nullptr;
     float nearest = INFINITY;
     for (const CharacterPtr& unit : CharacterRegistry::GetCharacterPlaces()) {
-        if (IsDone(unit) || std::ranges::count(theMachines, unit) > 0) continue;
+        if (IsDone(unit) || IsMachines(*unit)) continue;
         const float apart = FlatDistance(here, Vec2(unit->GetPosition()) + Vec2(0, lift));
         if (apart >= nearest) continue;
         nearest = apart;
@@ -63,14 +65,8 @@ void GuideArrow::PointAtNearestUnit() {
     StandOver(*shownUnit);
 }
 
-CharacterList GuideArrow::UnitsInMachineReach() const {
-    CharacterList units;
-    if (machineReach <= 0) return units;
-    for (const CharacterPtr& unit : CharacterRegistry::GetCharacterPlaces()) {
-        if (!IsDone(unit) && FlatDistance(Vec2(unit->GetPosition()), machineReachFrom) < machineReach)
-            units.push_back(unit);
-    }
-    return units;
+bool GuideArrow::IsMachines(const Character& unit) const {
+    return machineReach > 0 && FlatDistance(Vec2(unit.GetPosition()), machineReachFrom) < machineReach;
 }
 
 bool GuideArrow::IsDone(const CharacterPtr& unit) {

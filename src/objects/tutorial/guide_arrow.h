@@ -23,8 +23,8 @@ private:
     void PointAtNearestUnit();
     /// It may be walking.
     void StandOver(const Character& unit);
-    /// Those that the machine, once used, would recall.
-    CharacterList UnitsInMachineReach() const;
+    /// Within the reach of the machine, which recalls it once used.
+    bool IsMachines(const Character& unit) const;
     /// Recalled, or out of the level.
     static bool IsDone(const CharacterPtr& unit);
 
