@@ -78,7 +78,8 @@ void ControlsHintPanel::WriteLesson() {
     const ControlSchemeManager& prompts = ControlSchemeManager::GetInstance();
 
     panelIcon->Play(mode == HintLesson::Moving ? prompts.GetText3() : NameOf(prompts.GetIcon2()));
-    panelIcon->Object().SetActive(!touch);
+    // A touch screen has no keys to show, but a pad taken up there has its buttons.
+    panelIcon->Object().SetActive(prompts.ShowsGlyphs());
     PartOf(lesson, kStickPicture)->SetActive(scheme == ControlScheme::VirtualStick);
     if (mode == HintLesson::Using) {
         Write(lesson, kTitleLabel, kUseTitleText);

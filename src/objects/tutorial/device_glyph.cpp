@@ -1,7 +1,6 @@
 #include "objects/tutorial/device_glyph.h"
 
 #include "input/prompts/control_scheme_manager.h"
-#include "input/touch/mobile_settings.h"
 #include "platform/assets/settings.h"
 #include "platform/render/sprite_animator.h"
 
@@ -11,7 +10,7 @@ void DeviceGlyph::Declare(Settings& settings) {
 }
 
 void DeviceGlyph::Start() {
-    Object().SetActive(!MobileSettings::IsMobile());
+    Object().SetActive(ControlSchemeManager::GetInstance().ShowsGlyphs());
 }
 
 void DeviceGlyph::Update() {
