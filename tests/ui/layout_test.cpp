@@ -829,9 +829,22 @@ TEST_P(TouchLayoutTest, APadAloneLeavesEveryScreen) {
         Step(30);
     }
     ASSERT_EQ(PageName(), "touch_options");
-    for (const int row : {0, 2, 4}) WalkInto("pad, options hub", row, pad);
-    const std::string hub = PageName();
-    Open(static_cast<int>(Page().GetItems().size()) - 1, pad);
+    // A touch page goes back by its back item, or by the row at its foot where it has none.
+    const auto leave = [&] {
+        if (!Page().GetBackItem()) return Open(static_cast<int>(Page().GetItems().size()) - 1, pad);
+        // The first press may close the lit row's list.
+        const std::string page = PageName();
+        for (int tries = 0; PageName() == page && tries < 2; ++tries) pad.Cancel(*this);
+    };
+    for (const int row : {0, 2, 4}) {
+        Open(row, pad);
+        Walk("pad, options hub", pad);
+        leave();
+        Step(30);
+        ASSERT_EQ(PageName(), "touch_options") << "a pad cannot leave the page of row " << row;
+    }
+    leave();
+    Step(30);
     EXPECT_EQ(PageName(), "level_list") << "the hub's last row leads back to the map";
 
     // A level's report, and a level lost, each left with the pad.
