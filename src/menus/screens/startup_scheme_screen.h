@@ -20,9 +20,12 @@ private:
     void OnFirstScheme() { Choose(ControlScheme::TapToMove); }
     void OnSecondScheme() { Choose(ControlScheme::VirtualStick); }
     void Choose(ControlScheme scheme);
-    /// While a pad is in use an answer is always lit, so that its confirm button picks something.
-    void LightAnAnswerForAPad();
+    /// Its hints name the device in use, and while a pad is in use an answer is always lit, so that the pad's
+    /// confirm button picks something.
+    void FollowThePad();
 
     /// The page that had the keys and the pad before the question took them, given back once it is answered.
     Ref<MenuPage> before;
+    /// The device whose buttons the hints name.
+    InputScheme footerScheme = InputScheme::Keyboard;
 };

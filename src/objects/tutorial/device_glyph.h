@@ -11,7 +11,8 @@ public:
 
 private:
     void Start() override;
-    void Update() override;
+    void OnDestroy() override;
+    void FollowDevice();
 
     PromptIcon keyboard{};
     PromptIcon gamepad{};
