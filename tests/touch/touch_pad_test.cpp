@@ -1,7 +1,11 @@
 #include <fmt/core.h>
 
 #include "objects/base/usable_object.h"
+#include "foundation/localized_text.h"
 #include "platform/input/input.h"
+#include "platform/render/text.h"
+#include "platform/scene/scene.h"
+#include "platform/services/dialogs.h"
 #include "platform/render/sprite_animator.h"
 #include "session/level_ids.h"
 #include "session/level_session.h"
@@ -79,6 +83,20 @@ TEST_P(TouchPadTest, TheLessonsShowThePadsButtons) {
         ASSERT_TRUE(slot) << path;
         EXPECT_EQ(GlyphOf(slot), Pad() ? glyph : "") << path;
     }
+}
+
+TEST_P(TouchPadTest, AMessageAsksForWhatClosesIt) {
+    StartAtMap(level_ids::kLast);
+    TakeUpThePad();
+    Service<Dialogs>().ShowMessage("Not saved", "The disk is full");
+    Step(2);
+    const std::string wanted = Caption(Pad() ? "dialog.pad" : "dialog.tap");
+    EXPECT_TRUE(std::ranges::any_of(Scene::FindComponents<Text>(),
+                                    [&](const Ref<Text>& text) { return text->GetText() == wanted; }))
+        << "no " << wanted;
+    if (!Pad()) return;
+    Press(PadControl::Action1);
+    EXPECT_FALSE(Service<Dialogs>().IsOpen());
 }
 
 /// The sign that tells how to strike, read up close in the arena.
