@@ -820,6 +820,11 @@ TEST_P(TouchLayoutTest, APadAloneLeavesEveryScreen) {
     Launch(true);
     StartAtMap(level_ids::kLast);
     const Controls pad{true};
+    // The key that left the title made the keys the device in use; a pad's press makes it the pad again.
+    Press(PadControl::DPadLeft);
+    ASSERT_TRUE(MenuInputFocus::IsPadActive());
+    // The prompts look for the device in use a few times a second.
+    Step(30);
     Look("pad, map");
     pad.Cancel(*this);
     Step(30);
@@ -854,6 +859,8 @@ TEST_P(TouchLayoutTest, APadAloneLeavesEveryScreen) {
     LevelSession::Instance().KillAllAndComplete();
     ASSERT_TRUE(StepUntil([] { return PageName() == "level_result"; }, 1200));
     Look("pad, result", 3, 40);
+    pad.Confirm(*this);
+    EXPECT_TRUE(StepUntil([] { return PageName() != "level_result"; }, 600)) << "A does not leave the report";
     Launch(true);
     StartLevel(level_ids::kFirst);
     LoseAndLook("pad, level lost");
