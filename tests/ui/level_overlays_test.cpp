@@ -125,9 +125,13 @@ TEST_P(LostPromptTest, AsksForWhatTheEditionHasInEveryLanguage) {
         const std::string prompt = title->FindChild("Prompt")->GetComponent<Text>()->GetText();
         EXPECT_EQ(prompt, Caption(wanted.key));
         for (const std::string_view other : {"lost.retry", "lost.retry.tap", "lost.retry.pad"}) {
-            if (other != wanted.key) EXPECT_NE(Caption(other), prompt) << "the wordings must differ from " << other;
+            if (other != wanted.key) {
+                EXPECT_NE(Caption(other), prompt) << "the wordings must differ from " << other;
+            }
         }
-        if (language == Language::English) EXPECT_EQ(prompt, wanted.english);
+        if (language == Language::English) {
+            EXPECT_EQ(prompt, wanted.english);
+        }
     }
 }
 
