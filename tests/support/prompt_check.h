@@ -17,7 +17,9 @@ class Sprite;
 /// - a key or button on an item that its input would not press now, or in a legend of hints where it would press
 ///   nothing;
 /// - on the desktop, something that a click presses which the keys alone, or a pad alone, cannot reach and press;
-/// - a lit item, or the focused page's legend, that does not look it: not shown, or dimmed under a shade.
+/// - a lit item, or the focused page's legend, that does not look it: not shown, or dimmed under a shade;
+/// - a key or button for a press that would change nothing;
+/// - on the desktop, a key or button of a device other than the one in use.
 class PromptCheck {
 public:
     struct Rules {
@@ -30,13 +32,18 @@ public:
     std::vector<std::string> Prompts(const DrawList& frame);
     /// On the desktop, everything is in reach, and what is lit looks lit.
     std::vector<std::string> Reach(const DrawList& frame, const Rules& rules);
-    /// Both, of what would be drawn now.
+    /// A press that a key or button promises does something: the item that it presses has something to do.
+    std::vector<std::string> Presses(const DrawList& frame);
+    /// On the desktop, the keys and buttons along the bottom and on the items are those of the device in use.
+    std::vector<std::string> Devices(const DrawList& frame, const Rules& rules);
+    /// All of them, of what would be drawn now.
     std::vector<std::string> InspectScene(const Rules& rules);
 
     /// How much has been looked at so far, so that a check that saw nothing cannot pass for one that found nothing.
     struct Looked {
         int prompts = 0;
         int clickable = 0;
+        int glyphs = 0;
     };
     const Looked& GetLooked() const { return looked; }
 
@@ -52,6 +59,8 @@ private:
         bool covered;
     };
     std::vector<Shown> PromptsShown(const DrawList& frame);
+    /// Every key or button drawn out in front, or in a legend wherever it shows, but those of the controls' legend.
+    std::vector<const Sprite*> GlyphsShown(const DrawList& frame);
     /// The other owner of a later quad that lies over all of the box: a shade or a panel, under which it is dimmed
     /// or hidden.
     const Drawable* Over(const DrawList& frame, std::size_t after, const Rect& box, const GameObject& own);

@@ -65,9 +65,11 @@ protected:
     void ExpectPromptsLookedAt() {
         RecordProperty("prompts", prompts.GetLooked().prompts);
         RecordProperty("clickable", prompts.GetLooked().clickable);
+        RecordProperty("glyphs", prompts.GetLooked().glyphs);
         EXPECT_GT(prompts.GetLooked().prompts, 0);
         if (!Touch()) {
             EXPECT_GT(prompts.GetLooked().clickable, 0);
+            EXPECT_GT(prompts.GetLooked().glyphs, 0);
         }
     }
 
@@ -173,6 +175,15 @@ protected:
         for (const std::string_view hint : kHints)
             if (Shows(hint)) return hint;
         return "no hint";
+    }
+
+    /// A thumb laid on the stick, too lightly for the menus to move: the pad is the device in use from then on.
+    void TakeUpPad() {
+        Input::Push(PadEvent{PadControl::LeftStickUp, 0.3F});
+        Step(2);
+        Input::Push(PadEvent{PadControl::LeftStickUp, 0});
+        Step(30);
+        ASSERT_TRUE(MenuInputFocus::IsPadActive());
     }
 
     /// Holds a control down long enough to be seen, looks, and lets go.
@@ -463,6 +474,10 @@ TEST_P(LayoutTest, EveryScreenReadsRight) {
     LevelSession::Instance().KillAllAndComplete();
     ASSERT_TRUE(StepUntil([] { return PageName() == "level_result"; }, 1200));
     Look("result", 3, 40);
+    if (!Touch()) {
+        TakeUpPad();
+        Look("result, a pad taken up");
+    }
 
     // A level lost.
     Launch();
@@ -581,7 +596,9 @@ TEST_P(LayoutTest, EveryPageWithEachOfItsItemsLit) {
         return;
     }
     for (const Controls controls : {Controls{false}, Controls{true}}) {
-        Launch(controls.pad);
+        // Each device is taken up where the game began with the other: the keys beside a pad lying idle, a pad in a
+        // game started on the keys. What was built for one must follow the other.
+        Launch(!controls.pad);
         StartAtMap(level_ids::kLast);
         controls.Cancel(*this);
         AwaitScreen(MainMenu);

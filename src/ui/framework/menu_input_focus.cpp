@@ -80,6 +80,11 @@ Ref<MenuItem> MenuInputFocus::WouldPress(MenuPress press) const {
     return nullptr;
 }
 
+bool MenuInputFocus::ConfirmIsIdle() const {
+    const Ref<MenuItem> item = Listens() ? WouldPress(MenuPress::Confirm) : nullptr;
+    return item && item->IsAvailable() && !item->Acts();
+}
+
 bool MenuInputFocus::CancelResumes() const {
     return !target || !target->GetBackItem();
 }
