@@ -297,6 +297,20 @@ protected:
         ASSERT_EQ(MenuInputFocus::IsPadActive(), pad);
     }
 
+    void OpenMainMenu() {
+        StartAtMap(2);
+        Press(Key::Escape);
+        AwaitScreen(ScreenType::MainMenu);
+    }
+    /// That row of the options, opened with the keys.
+    void OpenFromHub(int row) {
+        OpenMainMenu();
+        Press(Key::Down, 2);
+        Press(Key::Return);
+        Press(Key::Down, row);
+        Press(Key::Return);
+    }
+
     static void ExpectLegend(std::string_view device, std::string_view where) {
         const std::vector<std::string> prompts = LegendInFront::Read().prompts;
         EXPECT_FALSE(prompts.empty()) << where;
@@ -306,9 +320,7 @@ protected:
 
 // The main menu's legend and the score sheet's were set as they came in, and kept the keys once a pad was taken up.
 TEST_F(DeviceInUseTest, TheMainMenusAndTheScoreSheetsLegendsFollowIt) {
-    StartAtMap(2);
-    Press(Key::Escape);
-    AwaitScreen(ScreenType::MainMenu);
+    OpenMainMenu();
     ExpectLegend("Key", "main menu");
     for (const bool pad : {true, false}) {
         TakeUp(pad);
@@ -328,13 +340,7 @@ TEST_F(DeviceInUseTest, TheMainMenusAndTheScoreSheetsLegendsFollowIt) {
 // The legend of the controls showed the stored scheme, which on the desktop is stored only in play: a pad taken up in
 // the menus was shown the keyboard's controls.
 TEST_F(DeviceInUseTest, TheControlsPageShowsTheControlsOfIt) {
-    StartAtMap(2);
-    Press(Key::Escape);
-    AwaitScreen(ScreenType::MainMenu);
-    Press(Key::Down, 2);
-    Press(Key::Return);
-    Press(Key::Down);
-    Press(Key::Return);
+    OpenFromHub(1);
     ASSERT_EQ(PageName(), "controls");
     const Ref<GameObject> legend = GameObject::Find("controls/Legend");
     const auto shown = [&] {
@@ -354,12 +360,7 @@ TEST_F(DeviceInUseTest, TheControlsPageShowsTheControlsOfIt) {
 // offers confirm only on the way back, where it goes back.
 TEST_F(DeviceInUseTest, ALegendOffersConfirmOnlyWhereItDoesSomething) {
     const auto words = [] { return LegendInFront::Read().words; };
-    StartAtMap(2);
-    Press(Key::Escape);
-    AwaitScreen(ScreenType::MainMenu);
-    Press(Key::Down, 2);
-    Press(Key::Return);
-    Press(Key::Return);
+    OpenFromHub(0);
     ASSERT_EQ(PageName(), "display_sound");
     GameSettings& settings = GameSettings::GetInstance();
     for (const bool pad : {false, true}) {

@@ -1,8 +1,8 @@
 #include "app/start_game.h"
-#include "session/level_scene.h"
-#include "session/scene_code.h"
 #include "platform/scene/game_object.h"
 #include "platform/widgets/text_input.h"
+#include "session/level_scene.h"
+#include "session/scene_code.h"
 #include "support/menu_test.h"
 #include "support/play_test.h"
 

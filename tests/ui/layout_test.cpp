@@ -626,6 +626,7 @@ TEST_P(LayoutTest, EveryPageWithEachOfItsItemsLit) {
         // The map's mode page, and a level's pause with its pages.
         Open(0, controls);
         AwaitScreen(LevelSelect);
+        Look(fmt::format("{}, map", controls.Name()));
         controls.Confirm(*this);
         Step(30);
         ASSERT_EQ(PageName(), "play_modes");
@@ -637,6 +638,9 @@ TEST_P(LayoutTest, EveryPageWithEachOfItsItemsLit) {
         ASSERT_TRUE(
             StepUntil([] { return LevelSession::Instance().running && !ScreenManager::IsOverlayVisible(); }, 900));
         Step(30);
+        Look(fmt::format("{}, level", controls.Name()));
+        controls.pad ? Holding(PadControl::LeftTrigger, "pad, level, hints")
+                     : Holding(Key::LeftCtrl, "keys, level, hints");
         controls.pad ? Press(PadControl::Start) : Press(Key::Escape);
         Step(30);
         const std::string pause = fmt::format("{}, level > pause", controls.Name());

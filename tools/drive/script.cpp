@@ -127,9 +127,8 @@ Script::Command Script::Parse(Words& words) {
         const auto [key, frames] = words.NameAndFrames(KeyFromName);
         // As a keyboard in the window does: return also ends the line being typed.
         if (!TextOf(key).empty()) {
-            return Events({{KeyEvent{key, true}, 0},
-                           {TextEvent{std::string(TextOf(key))}, frames},
-                           {KeyEvent{key, false}, 1}});
+            return Events(
+                {{KeyEvent{key, true}, 0}, {TextEvent{std::string(TextOf(key))}, frames}, {KeyEvent{key, false}, 1}});
         }
         return Events({{KeyEvent{key, true}, frames}, {KeyEvent{key, false}, 1}});
     }
