@@ -491,10 +491,15 @@ TEST_P(VotingPageTest, AFieldIsTypedInOrPassedBy) {
     const Ref<TextInput> name = FormWidget<TextInput>("Name");
     EXPECT_TRUE(name->IsEditing()) << "ready for a keyboard";
     if (WithPad()) {
-        // A pad cannot type: A leaves the field as it opened it, and moving on leaves it as a click elsewhere does.
+        // A pad cannot type: A leaves the field as it opened it, B as escape does, staying on the page, and moving on
+        // leaves it as a click elsewhere does.
         Confirm();
         EXPECT_FALSE(name->IsEditing());
         EXPECT_EQ(LitOnVotingPage(), "Name");
+        Confirm();
+        Back();
+        EXPECT_FALSE(name->IsEditing());
+        EXPECT_EQ(LitOnVotingPage(), "Name") << "still on the voting page";
         Confirm();
         Down();
         EXPECT_EQ(LitOnVotingPage(), "Password");
