@@ -236,9 +236,10 @@ TEST_P(ButtonGlyphsTest, HintsAndAnswersNameOnlyTheDeviceInUse) {
     MenuPage& settings = touch ? static_cast<MenuPage&>(menu.GetMobileSoundPage()) : menu.GetDisplaySoundPage();
     settings.ShowAnimated();
     Step(2);
-    // Its confirm hint is out while a row that left and right step is lit, as the desktop's first row is.
+    // Its confirm hint is out while a row that left and right step is lit, as the first row is where keys or a pad
+    // opened the page.
     for (const std::string_view hint : {"Confirm", "Back"}) {
-        if (hint == "Confirm" && !touch) continue;
+        if (hint == "Confirm" && settings.GetHighlightedItem()) continue;
         glyphs.push_back(Shown(settings.GetRoot()->FindPath("List/Footer")->FindChild(hint)->FindChild("Icon")));
     }
     settings.HideAnimated();
