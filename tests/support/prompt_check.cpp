@@ -107,8 +107,9 @@ std::vector<std::string> PromptCheck::InspectScene(const Rules& rules) {
     SceneComposer composer;
     const DrawList& frame = composer.Compose();
     std::vector<std::string> faults = Prompts(frame);
-    for (std::string& fault : Reach(frame, rules)) faults.push_back(std::move(fault));
-    for (std::string& fault : PadOnTouch(frame, rules)) faults.push_back(std::move(fault));
+    for (std::vector<std::string> more :
+         {Reach(frame, rules), PadOnTouch(frame, rules), Presses(frame), Devices(frame, rules)})
+        for (std::string& fault : more) faults.push_back(std::move(fault));
     return faults;
 }
 
@@ -132,6 +133,53 @@ std::vector<PromptCheck::Shown> PromptCheck::PromptsShown(const DrawList& frame)
         shown.push_back({sprite, item, prompt->press, prompt->input, i < uncovered});
     }
     return shown;
+}
+
+std::vector<const Sprite*> PromptCheck::GlyphsShown(const DrawList& frame) {
+    const std::vector<DrawList::Quad>& quads = frame.Quads();
+    const std::size_t uncovered = layout.FirstUncovered(frame);
+    std::vector<const Sprite*> shown;
+    std::set<const Drawable*> seen;
+    for (std::size_t i = 0; i < quads.size(); ++i) {
+        const auto* sprite = dynamic_cast<const Sprite*>(frame.Owners()[i]);
+        const DrawList::Quad& quad = quads[i];
+        if (!sprite || !quad.sheet || (*quad.sheet)->Name() != "glyphs" || !seen.insert(sprite).second) continue;
+        const std::string_view picture = sprite->FrameName();
+        if (!picture.starts_with("Key") && !picture.starts_with("Pad")) continue;
+        if (InsideNamed(sprite->Object(), kControlsLegend) || (i < uncovered && ItemOf(sprite->Object()))) continue;
+        shown.push_back(sprite);
+    }
+    return shown;
+}
+
+std::vector<std::string> PromptCheck::Presses(const DrawList& frame) {
+    const MenuInputFocus& focus = MenuInputFocus::Instance();
+    std::vector<std::string> faults;
+    // A screen that reads its own keys answers for what they do.
+    if (OwnKeys(focus) || !focus.Listens()) return faults;
+    for (const Shown& prompt : PromptsShown(frame)) {
+        // Which item the input presses, if any, is what the prompts' own rule judges; here, what the press does.
+        const Ref<MenuItem> pressed = focus.WouldPress(prompt.press);
+        if (!pressed || !pressed->IsAvailable() || (prompt.item && prompt.item != pressed) || pressed->Acts()) continue;
+        faults.push_back(fmt::format("{} shows {} {}, but {} presses {}, which changes nothing {}",
+                                     prompt.sprite->Object().Path(), prompt.sprite->FrameName(),
+                                     prompt.item ? "on it" : "in a legend", prompt.input, Describe(pressed),
+                                     FocusOf(focus)));
+    }
+    return faults;
+}
+
+std::vector<std::string> PromptCheck::Devices(const DrawList& frame, const Rules& rules) {
+    std::vector<std::string> faults;
+    if (rules.edition != Edition::Desktop) return faults;
+    const std::string_view device = rules.padInUse ? "Pad" : "Key";
+    for (const Sprite* glyph : GlyphsShown(frame)) {
+        ++looked.glyphs;
+        if (glyph->FrameName().starts_with(device)) continue;
+        faults.push_back(fmt::format("{} shows {} while {} in use", glyph->Object().Path(), glyph->FrameName(),
+                                     rules.padInUse ? "a pad is" : "the keys are"));
+    }
+    return faults;
 }
 
 std::vector<std::string> PromptCheck::Prompts(const DrawList& frame) {

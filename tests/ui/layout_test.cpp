@@ -65,9 +65,11 @@ protected:
     void ExpectPromptsLookedAt() {
         RecordProperty("prompts", prompts.GetLooked().prompts);
         RecordProperty("clickable", prompts.GetLooked().clickable);
+        RecordProperty("glyphs", prompts.GetLooked().glyphs);
         EXPECT_GT(prompts.GetLooked().prompts, 0);
         if (!Touch()) {
             EXPECT_GT(prompts.GetLooked().clickable, 0);
+            EXPECT_GT(prompts.GetLooked().glyphs, 0);
         }
     }
 
@@ -184,6 +186,15 @@ protected:
         for (const std::string_view hint : kHints)
             if (Shows(hint)) return hint;
         return "no hint";
+    }
+
+    /// A thumb laid on the stick, too lightly for the menus to move: the pad is the device in use from then on.
+    void TakeUpPad() {
+        Input::Push(PadEvent{PadControl::LeftStickUp, 0.3F});
+        Step(2);
+        Input::Push(PadEvent{PadControl::LeftStickUp, 0});
+        Step(30);
+        ASSERT_TRUE(MenuInputFocus::IsPadActive());
     }
 
     /// Holds a control down long enough to be seen, looks, and lets go.
@@ -474,6 +485,10 @@ TEST_P(LayoutTest, EveryScreenReadsRight) {
     LevelSession::Instance().KillAllAndComplete();
     ASSERT_TRUE(StepUntil([] { return PageName() == "level_result"; }, 1200));
     Look("result", 3, 40);
+    if (!Touch()) {
+        TakeUpPad();
+        Look("result, a pad taken up");
+    }
 
     // A level lost.
     Launch();
@@ -592,7 +607,9 @@ TEST_P(LayoutTest, EveryPageWithEachOfItsItemsLit) {
         return;
     }
     for (const Controls controls : {Controls{false}, Controls{true}}) {
-        Launch(controls.pad);
+        // Each device is taken up where the game began with the other: the keys beside a pad lying idle, a pad in a
+        // game started on the keys. What was built for one must follow the other.
+        Launch(!controls.pad);
         StartAtMap(level_ids::kLast);
         controls.Cancel(*this);
         AwaitScreen(MainMenu);
@@ -620,6 +637,7 @@ TEST_P(LayoutTest, EveryPageWithEachOfItsItemsLit) {
         // The map's mode page, and a level's pause with its pages.
         Open(0, controls);
         AwaitScreen(LevelSelect);
+        Look(fmt::format("{}, map", controls.Name()));
         controls.Confirm(*this);
         Step(30);
         ASSERT_EQ(PageName(), "play_modes");
@@ -631,6 +649,9 @@ TEST_P(LayoutTest, EveryPageWithEachOfItsItemsLit) {
         ASSERT_TRUE(
             StepUntil([] { return LevelSession::Instance().running && !ScreenManager::IsOverlayVisible(); }, 900));
         Step(30);
+        Look(fmt::format("{}, level", controls.Name()));
+        controls.pad ? Holding(PadControl::LeftTrigger, "pad, level, hints")
+                     : Holding(Key::LeftCtrl, "keys, level, hints");
         controls.pad ? Press(PadControl::Start) : Press(Key::Escape);
         Step(30);
         const std::string pause = fmt::format("{}, level > pause", controls.Name());

@@ -193,9 +193,15 @@ TEST_F(LevelOverlaysTest, ThePauseFooterPromptsForTheDeviceInUse) {
     Input::Push(PadPlugEvent{.attached = true, .name = "Acme pad"});
     Press(PadControl::DPadLeft);
     Step(30);
-    Press(Key::Escape);
+    Press(PadControl::Start);
+    Step(20);
     EXPECT_EQ(footerGlyph("Confirm"), "PadConfirm");
     EXPECT_EQ(footerGlyph("Back"), "PadBack");
+    // A key pressed while the pause is up: the keys are in use again, and the footer follows them.
+    Press(Key::LeftShift);
+    Step(20);
+    EXPECT_EQ(footerGlyph("Confirm"), "KeyConfirm");
+    EXPECT_EQ(footerGlyph("Back"), "KeyBack");
 }
 
 /// The badges that holding the hints key raises over the machines, in each level of the campaign.
