@@ -1,10 +1,18 @@
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 
+#include "app/start_game.h"
+#include "characters/character.h"
+#include "characters/character_registry.h"
 #include "foundation/language.h"
+#include "npc/brain/npc_brain.h"
+#include "objects/events/level_event_object.h"
+#include "objects/events/level_event_registry.h"
 #include "platform/core/named_enum.h"
+#include "platform/scene/scene.h"
 #include "session/level_ids.h"
 #include "session/level_session.h"
+#include "session/scenes.h"
 #include "support/flash_check.h"
 #include "support/menu_test.h"
 #include "ui/screens/lost_words.h"
@@ -20,10 +28,16 @@ std::string_view NameOf(Edition edition) {
     return edition == Edition::Touch ? "touch" : "desktop";
 }
 
+/// The game drawn at one pixel to the unit, the size the recorder films: whole levels are long, and a quarter of
+/// the screen is as large at any size.
+constexpr Resolution kPlaySize{640, 360};
+
 /// Nothing a player sees flashes: every frame of the moments that light up the screen is drawn as the window would
 /// show it, and no second may hold more than three general flashes or three red ones.
 class FlashTest : public MenuTest {
 protected:
+    explicit FlashTest(Edition edition = Edition::Desktop) { options.edition = edition; }
+
     void TearDown() override {
         EXPECT_THAT(faults, testing::IsEmpty()) << fmt::format("{}", fmt::join(faults, "\n"));
         MenuTest::TearDown();
@@ -46,7 +60,7 @@ protected:
 
 class LostBannerFlashTest : public FlashTest, public testing::WithParamInterface<Reading> {
 protected:
-    LostBannerFlashTest() { options.edition = GetParam().edition; }
+    LostBannerFlashTest() : FlashTest(GetParam().edition) {}
 };
 
 /// Both banners, each letter slammed down and the banner at rest after, in each language.
@@ -87,5 +101,150 @@ std::string ReadingName(const testing::TestParamInfo<Reading>& run) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, LostBannerFlashTest, testing::ValuesIn(Readings()), ReadingName);
+
+class EditionFlashTest : public FlashTest, public testing::WithParamInterface<Edition> {
+protected:
+    EditionFlashTest() : FlashTest(GetParam()) {}
+
+    std::string In(std::string_view what) const { return fmt::format("{}, {}", what, NameOf(GetParam())); }
+};
+
+/// A witness calls the Wardens, and the player is knocked out and falls, each with the red wash over the screen.
+TEST_P(EditionFlashTest, TheAlarmAndTheFall) {
+    StartLevel(level_ids::kFirst);
+    const std::string what = In("the alarm");
+    FlashWatch watch(what, kPlaySize);
+    const CharacterList everyone = CharacterRegistry::GetAllCharacters();
+    const auto witness = std::ranges::find_if(everyone, [](const CharacterPtr& one) { return !one->state.isPlayer; });
+    ASSERT_NE(witness, everyone.end());
+    (*witness)->brain->RaiseAlarm();
+    Step(30);
+    LevelSession::Instance().FlashScreen();
+    Step(20);
+    LevelSession::Instance().FlashScreen();
+    Step(900);
+    Judge(watch, what);
+}
+
+/// The report of a won level, its figures counted up and its stamp come down.
+TEST_P(EditionFlashTest, TheScoreSheet) {
+    StartLevel(level_ids::kFirst);
+    const std::string what = In("the score sheet");
+    FlashWatch watch(what, kPlaySize);
+    LevelSession::Instance().KillAllAndComplete();
+    ASSERT_TRUE(StepUntil([] { return PageName() == "level_result"; }, 1200));
+    Step(900);
+    Judge(watch, what);
+}
+
+/// The epilogue won, the credits roll to their end and leave for the map.
+TEST_P(EditionFlashTest, TheCredits) {
+    StartLevel(level_ids::kEpilogue);
+    const std::string what = In("the credits");
+    FlashWatch watch(what, kPlaySize);
+    LevelSession::Instance().KillAllAndComplete();
+    ASSERT_TRUE(StepUntil([] { return Scene::CurrentName() == scenes::kCredits; }, 600));
+    ASSERT_TRUE(StepUntil([] { return Scene::CurrentName() == scenes::kMenu; }, 6000));
+    Step(120);
+    Judge(watch, what);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EditionFlashTest, testing::Values(Edition::Desktop, Edition::Touch),
+                         [](const auto& run) { return run.param == Edition::Touch ? "Touch" : "Desktop"; });
+
+struct Moment {
+    Edition edition;
+    int index;
+};
+
+std::vector<Moment> Moments(int count) {
+    std::vector<Moment> moments;
+    for (const Edition edition : {Edition::Desktop, Edition::Touch}) {
+        for (int index = 0; index < count; ++index) moments.push_back({edition, index});
+    }
+    return moments;
+}
+
+std::string MomentName(const testing::TestParamInfo<Moment>& run) {
+    return fmt::format("{}{}", run.param.edition == Edition::Touch ? "Touch" : "Desktop", run.param.index);
+}
+
+class MomentFlashTest : public FlashTest, public testing::WithParamInterface<Moment> {
+protected:
+    MomentFlashTest() : FlashTest(GetParam().edition) {}
+
+    std::string In(std::string_view what) const {
+        return fmt::format("{} {}, {}", what, GetParam().index, NameOf(GetParam().edition));
+    }
+};
+
+using IntroFlashTest = MomentFlashTest;
+
+/// Every intro from its first frame until it leaves for the menus.
+TEST_P(IntroFlashTest, PlaysThrough) {
+    constexpr int kLongestIntro = 8000;
+    StartGame();
+    const std::string what = In("intro");
+    FlashWatch watch(what, kPlaySize);
+    Driver::ChooseIntro(GetParam().index);
+    ASSERT_EQ(Scene::CurrentName(), scenes::kIntro);
+    ASSERT_TRUE(StepUntil([] { return Scene::CurrentName() != scenes::kIntro; }, kLongestIntro));
+    Judge(watch, what);
+}
+
+INSTANTIATE_TEST_SUITE_P(, IntroFlashTest, testing::ValuesIn(Moments(17)), MomentName);
+
+using EventFlashTest = MomentFlashTest;
+
+/// Every vehicle and visitor of a level called in at once, on its way in, there and away again.
+TEST_P(EventFlashTest, EveryEventOfTheLevel) {
+    StartLevel(GetParam().index);
+    const std::string what = In("the events of level");
+    FlashWatch watch(what, kPlaySize);
+    int started = 0;
+    for (const Ref<LevelEventObject>& event : LevelEventRegistry::GetInstance().GetAll()) {
+        if (event->GetState() != LevelEventState::Idle) continue;
+        event->SetDeparture(DepartureRule::Timed, 300);
+        event->Begin();
+        ++started;
+    }
+    Step(1200);
+    RecordProperty("events", started);
+    Judge(watch, what);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EventFlashTest, testing::ValuesIn(Moments(level_ids::kLast + 1)), MomentName);
+
+using RecklessFlashTest = MomentFlashTest;
+
+/// The reckless bot through every level to its loss: strikes, witnesses, the alarm, the Wardens and the banner.
+TEST_P(RecklessFlashTest, PlaysTheLevelThrough) {
+    StartLevel(GetParam().index);
+    const std::string what = In("the reckless bot in level");
+    FlashWatch watch(what, kPlaySize);
+    ASSERT_TRUE(PlayAs(BotKind::reckless));
+    Step(300);
+    Judge(watch, what);
+}
+
+INSTANTIATE_TEST_SUITE_P(, RecklessFlashTest, testing::ValuesIn(Moments(level_ids::kLast + 1)), MomentName);
+
+/// The careful bot through a sample of levels, in turn on the desktop and on a touch screen: each takes minutes
+/// of play, too long to draw all.
+class CarefulFlashTest : public FlashTest, public testing::WithParamInterface<int> {
+protected:
+    CarefulFlashTest() : FlashTest(GetParam() % 2 == 0 ? Edition::Touch : Edition::Desktop) {}
+};
+
+TEST_P(CarefulFlashTest, PlaysTheLevelThrough) {
+    StartLevel(GetParam());
+    const std::string what = fmt::format("the careful bot in level {}, {}", GetParam(), NameOf(options.edition));
+    FlashWatch watch(what, kPlaySize);
+    ASSERT_TRUE(PlayAs(BotKind::careful));
+    Step(300);
+    Judge(watch, what);
+}
+
+INSTANTIATE_TEST_SUITE_P(, CarefulFlashTest, testing::Values(1, 4, 15, 20));
 
 }  // namespace

@@ -17,7 +17,8 @@
 /// - a red flash is a pair of opposite changes to or from a saturated red: red is R / (R + G + B) of 0.8 or more,
 ///   and the change in (R - G - B) * 320 is more than 20;
 /// and either counts once a quarter of the screen or more has flashed that often within the second. Colours are
-/// taken linear, from the frames' sRGB. Feed it every frame, 60 to the second.
+/// taken linear, from the frames' sRGB, and measured as the mean of each small square of the screen. Feed it every
+/// frame, 60 to the second.
 class FlashCheck {
 public:
     static constexpr int kFramesPerSecond = 60;
@@ -46,10 +47,10 @@ private:
     /// Enough turns for more flashes in a second than any case needs told apart.
     static constexpr int kTurnsKept = 32;
 
-    /// How one measure changes at one point of the screen: the extremes since its last turn, where that turn
+    /// How one measure changes in one cell of the screen: the extremes since its last turn, where that turn
     /// began, which way it went and whether it has counted yet, and the frames of the turns of the latest second
     /// that counted, oldest first.
-    struct Point {
+    struct Cell {
         float low = 0, high = 0, origin = 0;
         std::int8_t direction = 0;
         bool counted = false;
@@ -57,16 +58,20 @@ private:
         std::array<std::int32_t, kTurnsKept> turns{};
     };
     struct Track {
-        std::vector<Point> points;
+        std::vector<Cell> cells;
         Second worst;
     };
 
-    void Follow(Kind kind, Point& point, float value) const;
+    void Follow(Kind kind, Cell& cell, float value) const;
     void Tally(Track& track) const;
 
     std::string what;
     int frames = 0;
-    int stride = 1;
+    Resolution size;
+    /// The side of a cell, and how many cells there are in a row.
+    int side = 1, across = 1;
+    /// The pixels of each cell: those of the last row and column may be cut short.
+    std::vector<std::size_t> weights;
     std::array<Track, 2> tracks;
 };
 

@@ -8,7 +8,8 @@ namespace {
 
 using testing::HasSubstr;
 
-constexpr int kWidth = 32, kHeight = 18;
+/// Measured in cells of 4 by 4.
+constexpr int kWidth = 64, kHeight = 36;
 
 const Pixel kBlack{0, 0, 0, 255};
 const Pixel kWhite{255, 255, 255, 255};
@@ -26,6 +27,9 @@ struct Film {
     int columns = kWidth, rows = kHeight;
     /// A fade takes the whole cycle, up and down again, instead of a cut.
     bool fades = false;
+    /// Instead of a patch: bars this wide across the whole screen, `on` and `off` in turn, that move one pixel to
+    /// the right for the first half of each cycle, as a jolt of the camera moves the level.
+    int bars = 0;
     int general = 0, red = 0;
 };
 
@@ -45,6 +49,12 @@ Image FrameOf(const Film& film, int frame) {
     const float phase = static_cast<float>(frame % cycle) / cycle;
     const float share = film.fades ? 1 - std::abs(2 * phase - 1) : (phase < 0.5F ? 1.0F : 0.0F);
     Image image(kWidth, kHeight, film.off);
+    if (film.bars > 0) {
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                if ((x + kWidth - static_cast<int>(share)) / film.bars % 2 == 0) image.At(x, y) = film.on;
+        return image;
+    }
     for (int y = 0; y < film.rows; ++y)
         for (int x = 0; x < film.columns; ++x) image.At(x, y) = Mix(film.off, film.on, share);
     return image;
@@ -55,13 +65,17 @@ const Film kFilms[] = {
     {.name = "three white flashes a second", .perSecond = 3, .on = kWhite, .general = 3},
     {.name = "four fades a second", .perSecond = 4, .on = kWhite, .fades = true, .general = 4},
     {.name = "one fade a second", .perSecond = 1, .on = kWhite, .fades = true, .general = 1},
-    // 5 of 18 rows: more than a quarter of the screen, and 4: less.
-    {.name = "a third of the screen flashing", .perSecond = 5, .on = kWhite, .rows = 5, .general = 5},
-    {.name = "a fifth of the screen flashing", .perSecond = 5, .on = kWhite, .rows = 4},
-    {.name = "a small square flashing", .perSecond = 10, .on = kWhite, .columns = 4, .rows = 4},
+    // 12 of 36 rows: more than a quarter of the screen, and 8: less.
+    {.name = "a third of the screen flashing", .perSecond = 5, .on = kWhite, .rows = 12, .general = 5},
+    {.name = "a fifth of the screen flashing", .perSecond = 5, .on = kWhite, .rows = 8},
+    {.name = "a small square flashing", .perSecond = 10, .on = kWhite, .columns = 8, .rows = 8},
     {.name = "a flicker between light grey and white",
      .perSecond = 6, .on = kWhite, .off = {235, 235, 235, 255}},
     {.name = "a faint flicker", .perSecond = 6, .on = {160, 160, 160, 255}, .off = {150, 150, 150, 255}},
+    // By a quarter of a cell, as the camera's jolt moves the level by 10 of 640: two cells of a row change, and
+    // stripes finer than a cell change every pixel but not what a player sees.
+    {.name = "half the screen jolted five times a second", .perSecond = 5, .on = kWhite, .bars = kWidth / 2},
+    {.name = "fine stripes jolted five times a second", .perSecond = 5, .on = kWhite, .bars = 1},
     {.name = "five red flashes a second", .perSecond = 5, .on = kDarkRed, .red = 5},
     {.name = "three red flashes a second", .perSecond = 3, .on = kDarkRed, .red = 3},
     {.name = "five bright red flashes a second", .perSecond = 5, .on = {255, 0, 0, 255}, .general = 5, .red = 5},
