@@ -10,11 +10,13 @@
 #include "objects/events/level_event_registry.h"
 #include "platform/core/named_enum.h"
 #include "platform/scene/scene.h"
+#include "presentation/intro/intro_catalog.h"
 #include "session/level_ids.h"
 #include "session/level_session.h"
 #include "session/scenes.h"
 #include "support/flash_check.h"
 #include "support/menu_test.h"
+#include "ui/screens/letter_banner.h"
 #include "ui/screens/lost_words.h"
 
 namespace {
@@ -67,6 +69,8 @@ protected:
 TEST_P(LostBannerFlashTest, NeitherWordFlashes) {
     constexpr int kBannerFrames = 240;
     const bool russian = GetParam().language == static_cast<int>(Language::Russian);
+    if (kSlowBuild && !russian && GetParam().language != static_cast<int>(Language::English))
+        GTEST_SKIP() << "the other languages show the English banner";
     const std::pair<EndState, std::string_view> ends[] = {
         {EndState::Killed, russian ? lost_banners::kScrappedWordRussian : lost_banners::kScrappedWord},
         {EndState::TakenAway, russian ? lost_banners::kCaughtWordRussian : lost_banners::kCaughtWord},
@@ -76,13 +80,16 @@ TEST_P(LostBannerFlashTest, NeitherWordFlashes) {
         Driver::ChooseLanguage(GetParam().language);
         StartLevel(level_ids::kFirst);
         Step(30);
-        const std::string what = fmt::format("lost banner {}, {}, {}", word,
-                                             ::NameOf(static_cast<Language>(GetParam().language)),
-                                             NameOf(GetParam().edition));
+        const std::string what =
+            fmt::format("lost banner {}, {}, {}", word, ::NameOf(static_cast<Language>(GetParam().language)),
+                        NameOf(GetParam().edition));
         FlashWatch watch(what);
         LevelSession::Instance().SetEndState(state);
         Step(kBannerFrames);
         ASSERT_EQ(LevelSession::Instance().GetEndState(), state);
+        const std::vector<Ref<LetterBanner>> banners = Scene::FindComponents<LetterBanner>();
+        ASSERT_EQ(banners.size(), 1U);
+        EXPECT_TRUE(banners[0]->Object().FindChild("Title")->ActiveSelf()) << what << " has not come down by then";
         Judge(watch, what);
     }
 }
@@ -165,6 +172,14 @@ std::vector<Moment> Moments(int count) {
     return moments;
 }
 
+/// Each in one edition, the two in turn, for what looks the same in both.
+std::vector<Moment> MomentsInTurn(int count) {
+    std::vector<Moment> moments;
+    for (int index = 0; index < count; ++index)
+        moments.push_back({index % 2 ? Edition::Touch : Edition::Desktop, index});
+    return moments;
+}
+
 std::string MomentName(const testing::TestParamInfo<Moment>& run) {
     return fmt::format("{}{}", run.param.edition == Edition::Touch ? "Touch" : "Desktop", run.param.index);
 }
@@ -176,13 +191,18 @@ protected:
     std::string In(std::string_view what) const {
         return fmt::format("{} {}, {}", what, GetParam().index, NameOf(GetParam().edition));
     }
+    /// Where whole games take long, every fourth.
+    void SkipUnlessSampled() {
+        if (kSlowBuild && GetParam().index % 4 != 0) GTEST_SKIP() << "every fourth is enough here";
+    }
 };
 
 using IntroFlashTest = MomentFlashTest;
 
-/// Every intro from its first frame until it leaves for the menus.
+/// Every intro from its first frame until it leaves for the menus. The two editions show the same pictures.
 TEST_P(IntroFlashTest, PlaysThrough) {
     constexpr int kLongestIntro = 8000;
+    SkipUnlessSampled();
     StartGame();
     const std::string what = In("intro");
     FlashWatch watch(what, kPlaySize);
@@ -192,12 +212,13 @@ TEST_P(IntroFlashTest, PlaysThrough) {
     Judge(watch, what);
 }
 
-INSTANTIATE_TEST_SUITE_P(, IntroFlashTest, testing::ValuesIn(Moments(17)), MomentName);
+INSTANTIATE_TEST_SUITE_P(, IntroFlashTest, testing::ValuesIn(MomentsInTurn(IntroCatalog::kCount)), MomentName);
 
 using EventFlashTest = MomentFlashTest;
 
 /// Every vehicle and visitor of a level called in at once, on its way in, there and away again.
 TEST_P(EventFlashTest, EveryEventOfTheLevel) {
+    SkipUnlessSampled();
     StartLevel(GetParam().index);
     const std::string what = In("the events of level");
     FlashWatch watch(what, kPlaySize);
@@ -219,6 +240,7 @@ using RecklessFlashTest = MomentFlashTest;
 
 /// The reckless bot through every level to its loss: strikes, witnesses, the alarm, the Wardens and the banner.
 TEST_P(RecklessFlashTest, PlaysTheLevelThrough) {
+    SkipUnlessSampled();
     StartLevel(GetParam().index);
     const std::string what = In("the reckless bot in level");
     FlashWatch watch(what, kPlaySize);
@@ -237,6 +259,7 @@ protected:
 };
 
 TEST_P(CarefulFlashTest, PlaysTheLevelThrough) {
+    if (kSlowBuild) GTEST_SKIP() << "minutes of play";
     StartLevel(GetParam());
     const std::string what = fmt::format("the careful bot in level {}, {}", GetParam(), NameOf(options.edition));
     FlashWatch watch(what, kPlaySize);

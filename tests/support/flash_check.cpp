@@ -88,12 +88,16 @@ void FlashCheck::Follow(Kind kind, Cell& cell, float value) const {
     }
     const bool general = kind == Kind::General;
     const auto enough = [general](float change) { return general ? change >= kLuminanceChange : change > kRedChange; };
+    const auto turn = [&cell, value](std::int8_t direction, float origin) {
+        cell.direction = direction;
+        cell.origin = origin;
+        cell.counted = false;
+        cell.low = cell.high = value;
+    };
     if (cell.direction <= 0 && enough(value - cell.low)) {
-        cell = {.low = value, .high = value, .origin = cell.low, .direction = 1, .oldest = cell.oldest,
-                 .count = cell.count, .turns = cell.turns};
+        turn(1, cell.low);
     } else if (cell.direction >= 0 && enough(cell.high - value)) {
-        cell = {.low = value, .high = value, .origin = cell.high, .direction = -1, .oldest = cell.oldest,
-                 .count = cell.count, .turns = cell.turns};
+        turn(-1, cell.high);
     } else {
         cell.low = std::min(cell.low, value);
         cell.high = std::max(cell.high, value);
@@ -134,8 +138,8 @@ std::vector<std::string> FlashCheck::Faults() const {
     for (const Kind kind : {Kind::General, Kind::Red}) {
         const Second worst = Worst(kind);
         if (worst.flashes <= kMostPerSecond) continue;
-        faults.push_back(fmt::format("{}: {} {} flashes in the second from {:.2f} s (frames {} to {}), at most {}", what,
-                                     worst.flashes, kind == Kind::General ? "general" : "red",
+        faults.push_back(fmt::format("{}: {} {} flashes in the second from {:.2f} s (frames {} to {}), at most {}",
+                                     what, worst.flashes, kind == Kind::General ? "general" : "red",
                                      static_cast<double>(worst.from) / kFramesPerSecond, worst.from,
                                      worst.from + kFramesPerSecond - 1, kMostPerSecond));
     }

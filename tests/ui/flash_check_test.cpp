@@ -69,8 +69,7 @@ const Film kFilms[] = {
     {.name = "a third of the screen flashing", .perSecond = 5, .on = kWhite, .rows = 12, .general = 5},
     {.name = "a fifth of the screen flashing", .perSecond = 5, .on = kWhite, .rows = 8},
     {.name = "a small square flashing", .perSecond = 10, .on = kWhite, .columns = 8, .rows = 8},
-    {.name = "a flicker between light grey and white",
-     .perSecond = 6, .on = kWhite, .off = {235, 235, 235, 255}},
+    {.name = "a flicker between light grey and white", .perSecond = 6, .on = kWhite, .off = {235, 235, 235, 255}},
     {.name = "a faint flicker", .perSecond = 6, .on = {160, 160, 160, 255}, .off = {150, 150, 150, 255}},
     // By a quarter of a cell, as the camera's jolt moves the level by 10 of 640: two cells of a row change, and
     // stripes finer than a cell change every pixel but not what a player sees.
@@ -92,7 +91,8 @@ TEST_P(FlashCheckTest, CountsTheWorstSecond) {
     EXPECT_EQ(check.Worst(FlashCheck::Kind::Red).flashes, film.red);
     std::vector<testing::Matcher<std::string>> expected;
     for (const auto& [count, kind] : {std::pair{film.general, "general"}, std::pair{film.red, "red"}}) {
-        if (count > FlashCheck::kMostPerSecond) expected.push_back(HasSubstr(fmt::format("{}: {} {} flashes", film.name, count, kind)));
+        if (count > FlashCheck::kMostPerSecond)
+            expected.push_back(HasSubstr(fmt::format("{}: {} {} flashes", film.name, count, kind)));
     }
     EXPECT_THAT(check.Faults(), testing::ElementsAreArray(expected));
 }
