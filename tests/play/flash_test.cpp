@@ -45,6 +45,15 @@ protected:
         MenuTest::TearDown();
     }
 
+    /// Starts the level, and measures every frame of what `happen` steps through.
+    void WatchInLevel(int level, const std::string& what, const std::function<void()>& happen,
+                      Resolution size = kPlaySize) {
+        StartLevel(level);
+        FlashWatch watch(what, size);
+        happen();
+        Judge(watch, what);
+    }
+
     /// Takes what the watch found, and records the worst second of each kind.
     void Judge(const FlashWatch& watch, std::string_view what) {
         const FlashCheck::Second general = watch.check.Worst(FlashCheck::Kind::General);
@@ -78,19 +87,21 @@ TEST_P(LostBannerFlashTest, NeitherWordFlashes) {
     for (const auto& [state, word] : ends) {
         Relaunch();
         Driver::ChooseLanguage(GetParam().language);
-        StartLevel(level_ids::kFirst);
-        Step(30);
         const std::string what =
             fmt::format("lost banner {}, {}, {}", word, ::NameOf(static_cast<Language>(GetParam().language)),
                         NameOf(GetParam().edition));
-        FlashWatch watch(what);
-        LevelSession::Instance().SetEndState(state);
-        Step(kBannerFrames);
-        ASSERT_EQ(LevelSession::Instance().GetEndState(), state);
-        const std::vector<Ref<LetterBanner>> banners = Scene::FindComponents<LetterBanner>();
-        ASSERT_EQ(banners.size(), 1U);
-        EXPECT_TRUE(banners[0]->Object().FindChild("Title")->ActiveSelf()) << what << " has not come down by then";
-        Judge(watch, what);
+        WatchInLevel(
+            level_ids::kFirst, what,
+            [&] {
+                LevelSession::Instance().SetEndState(state);
+                Step(kBannerFrames);
+                ASSERT_EQ(LevelSession::Instance().GetEndState(), state);
+                const std::vector<Ref<LetterBanner>> banners = Scene::FindComponents<LetterBanner>();
+                ASSERT_EQ(banners.size(), 1U);
+                EXPECT_TRUE(banners[0]->Object().FindChild("Title")->ActiveSelf())
+                    << what << " has not come down by then";
+            },
+            Display::kDefaultSize);
     }
 }
 
@@ -118,42 +129,37 @@ protected:
 
 /// A witness calls the Wardens, and the player is knocked out and falls, each with the red wash over the screen.
 TEST_P(EditionFlashTest, TheAlarmAndTheFall) {
-    StartLevel(level_ids::kFirst);
-    const std::string what = In("the alarm");
-    FlashWatch watch(what, kPlaySize);
-    const CharacterList everyone = CharacterRegistry::GetAllCharacters();
-    const auto witness = std::ranges::find_if(everyone, [](const CharacterPtr& one) { return !one->state.isPlayer; });
-    ASSERT_NE(witness, everyone.end());
-    (*witness)->brain->RaiseAlarm();
-    Step(30);
-    LevelSession::Instance().FlashScreen();
-    Step(20);
-    LevelSession::Instance().FlashScreen();
-    Step(900);
-    Judge(watch, what);
+    WatchInLevel(level_ids::kFirst, In("the alarm"), [this] {
+        const CharacterList everyone = CharacterRegistry::GetAllCharacters();
+        const auto witness =
+            std::ranges::find_if(everyone, [](const CharacterPtr& one) { return !one->state.isPlayer; });
+        ASSERT_NE(witness, everyone.end());
+        (*witness)->brain->RaiseAlarm();
+        Step(30);
+        LevelSession::Instance().FlashScreen();
+        Step(20);
+        LevelSession::Instance().FlashScreen();
+        Step(900);
+    });
 }
 
 /// The report of a won level, its figures counted up and its stamp come down.
 TEST_P(EditionFlashTest, TheScoreSheet) {
-    StartLevel(level_ids::kFirst);
-    const std::string what = In("the score sheet");
-    FlashWatch watch(what, kPlaySize);
-    LevelSession::Instance().KillAllAndComplete();
-    ASSERT_TRUE(StepUntil([] { return PageName() == "level_result"; }, 1200));
-    Step(900);
-    Judge(watch, what);
+    WatchInLevel(level_ids::kFirst, In("the score sheet"), [this] {
+        LevelSession::Instance().KillAllAndComplete();
+        ASSERT_TRUE(StepUntil([] { return PageName() == "level_result"; }, 1200));
+        Step(900);
+    });
 }
 
 /// The epilogue won, the credits roll to their end and leave for the map.
 TEST_P(EditionFlashTest, TheCredits) {
-    StartLevel(level_ids::kEpilogue);
-    const std::string what = In("the credits");
-    FlashWatch watch(what, kPlaySize);
-    LevelSession::Instance().KillAllAndComplete();
-    ASSERT_TRUE(StepUntil([] { return Scene::CurrentName() == scenes::kCredits; }, 600));
-    ASSERT_TRUE(StepUntil([] { return Scene::CurrentName() == scenes::kMenu; }, 6000));
-    Step(120);
-    Judge(watch, what);
+    WatchInLevel(level_ids::kEpilogue, In("the credits"), [this] {
+        LevelSession::Instance().KillAllAndComplete();
+        ASSERT_TRUE(StepUntil([] { return Scene::CurrentName() == scenes::kCredits; }, 600));
+        ASSERT_TRUE(StepUntil([] { return Scene::CurrentName() == scenes::kMenu; }, 6000));
+        Step(120);
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(, EditionFlashTest, testing::Values(Edition::Desktop, Edition::Touch),
@@ -219,19 +225,17 @@ using EventFlashTest = MomentFlashTest;
 /// Every vehicle and visitor of a level called in at once, on its way in, there and away again.
 TEST_P(EventFlashTest, EveryEventOfTheLevel) {
     SkipUnlessSampled();
-    StartLevel(GetParam().index);
-    const std::string what = In("the events of level");
-    FlashWatch watch(what, kPlaySize);
-    int started = 0;
-    for (const Ref<LevelEventObject>& event : LevelEventRegistry::GetInstance().GetAll()) {
-        if (event->GetState() != LevelEventState::Idle) continue;
-        event->SetDeparture(DepartureRule::Timed, 300);
-        event->Begin();
-        ++started;
-    }
-    Step(1200);
-    RecordProperty("events", started);
-    Judge(watch, what);
+    WatchInLevel(GetParam().index, In("the events of level"), [this] {
+        int started = 0;
+        for (const Ref<LevelEventObject>& event : LevelEventRegistry::GetInstance().GetAll()) {
+            if (event->GetState() != LevelEventState::Idle) continue;
+            event->SetDeparture(DepartureRule::Timed, 300);
+            event->Begin();
+            ++started;
+        }
+        Step(1200);
+        RecordProperty("events", started);
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(, EventFlashTest, testing::ValuesIn(Moments(level_ids::kLast + 1)), MomentName);
@@ -241,12 +245,10 @@ using RecklessFlashTest = MomentFlashTest;
 /// The reckless bot through every level to its loss: strikes, witnesses, the alarm, the Wardens and the banner.
 TEST_P(RecklessFlashTest, PlaysTheLevelThrough) {
     SkipUnlessSampled();
-    StartLevel(GetParam().index);
-    const std::string what = In("the reckless bot in level");
-    FlashWatch watch(what, kPlaySize);
-    ASSERT_TRUE(PlayAs(BotKind::reckless));
-    Step(300);
-    Judge(watch, what);
+    WatchInLevel(GetParam().index, In("the reckless bot in level"), [this] {
+        ASSERT_TRUE(PlayAs(BotKind::reckless));
+        Step(300);
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(, RecklessFlashTest, testing::ValuesIn(Moments(level_ids::kLast + 1)), MomentName);
@@ -260,12 +262,11 @@ protected:
 
 TEST_P(CarefulFlashTest, PlaysTheLevelThrough) {
     if (kSlowBuild) GTEST_SKIP() << "minutes of play";
-    StartLevel(GetParam());
     const std::string what = fmt::format("the careful bot in level {}, {}", GetParam(), NameOf(options.edition));
-    FlashWatch watch(what, kPlaySize);
-    ASSERT_TRUE(PlayAs(BotKind::careful));
-    Step(300);
-    Judge(watch, what);
+    WatchInLevel(GetParam(), what, [this] {
+        ASSERT_TRUE(PlayAs(BotKind::careful));
+        Step(300);
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(, CarefulFlashTest, testing::Values(1, 4, 15, 20));
