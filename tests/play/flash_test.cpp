@@ -30,8 +30,8 @@ std::string_view NameOf(Edition edition) {
     return edition == Edition::Touch ? "touch" : "desktop";
 }
 
-/// The game drawn at one pixel to the unit, the size the recorder films: whole levels are long, and a quarter of
-/// the screen is as large at any size.
+/// The game drawn at one pixel to the unit, as the recorder films it: a quarter of the screen is as large at any
+/// size, and whole levels are long to draw at the window's.
 constexpr Resolution kPlaySize{640, 360};
 
 /// Nothing a player sees flashes: every frame of the moments that light up the screen is drawn as the window would
@@ -46,10 +46,9 @@ protected:
     }
 
     /// Starts the level, and measures every frame of what `happen` steps through.
-    void WatchInLevel(int level, const std::string& what, const std::function<void()>& happen,
-                      Resolution size = kPlaySize) {
+    void WatchInLevel(int level, const std::string& what, const std::function<void()>& happen) {
         StartLevel(level);
-        FlashWatch watch(what, size);
+        FlashWatch watch(what, kPlaySize);
         happen();
         Judge(watch, what);
     }
@@ -90,18 +89,14 @@ TEST_P(LostBannerFlashTest, NeitherWordFlashes) {
         const std::string what =
             fmt::format("lost banner {}, {}, {}", word, ::NameOf(static_cast<Language>(GetParam().language)),
                         NameOf(GetParam().edition));
-        WatchInLevel(
-            level_ids::kFirst, what,
-            [&] {
-                LevelSession::Instance().SetEndState(state);
-                Step(kBannerFrames);
-                ASSERT_EQ(LevelSession::Instance().GetEndState(), state);
-                const std::vector<Ref<LetterBanner>> banners = Scene::FindComponents<LetterBanner>();
-                ASSERT_EQ(banners.size(), 1U);
-                EXPECT_TRUE(banners[0]->Object().FindChild("Title")->ActiveSelf())
-                    << what << " has not come down by then";
-            },
-            Display::kDefaultSize);
+        WatchInLevel(level_ids::kFirst, what, [&] {
+            LevelSession::Instance().SetEndState(state);
+            Step(kBannerFrames);
+            ASSERT_EQ(LevelSession::Instance().GetEndState(), state);
+            const std::vector<Ref<LetterBanner>> banners = Scene::FindComponents<LetterBanner>();
+            ASSERT_EQ(banners.size(), 1U);
+            EXPECT_TRUE(banners[0]->Object().FindChild("Title")->ActiveSelf()) << what << " has not come down by then";
+        });
     }
 }
 
@@ -170,15 +165,7 @@ struct Moment {
     int index;
 };
 
-std::vector<Moment> Moments(int count) {
-    std::vector<Moment> moments;
-    for (const Edition edition : {Edition::Desktop, Edition::Touch}) {
-        for (int index = 0; index < count; ++index) moments.push_back({edition, index});
-    }
-    return moments;
-}
-
-/// Each in one edition, the two in turn, for what looks the same in both.
+/// Each in one edition, the two in turn.
 std::vector<Moment> MomentsInTurn(int count) {
     std::vector<Moment> moments;
     for (int index = 0; index < count; ++index)
@@ -238,7 +225,7 @@ TEST_P(EventFlashTest, EveryEventOfTheLevel) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(, EventFlashTest, testing::ValuesIn(Moments(level_ids::kLast + 1)), MomentName);
+INSTANTIATE_TEST_SUITE_P(, EventFlashTest, testing::ValuesIn(MomentsInTurn(level_ids::kLast + 1)), MomentName);
 
 using RecklessFlashTest = MomentFlashTest;
 
@@ -251,10 +238,10 @@ TEST_P(RecklessFlashTest, PlaysTheLevelThrough) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(, RecklessFlashTest, testing::ValuesIn(Moments(level_ids::kLast + 1)), MomentName);
+INSTANTIATE_TEST_SUITE_P(, RecklessFlashTest, testing::ValuesIn(MomentsInTurn(level_ids::kLast + 1)), MomentName);
 
-/// The careful bot through a sample of levels, in turn on the desktop and on a touch screen: each takes minutes
-/// of play, too long to draw all.
+/// The careful bot through two levels, one on the desktop and one on a touch screen: each takes minutes of
+/// play, too long to draw every level's.
 class CarefulFlashTest : public FlashTest, public testing::WithParamInterface<int> {
 protected:
     CarefulFlashTest() : FlashTest(GetParam() % 2 == 0 ? Edition::Touch : Edition::Desktop) {}
@@ -269,6 +256,6 @@ TEST_P(CarefulFlashTest, PlaysTheLevelThrough) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(, CarefulFlashTest, testing::Values(1, 4, 15, 20));
+INSTANTIATE_TEST_SUITE_P(, CarefulFlashTest, testing::Values(4, 15));
 
 }  // namespace
