@@ -184,10 +184,8 @@ protected:
     std::string In(std::string_view what) const {
         return fmt::format("{} {}, {}", what, GetParam().index, NameOf(GetParam().edition));
     }
-    /// Where whole games take long, every fourth.
-    void SkipUnlessSampled() {
-        if (kSlowBuild && GetParam().index % 4 != 0) GTEST_SKIP() << "every fourth is enough here";
-    }
+    /// Where whole games take long, every fourth is enough.
+    bool Sampled() const { return !kSlowBuild || GetParam().index % 4 == 0; }
 };
 
 using IntroFlashTest = MomentFlashTest;
@@ -195,7 +193,7 @@ using IntroFlashTest = MomentFlashTest;
 /// Every intro from its first frame until it leaves for the menus. The two editions show the same pictures.
 TEST_P(IntroFlashTest, PlaysThrough) {
     constexpr int kLongestIntro = 8000;
-    SkipUnlessSampled();
+    if (!Sampled()) GTEST_SKIP() << "every fourth is enough here";
     StartGame();
     const std::string what = In("intro");
     FlashWatch watch(what, kPlaySize);
@@ -211,7 +209,7 @@ using EventFlashTest = MomentFlashTest;
 
 /// Every vehicle and visitor of a level called in at once, on its way in, there and away again.
 TEST_P(EventFlashTest, EveryEventOfTheLevel) {
-    SkipUnlessSampled();
+    if (!Sampled()) GTEST_SKIP() << "every fourth is enough here";
     WatchInLevel(GetParam().index, In("the events of level"), [this] {
         int started = 0;
         for (const Ref<LevelEventObject>& event : LevelEventRegistry::GetInstance().GetAll()) {
@@ -231,7 +229,7 @@ using RecklessFlashTest = MomentFlashTest;
 
 /// The reckless bot through every level to its loss: strikes, witnesses, the alarm, the Wardens and the banner.
 TEST_P(RecklessFlashTest, PlaysTheLevelThrough) {
-    SkipUnlessSampled();
+    if (!Sampled()) GTEST_SKIP() << "every fourth is enough here";
     WatchInLevel(GetParam().index, In("the reckless bot in level"), [this] {
         ASSERT_TRUE(PlayAs(BotKind::reckless));
         Step(300);
