@@ -62,13 +62,17 @@ TEST_F(LevelOverlaysTest, EitherLostBannerSpellsItsWordInEveryLanguage) {
             ASSERT_EQ(banners.size(), 1U) << "a later loss replaces the banner";
             const Ref<GameObject> object = banners[0]->Object();
 
-            // Read the plates as they come down: each new one lies to the right of the last.
+            // Read the plates as they come down: each new one lies to the right of the last. None may cover a quarter
+            // of the screen on its way, or the screen would flash with each letter.
             std::string spelt;
-            float lastX = 0;
+            float lastX = 0, largest = 0;
             const auto noteNewLetter = [&] {
                 for (const Ref<GameObject>& child : object->Children()) {
-                    if (!child->GetComponent<Sprite>() || !child->ActiveSelf() || child->Position().x <= lastX)
-                        continue;
+                    const Ref<Sprite> plate = child->GetComponent<Sprite>();
+                    if (!plate || !child->ActiveSelf()) continue;
+                    const Rect bounds = plate->WorldBounds();
+                    largest = std::max(largest, bounds.width * bounds.height);
+                    if (child->Position().x <= lastX) continue;
                     lastX = child->Position().x;
                     spelt += LabelPair(child).text.GetText();
                 }
@@ -76,6 +80,7 @@ TEST_F(LevelOverlaysTest, EitherLostBannerSpellsItsWordInEveryLanguage) {
             };
             ASSERT_TRUE(StepUntil(noteNewLetter, 300));
             EXPECT_EQ(spelt, word);
+            EXPECT_LT(largest, screen.width * screen.height / 4) << "a plate as it comes down";
             EXPECT_EQ(Camera::Main()->Object().Position(), Vec3(320, 180, -10));
 
             for (const Ref<GameObject>& child : object->Children()) {
