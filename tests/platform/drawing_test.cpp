@@ -7,6 +7,9 @@
 
 namespace {
 
+/// Lines in pixels: the text sizes that the game uses, in windows of 640x360, 1280x720 and 1920x1080.
+constexpr int kLineHeights[] = {10, 12, 14, 16, 18, 20, 24, 28, 30, 32, 36, 40, 42, 48, 60, 64, 72};
+
 class DrawingTest : public EngineTest {
 protected:
     /// The sprite test/tile is held at its lower left corner, has borders of one pixel, and looks like this:
@@ -107,7 +110,8 @@ TEST_F(DrawingTest, EveryFontDrawsEveryScriptInsideTheTextsBounds) {
 }
 
 // A wide syllable drawn at a crisp size too small for its double cell leaves a gap at each side, and a word reads as
-// letters set apart: drawn at any size, the glyphs keep the widths they have at their own.
+// letters set apart: drawn at any size, the glyphs keep about the widths they have at another. (Kept to the rows of
+// the Latin letters beside them, a strike fills a little less of its cell at some sizes than at others.)
 TEST_F(DrawingTest, WideGlyphsFillTheirCellsSoThatAWordHangsTogether) {
     const Ref<Text> text =
         Spawn("{at: [100, 100], Text: {text: 기계사용, font: Korean, anchor: BottomLeft, bold: false}}")
@@ -133,11 +137,12 @@ TEST_F(DrawingTest, WideGlyphsFillTheirCellsSoThatAWordHangsTogether) {
     };
     const int own = inkWidths(16);
     for (const int size : {18, 20, 24})
-        EXPECT_GE(inkWidths(size), own * size * 0.95 / 16) << "at " << size << " pixels";
+        EXPECT_GE(inkWidths(size), own * size * 0.85 / 16) << "at " << size << " pixels";
 }
 
 // Hangul shrunk or smoothed from a bitmap made for another size has broken, grey strokes; a syllable that fills its
-// line runs into the next line's; and digits from a face made for Latin look like small print beside it.
+// line runs into the next line's; and digits beside it look like small print, or it like a headline beside them. In
+// faces made for both scripts, Hangul stands up to a third taller than the digits.
 TEST_F(DrawingTest, HangulIsWholeApartFromTheNextLineAndAsTallAsTheDigits) {
     constexpr std::string_view kLine = "한글뛰기2580";
     constexpr int kSyllables = 4, kLeft = 8, kBottom = 8;
@@ -145,8 +150,7 @@ TEST_F(DrawingTest, HangulIsWholeApartFromTheNextLineAndAsTallAsTheDigits) {
         const Ref<GameObject> object = Spawn(
             fmt::format("{{at: [{}, {}], Text: {{text: \"{}\\n{}\", font: Korean, bold: {}, anchor: BottomLeft}}}}",
                         kLeft, kBottom, kLine, kLine, bold));
-        // Lines in pixels: the text sizes that the game uses, in windows of 640x360, 1280x720 and 1920x1080.
-        for (const int height : {10, 12, 14, 16, 18, 20, 24, 28, 30, 32, 36, 40, 42, 48, 60, 64, 72}) {
+        for (const int height : kLineHeights) {
             const std::string where = fmt::format("{} pixels high, {}", height, bold ? "bold" : "regular");
             object->GetComponent<Text>()->SetFontSize(static_cast<float>(height));
             renderer.Draw();
@@ -181,7 +185,7 @@ TEST_F(DrawingTest, HangulIsWholeApartFromTheNextLineAndAsTallAsTheDigits) {
                 return *std::prev(below) - rows.front() + 1;
             };
             const int digitRows = firstLineSpan(digits);
-            EXPECT_NEAR(firstLineSpan(hangul), digitRows, std::max(2, digitRows / 5))
+            EXPECT_NEAR(firstLineSpan(hangul), digitRows, std::max(2, digitRows / 3))
                 << "digits beside Hangul, " << where;
 
             // The widest run of blank columns between two neighbouring cells' ink, on the first line.
@@ -202,9 +206,95 @@ TEST_F(DrawingTest, HangulIsWholeApartFromTheNextLineAndAsTallAsTheDigits) {
                 return widest;
             };
             const int syllableGap = widestGap(kLeft, kSyllables, height, firstLine, secondLine);
-            // The strikes' own side bearings leave about a quarter of a cell blank; a word falls apart once the
-            // cell adds more than a line gap to that.
-            EXPECT_LE(syllableGap, height / 4 + std::max(2, height / 8)) << "a word falls apart, " << where;
+            // Kept to the rows of the Latin letters, the strikes and their side bearings leave up to a third of a
+            // cell blank; a word falls apart once the cell adds more than a line gap to that.
+            EXPECT_LE(syllableGap, height / 3 + std::max(2, height / 8)) << "a word falls apart, " << where;
+        }
+        object->DestroyImmediate();
+    }
+}
+
+// In a Korean line the digits, letters and signs keep the spacing and the rows that they have in the Latin languages,
+// and the Hangul beside them keeps to those rows too, so that a paragraph's lines stand as far apart as a Latin one's.
+TEST_F(DrawingTest, DigitsAndLettersAmongHangulAreSetAsInLatinLines) {
+    constexpr int kLeft = 8, kBottom = 8;
+    // A Korean text that starts with a run of narrow characters, and that run.
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"00/33", "00/33"}, {"1280", "1280"}, {"20콤보", "20"}, {"ENGLISH", "ENGLISH"}};
+    Ref<Text> text;
+    struct Ink {
+        int top = -1, bottom = -1, left = -1, right = -1;
+    };
+    struct Line {
+        /// Each narrow character's ink, and the ink of the Hangul after them.
+        std::vector<Ink> narrow;
+        Ink hangul;
+        /// The blank rows between the two lines' ink.
+        int gap = 0;
+    };
+    // Two lines of the text, drawn in that font.
+    const auto draw = [&](std::string_view line, std::size_t narrowCount, Font font, int height) {
+        text->SetText(fmt::format("{}\n{}", line, line));
+        text->SetFont(font);
+        text->SetFontSize(static_cast<float>(height));
+        renderer.Draw();
+        const Image& image = renderer.Pixels();
+        const int paper = image.At(0, 0).r;
+        // Rows count from the top of the first line.
+        const int firstLine = kViewHeight - kBottom - 2 * height;
+        const auto inkBetween = [&](int from, int to, int top, int bottom) {
+            Ink ink;
+            for (int y = top; y < bottom; ++y)
+                for (int x = from; x < to; ++x)
+                    if (image.At(x, firstLine + y).r > paper) {
+                        if (ink.top < 0) ink = {y, y, x - kLeft, x - kLeft};
+                        ink = {ink.top, y, std::min(ink.left, x - kLeft), std::max(ink.right, x - kLeft)};
+                    }
+            return ink;
+        };
+        Line drawn;
+        for (std::size_t i = 0; i < narrowCount; ++i) {
+            const int from = kLeft + static_cast<int>(i) * height / 2;
+            drawn.narrow.push_back(inkBetween(from, from + height / 2, 0, height));
+        }
+        const int hangulFrom = kLeft + static_cast<int>(narrowCount) * height / 2;
+        drawn.hangul = inkBetween(hangulFrom, hangulFrom + 4 * height, 0, height);
+        const Ink first = inkBetween(kLeft, hangulFrom + 4 * height, 0, height);
+        const Ink second = inkBetween(kLeft, hangulFrom + 4 * height, height, 2 * height);
+        drawn.gap = second.top - first.bottom - 1;
+        return drawn;
+    };
+    for (const bool bold : {true, false}) {
+        const Ref<GameObject> object =
+            Spawn(fmt::format("{{at: [{}, {}], Text: {{anchor: BottomLeft, bold: {}}}}}", kLeft, kBottom, bold));
+        text = object->GetComponent<Text>();
+        for (const int height : kLineHeights) {
+            // Where the Latin letters of the line reach: from the top of the digits to the foot of the descenders.
+            const Line reach = draw("0g", 2, Font::Default, height);
+            for (const auto& [korean, narrow] : cases) {
+                const std::string where =
+                    fmt::format("\"{}\", {} pixels high, {}", korean, height, bold ? "bold" : "regular");
+                const Line latin = draw(narrow, narrow.size(), Font::Default, height);
+                const Line drawn = draw(korean, narrow.size(), Font::Korean, height);
+                for (std::size_t i = 0; i < narrow.size(); ++i) {
+                    const Ink &own = drawn.narrow[i], &model = latin.narrow[i];
+                    const std::string which = fmt::format("'{}' of {}", narrow[i], where);
+                    if (i > 0) {
+                        EXPECT_GE(own.left - drawn.narrow[i - 1].right, model.left - latin.narrow[i - 1].right)
+                            << "no gap as in Latin before " << which;
+                    }
+                    EXPECT_NEAR(own.top, model.top, 1) << "the room above " << which;
+                    EXPECT_NEAR(own.bottom, model.bottom, 1) << "the room below " << which;
+                }
+                // Give or take a row where a strike that keeps to them would leave a word's syllables set apart.
+                if (narrow != korean) {
+                    EXPECT_GE(drawn.hangul.top, reach.narrow[0].top - 1) << "Hangul above the digits, " << where;
+                    EXPECT_LE(drawn.hangul.bottom, reach.narrow[1].bottom + 1)
+                        << "Hangul below the descenders, " << where;
+                }
+                // The lines of a paragraph in the game's smallest size, 10, stand 2 of its pixels apart in Latin.
+                EXPECT_GE(drawn.gap, std::min(reach.gap, height / 5)) << "lines closer than Latin ones, " << where;
+            }
         }
         object->DestroyImmediate();
     }
