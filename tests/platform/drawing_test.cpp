@@ -220,7 +220,7 @@ TEST_F(DrawingTest, DigitsAndLettersAmongHangulAreSetAsInLatinLines) {
     constexpr int kLeft = 8, kBottom = 8;
     // A Korean text that starts with a run of narrow characters, and that run.
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"00/33", "00/33"}, {"1280", "1280"}, {"20콤보", "20"}, {"ENGLISH", "ENGLISH"}};
+        {"00/33", "00/33"}, {"1280", "1280"}, {"20콤보", "20"}, {"ENGLISH", "ENGLISH"}, {"가리고뛰기", ""}};
     Ref<Text> text;
     struct Ink {
         int top = -1, bottom = -1, left = -1, right = -1;

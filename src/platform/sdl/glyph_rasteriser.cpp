@@ -38,10 +38,10 @@ constexpr Typeface kTypefaces[] = {
     {"/usr/share/fonts/X11/75dpi", "gulim", kHangulSizes, 0},
     {"/usr/share/fonts/X11/75dpi", "gulim", kHangulSizes, 0},
 };
-/// The characters whose ink sets a face's height: a digit, and a syllable as tall as they come; and one whose
-/// descender reaches as low as the face's letters go.
+/// The characters whose ink sets a face's height: a digit, and syllables that reach as high and as low as nearly all
+/// others do; and one whose descender reaches as low as the face's letters go.
 constexpr char32_t kDigit = U'0';
-constexpr char32_t kTallSyllable = U'뛰';
+constexpr char32_t kTallSyllables[] = {U'뛰', U'가'};
 constexpr char32_t kDescender = U'g';
 /// Syllables narrower than this share of their double cell leave a word's syllables set apart.
 constexpr float kLeastHangulFill = 0.8F;
@@ -197,9 +197,7 @@ std::optional<GlyphRasteriser::KoreanLine> GlyphRasteriser::HangulBeside(int hei
     // the gap between the lines of a paragraph.
     const int reachTop = digit.top, reachBottom = std::max(digit.bottom, descender.bottom);
     const int reach = reachBottom - reachTop + 1;
-    const auto inkOf = [&](Sizing sizing) {
-        return InkOf(kHangul, sizing.size, kTallSyllable).Height() * sizing.magnification;
-    };
+    const auto inkOf = [&](Sizing sizing) { return SyllableInk(sizing.size).Height() * sizing.magnification; };
     const auto fills = [&](Sizing sizing) { return sizing.size * sizing.magnification >= kLeastHangulFill * height; };
     std::vector<Sizing> crisp;
     const int smallest = std::ranges::min(kHangulSizes);
@@ -224,7 +222,7 @@ std::optional<GlyphRasteriser::KoreanLine> GlyphRasteriser::HangulBeside(int hei
     TTF_Font* font = best ? Open(kHangul, best->size) : nullptr;
     int glyphTop = 0;
     if (!font ||
-        TTF_GlyphMetrics32(font, KoreanCode(kTallSyllable), nullptr, nullptr, nullptr, &glyphTop, nullptr) != 0)
+        TTF_GlyphMetrics32(font, KoreanCode(kTallSyllables[0]), nullptr, nullptr, nullptr, &glyphTop, nullptr) != 0)
         return std::nullopt;
     // Centred on the digits, half a row high rather than low, and moved back inside the letters' rows; one taller
     // than those stands out of them evenly.
@@ -232,8 +230,20 @@ std::optional<GlyphRasteriser::KoreanLine> GlyphRasteriser::HangulBeside(int hei
     int inkTop = static_cast<int>(std::floor((digit.top + digit.bottom + 1 - ink) / 2.0));
     inkTop = ink <= reach ? std::clamp(inkTop, reachTop, reachBottom + 1 - ink) : reachTop - (ink - reach + 1) / 2;
     inkTop = std::clamp(inkTop, 0, std::max(0, height - ink));
-    const int rowsAboveInk = std::max(TTF_FontAscent(font), glyphTop) - InkOf(kHangul, best->size, kTallSyllable).top;
+    const int rowsAboveInk = std::max(TTF_FontAscent(font), glyphTop) - SyllableInk(best->size).top;
     return KoreanLine{*best, inkTop + rowsAboveInk * best->magnification};
+}
+
+GlyphRasteriser::Ink GlyphRasteriser::SyllableInk(int size) {
+    Ink ink;
+    for (const char32_t code : kTallSyllables) {
+        const Ink own = InkOf(kHangul, size, code);
+        if (own.Height() <= 0) continue;
+        ink = ink.Height() <= 0 ? own
+                                : Ink{std::min(ink.top, own.top), std::max(ink.bottom, own.bottom),
+                                      std::min(ink.left, own.left), std::max(ink.right, own.right)};
+    }
+    return ink;
 }
 
 const std::optional<GlyphRasteriser::KoreanLine>& GlyphRasteriser::KoreanLineFor(int height) {

@@ -62,6 +62,8 @@ private:
     std::optional<KoreanLine> HangulBeside(int height);
     /// Empty when the Hangul is not drawn from its bitmaps.
     const std::optional<KoreanLine>& KoreanLineFor(int height);
+    /// The rows and columns that nearly every syllable of the Hangul strike of that size keeps to.
+    Ink SyllableInk(int size);
     /// The ink of a character at that size.
     Ink InkOf(int typeface, int size, char32_t code);
     static Ink InkOf(const Image& image);
