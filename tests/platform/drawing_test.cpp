@@ -258,9 +258,9 @@ TEST_F(DrawingTest, DigitsAndLettersAmongHangulAreSetAsInLatinLines) {
             drawn.narrow.push_back(inkBetween(from, from + height / 2, 0, height));
         }
         const int hangulFrom = kLeft + static_cast<int>(narrowCount) * height / 2;
-        drawn.hangul = inkBetween(hangulFrom, hangulFrom + 4 * height, 0, height);
-        const Ink first = inkBetween(kLeft, hangulFrom + 4 * height, 0, height);
-        const Ink second = inkBetween(kLeft, hangulFrom + 4 * height, height, 2 * height);
+        drawn.hangul = inkBetween(hangulFrom, kViewWidth, 0, height);
+        const Ink first = inkBetween(kLeft, kViewWidth, 0, height);
+        const Ink second = inkBetween(kLeft, kViewWidth, height, 2 * height);
         drawn.gap = second.top - first.bottom - 1;
         return drawn;
     };
@@ -283,8 +283,8 @@ TEST_F(DrawingTest, DigitsAndLettersAmongHangulAreSetAsInLatinLines) {
                         EXPECT_GE(own.left - drawn.narrow[i - 1].right, model.left - latin.narrow[i - 1].right)
                             << "no gap as in Latin before " << which;
                     }
-                    EXPECT_NEAR(own.top, model.top, 1) << "the room above " << which;
-                    EXPECT_NEAR(own.bottom, model.bottom, 1) << "the room below " << which;
+                    EXPECT_EQ(own.top, model.top) << "the room above " << which;
+                    EXPECT_EQ(own.bottom, model.bottom) << "the room below " << which;
                 }
                 // Give or take a row where a strike that keeps to them would leave a word's syllables set apart.
                 if (narrow != korean) {
