@@ -110,8 +110,8 @@ TEST_F(DrawingTest, EveryFontDrawsEveryScriptInsideTheTextsBounds) {
 }
 
 // A wide syllable drawn at a crisp size too small for its double cell leaves a gap at each side, and a word reads as
-// letters set apart: drawn at any size, the glyphs keep about the widths they have at another. (Kept to the rows of
-// the Latin letters beside them, a strike fills a little less of its cell at some sizes than at others.)
+// letters set apart: drawn at any size, the glyphs keep about the widths they have at another. (Leaving the gap between
+// the lines of a paragraph, a strike fills a little less of its cell at some sizes than at others.)
 TEST_F(DrawingTest, WideGlyphsFillTheirCellsSoThatAWordHangsTogether) {
     const Ref<Text> text =
         Spawn("{at: [100, 100], Text: {text: 기계사용, font: Korean, anchor: BottomLeft, bold: false}}")
@@ -141,8 +141,7 @@ TEST_F(DrawingTest, WideGlyphsFillTheirCellsSoThatAWordHangsTogether) {
 }
 
 // Hangul shrunk or smoothed from a bitmap made for another size has broken, grey strokes; a syllable that fills its
-// line runs into the next line's; and digits beside it look like small print, or it like a headline beside them. In
-// faces made for both scripts, Hangul stands up to a third taller than the digits.
+// line runs into the next line's; and digits beside it look like small print, or it like a headline beside them.
 TEST_F(DrawingTest, HangulIsWholeApartFromTheNextLineAndAsTallAsTheDigits) {
     constexpr std::string_view kLine = "한글뛰기2580";
     constexpr int kSyllables = 4, kLeft = 8, kBottom = 8;
@@ -184,9 +183,11 @@ TEST_F(DrawingTest, HangulIsWholeApartFromTheNextLineAndAsTallAsTheDigits) {
                 const auto below = std::ranges::find_if(rows, [&](int y) { return y >= secondLine; });
                 return *std::prev(below) - rows.front() + 1;
             };
-            const int digitRows = firstLineSpan(digits);
-            EXPECT_NEAR(firstLineSpan(hangul), digitRows, std::max(2, digitRows / 3))
-                << "digits beside Hangul, " << where;
+            // The digits keep to about five eighths of a line, as in the Latin languages; the syllables take all of it
+            // but the gap to the next line, and so stand up to two fifths taller.
+            const int digitRows = firstLineSpan(digits), hangulRows = firstLineSpan(hangul);
+            EXPECT_GE(hangulRows, digitRows) << "Hangul beside the digits, " << where;
+            EXPECT_LE(hangulRows, digitRows * 7 / 5) << "Hangul beside the digits, " << where;
 
             // The widest run of blank columns between two neighbouring cells' ink, on the first line.
             const auto widestGap = [&](int from, int cells, int cellWidth, int top, int bottom) {
@@ -206,16 +207,20 @@ TEST_F(DrawingTest, HangulIsWholeApartFromTheNextLineAndAsTallAsTheDigits) {
                 return widest;
             };
             const int syllableGap = widestGap(kLeft, kSyllables, height, firstLine, secondLine);
-            // Kept to the rows of the Latin letters, the strikes and their side bearings leave up to a third of a
-            // cell blank; a word falls apart once the cell adds more than a line gap to that.
-            EXPECT_LE(syllableGap, height / 3 + std::max(2, height / 8)) << "a word falls apart, " << where;
+            // The strikes' own side bearings leave about a quarter of a cell blank; a word falls apart once the cell
+            // adds more than a line gap to that. Where the gap that the lines of a paragraph need (two of the screen's
+            // pixels of body text, see the test below) is wider than an eighth of the line, a strike that leaves it
+            // is that much narrower than the cell.
+            const int lineGap = std::max({2, height / 8, std::clamp((height + 2) / 5, 2, 6)});
+            EXPECT_LE(syllableGap, height / 4 + lineGap) << "a word falls apart, " << where;
         }
         object->DestroyImmediate();
     }
 }
 
-// In a Korean line the digits, letters and signs keep the spacing and the rows that they have in the Latin languages,
-// and the Hangul beside them keeps to those rows too, so that a paragraph's lines stand as far apart as a Latin one's.
+// In a Korean line the digits, letters and signs keep the spacing and the rows that they have in the Latin languages.
+// The Hangul beside them is centred on those rows, so that its line leaves as much room above as below, and stands as
+// tall as leaves a paragraph's lines apart.
 TEST_F(DrawingTest, DigitsAndLettersAmongHangulAreSetAsInLatinLines) {
     constexpr int kLeft = 8, kBottom = 8;
     // A Korean text that starts with a run of narrow characters, and that run.
@@ -286,14 +291,18 @@ TEST_F(DrawingTest, DigitsAndLettersAmongHangulAreSetAsInLatinLines) {
                     EXPECT_EQ(own.top, model.top) << "the room above " << which;
                     EXPECT_EQ(own.bottom, model.bottom) << "the room below " << which;
                 }
-                // Give or take a row where a strike that keeps to them would leave a word's syllables set apart.
-                if (narrow != korean) {
-                    EXPECT_GE(drawn.hangul.top, reach.narrow[0].top - 1) << "Hangul above the digits, " << where;
-                    EXPECT_LE(drawn.hangul.bottom, reach.narrow[1].bottom + 1)
-                        << "Hangul below the descenders, " << where;
+                if (narrow == korean) continue;
+                // The Hangul stands out of the letters' rows as far above as below, give or take a row (measured where
+                // 뛰 and 가 reach as high and as low as syllables go).
+                if (narrow.empty()) {
+                    EXPECT_NEAR(reach.narrow[0].top - drawn.hangul.top, drawn.hangul.bottom - reach.narrow[1].bottom, 1)
+                        << "Hangul off the middle of the Latin rows, " << where;
                 }
-                // The lines of a paragraph in the game's smallest size, 10, stand 2 of its pixels apart in Latin.
-                EXPECT_GE(drawn.gap, std::min(reach.gap, height / 5)) << "lines closer than Latin ones, " << where;
+                // Two of the screen's pixels of body text, a fifth of its line, between the lines of a paragraph (in
+                // larger text, two of them at 1920x1080 or an eighth of the line); at 10 pixels the smallest strike, 9 rows of ink,
+                // leaves one.
+                const int lineGap = std::max(height / 8, std::clamp((height + 2) / 5, 2, 6));
+                EXPECT_GE(drawn.gap, height < 12 ? 1 : lineGap) << "lines too close, " << where;
             }
         }
         object->DestroyImmediate();

@@ -43,11 +43,16 @@ constexpr Typeface kTypefaces[] = {
 constexpr char32_t kDigit = U'0';
 constexpr char32_t kTallSyllables[] = {U'뛰', U'가'};
 constexpr char32_t kDescender = U'g';
-/// Syllables narrower than this share of their double cell leave a word's syllables set apart.
-constexpr float kLeastHangulFill = 0.8F;
-/// Even then, at least two blank rows or an eighth of the line, whichever is more, are left between the lines.
+/// Between the lines of a paragraph, a fifth of the line: two of the screen's pixels in the body text, which is ten of
+/// them high. At least two blank rows; in larger text, two of the screen's pixels at 1920x1080, or an eighth of the
+/// line, whichever is more.
 constexpr int kLeastLineGapPixels = 2;
-constexpr int kLinePerLineGapPixel = 8;
+constexpr int kMostLineGapPixels = 6;
+constexpr float kLinePerLineGapPixel = 5;
+constexpr int kLinePerLargeLineGapPixel = 8;
+/// Hangul drawn coarser is worth it where it stands taller by at least two rows or an eighth of the line.
+constexpr int kLeastCoarserGainPixels = 2;
+constexpr int kLinePerCoarserGainPixel = 8;
 /// The hand-drawn bold clogs at smaller sizes, where the regular weight is drawn instead.
 constexpr int kLeastHangulBoldSize = 20;
 /// A row of a glyph counts as inked where it is at least half covered.
@@ -69,7 +74,9 @@ const iconv_t kNoConversion = reinterpret_cast<iconv_t>(-1);
 using Sizing = GlyphRasteriser::Sizing;
 
 int LeastLineGap(int height) {
-    return std::max(kLeastLineGapPixels, height / kLinePerLineGapPixel);
+    return std::max(height / kLinePerLargeLineGapPixel,
+                    std::clamp(RoundToInt(static_cast<float>(height) / kLinePerLineGapPixel), kLeastLineGapPixels,
+                               kMostLineGapPixels));
 }
 
 Sizing ChooseSize(const Typeface& typeface, int height, int cells) {
@@ -193,43 +200,33 @@ GlyphRasteriser::Ink GlyphRasteriser::LatinInk(char32_t code, int height) {
 std::optional<GlyphRasteriser::KoreanLine> GlyphRasteriser::HangulBeside(int height) {
     const Ink digit = LatinInk(kDigit, height), descender = LatinInk(kDescender, height);
     if (digit.Height() <= 0) return std::nullopt;
-    // From the top of the digits to the foot of the descenders: the rows that the line's letters keep to, which leave
-    // the gap between the lines of a paragraph.
-    const int reachTop = digit.top, reachBottom = std::max(digit.bottom, descender.bottom);
-    const int reach = reachBottom - reachTop + 1;
+    const int lineGap = LeastLineGap(height);
     const auto inkOf = [&](Sizing sizing) { return SyllableInk(sizing.size).Height() * sizing.magnification; };
-    const auto fills = [&](Sizing sizing) { return sizing.size * sizing.magnification >= kLeastHangulFill * height; };
-    std::vector<Sizing> crisp;
     const int smallest = std::ranges::min(kHangulSizes);
-    for (int factor = 1; smallest * factor <= height; ++factor)
-        for (const int size : kHangulSizes)
-            if (size * factor <= height && inkOf({size, factor}) > 0) crisp.push_back({size, factor});
-    // The tallest within the letters' rows, the finer where two stand as tall.
+    const int coarserGain = std::max(kLeastCoarserGainPixels, height / kLinePerCoarserGainPixel);
+    // The tallest that leaves the gap, and the finer of two that stand about as tall.
     std::optional<Sizing> best;
-    for (const Sizing sizing : crisp)
-        if (inkOf(sizing) <= reach && (!best || inkOf(sizing) > inkOf(*best))) best = sizing;
-    // Where that leaves a word's syllables set apart, the shortest that fills its cells, if it still leaves a gap.
-    if (!best || !fills(*best)) {
-        std::optional<Sizing> filling;
-        for (const Sizing sizing : crisp)
-            if (fills(sizing) && inkOf(sizing) <= height - LeastLineGap(height) &&
-                (!filling || inkOf(sizing) < inkOf(*filling)))
-                filling = sizing;
-        if (filling) best = filling;
+    for (int factor = 1; smallest * factor <= height; ++factor) {
+        for (const int size : kHangulSizes) {
+            const int ink = inkOf({size, factor});
+            const bool coarser = best && factor > best->magnification;
+            if (ink > 0 && size * factor <= height && ink <= height - lineGap &&
+                (!best || (coarser ? ink >= inkOf(*best) + coarserGain : ink > inkOf(*best))))
+                best = Sizing{size, factor};
+        }
     }
-    // Where even the smallest stands taller, it is still better whole than smoothed, as long as it fits.
-    if (!best && !crisp.empty()) best = Sizing{smallest, 1};
+    // Where even the smallest leaves no gap, it is still better whole than smoothed, as long as it fits.
+    if (!best && smallest <= height && inkOf({smallest, 1}) > 0) best = Sizing{smallest, 1};
     TTF_Font* font = best ? Open(kHangul, best->size) : nullptr;
     int glyphTop = 0;
     if (!font ||
         TTF_GlyphMetrics32(font, KoreanCode(kTallSyllables[0]), nullptr, nullptr, nullptr, &glyphTop, nullptr) != 0)
         return std::nullopt;
-    // Centred on the digits, half a row high rather than low, and moved back inside the letters' rows; one taller
-    // than those stands out of them evenly.
+    // Centred on the rows that a Latin line's letters reach, from the top of the digits to the foot of the descenders,
+    // half a row high rather than low: the line then leaves as much room above and below as a Latin one does.
     const int ink = inkOf(*best);
-    int inkTop = static_cast<int>(std::floor((digit.top + digit.bottom + 1 - ink) / 2.0));
-    inkTop = ink <= reach ? std::clamp(inkTop, reachTop, reachBottom + 1 - ink) : reachTop - (ink - reach + 1) / 2;
-    inkTop = std::clamp(inkTop, 0, std::max(0, height - ink));
+    const int reachTop = digit.top, reachEnd = std::max(digit.bottom, descender.bottom) + 1;
+    const int inkTop = std::clamp(static_cast<int>(std::floor((reachTop + reachEnd - ink) / 2.0)), 0, height - ink);
     const int rowsAboveInk = std::max(TTF_FontAscent(font), glyphTop) - SyllableInk(best->size).top;
     return KoreanLine{*best, inkTop + rowsAboveInk * best->magnification};
 }

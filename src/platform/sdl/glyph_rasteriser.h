@@ -56,9 +56,8 @@ private:
 
     /// The rows of the line that a character's ink spans where it is drawn as in the Latin scripts.
     Ink LatinInk(char32_t code, int height);
-    /// The tallest crisp Hangul that keeps to the rows that the line's Latin letters reach or, where that would set a
-    /// word's syllables apart, the shortest that fills its cells and still leaves a gap to the next line; centred on
-    /// the digits. Empty if none fits.
+    /// The tallest crisp Hangul that leaves the gap between the lines of a paragraph, centred on the rows that the
+    /// line's Latin letters reach. Empty if none fits.
     std::optional<KoreanLine> HangulBeside(int height);
     /// Empty when the Hangul is not drawn from its bitmaps.
     const std::optional<KoreanLine>& KoreanLineFor(int height);
