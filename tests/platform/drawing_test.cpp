@@ -110,8 +110,7 @@ TEST_F(DrawingTest, EveryFontDrawsEveryScriptInsideTheTextsBounds) {
 }
 
 // A wide syllable drawn at a crisp size too small for its double cell leaves a gap at each side, and a word reads as
-// letters set apart: drawn at any size, the glyphs keep about the widths they have at another. (Leaving the gap between
-// the lines of a paragraph, a strike fills a little less of its cell at some sizes than at others.)
+// letters set apart: drawn at any size, the glyphs keep the widths they have at their own.
 TEST_F(DrawingTest, WideGlyphsFillTheirCellsSoThatAWordHangsTogether) {
     const Ref<Text> text =
         Spawn("{at: [100, 100], Text: {text: 기계사용, font: Korean, anchor: BottomLeft, bold: false}}")
@@ -137,21 +136,26 @@ TEST_F(DrawingTest, WideGlyphsFillTheirCellsSoThatAWordHangsTogether) {
     };
     const int own = inkWidths(16);
     for (const int size : {18, 20, 24})
-        EXPECT_GE(inkWidths(size), own * size * 0.85 / 16) << "at " << size << " pixels";
+        EXPECT_GE(inkWidths(size), own * size * 0.95 / 16) << "at " << size << " pixels";
 }
 
 // Hangul shrunk or smoothed from a bitmap made for another size has broken, grey strokes; a syllable that fills its
-// line runs into the next line's; and digits beside it look like small print, or it like a headline beside them.
+// line runs into the next line's; and digits beside it look like small print, or it like a headline beside them. A
+// label of one line is measured too.
 TEST_F(DrawingTest, HangulIsWholeApartFromTheNextLineAndAsTallAsTheDigits) {
     constexpr std::string_view kLine = "한글뛰기2580";
-    constexpr int kSyllables = 4, kLeft = 8, kBottom = 8;
+    constexpr int kSyllables = 4, kLeft = 8, kBottom = 8, kLabelBottom = 200;
     for (const bool bold : {true, false}) {
         const Ref<GameObject> object = Spawn(
             fmt::format("{{at: [{}, {}], Text: {{text: \"{}\\n{}\", font: Korean, bold: {}, anchor: BottomLeft}}}}",
                         kLeft, kBottom, kLine, kLine, bold));
+        const Ref<GameObject> label =
+            Spawn(fmt::format("{{at: [{}, {}], Text: {{text: \"{}\", font: Korean, bold: {}, anchor: BottomLeft}}}}",
+                              kLeft, kLabelBottom, kLine, bold));
         for (const int height : kLineHeights) {
             const std::string where = fmt::format("{} pixels high, {}", height, bold ? "bold" : "regular");
             object->GetComponent<Text>()->SetFontSize(static_cast<float>(height));
+            label->GetComponent<Text>()->SetFontSize(static_cast<float>(height));
             renderer.Draw();
             const Image& image = renderer.Pixels();
             const int paper = image.At(0, 0).r;
@@ -206,15 +210,19 @@ TEST_F(DrawingTest, HangulIsWholeApartFromTheNextLineAndAsTallAsTheDigits) {
                 }
                 return widest;
             };
-            const int syllableGap = widestGap(kLeft, kSyllables, height, firstLine, secondLine);
             // The strikes' own side bearings leave about a quarter of a cell blank; a word falls apart once the cell
-            // adds more than a line gap to that. Where the gap that the lines of a paragraph need (two of the screen's
-            // pixels of body text, see the test below) is wider than an eighth of the line, a strike that leaves it
-            // is that much narrower than the cell.
-            const int lineGap = std::max({2, height / 8, std::clamp((height + 2) / 5, 2, 6)});
-            EXPECT_LE(syllableGap, height / 4 + lineGap) << "a word falls apart, " << where;
+            // adds more than a line gap to that. The lines of a paragraph need a wider gap (two of the screen's pixels
+            // of body text, see the test below), and a strike that leaves it is that much narrower than the cell.
+            const int labelGap = std::max(2, height / 8);
+            const int lineGap = std::max(labelGap, std::clamp((height + 2) / 5, 2, 6));
+            EXPECT_LE(widestGap(kLeft, kSyllables, height, firstLine, secondLine), height / 4 + lineGap)
+                << "a word falls apart, " << where;
+            const int labelTop = kViewHeight - kLabelBottom - height;
+            EXPECT_LE(widestGap(kLeft, kSyllables, height, labelTop, labelTop + height), height / 4 + labelGap)
+                << "a label's word falls apart, " << where;
         }
         object->DestroyImmediate();
+        label->DestroyImmediate();
     }
 }
 
@@ -299,8 +307,8 @@ TEST_F(DrawingTest, DigitsAndLettersAmongHangulAreSetAsInLatinLines) {
                         << "Hangul off the middle of the Latin rows, " << where;
                 }
                 // Two of the screen's pixels of body text, a fifth of its line, between the lines of a paragraph (in
-                // larger text, two of them at 1920x1080 or an eighth of the line); at 10 pixels the smallest strike, 9 rows of ink,
-                // leaves one.
+                // larger text, two of them at 1920x1080 or an eighth of the line); at 10 pixels the smallest strike, 9
+                // rows of ink, leaves one.
                 const int lineGap = std::max(height / 8, std::clamp((height + 2) / 5, 2, 6));
                 EXPECT_GE(drawn.gap, height < 12 ? 1 : lineGap) << "lines too close, " << where;
             }

@@ -60,6 +60,7 @@ void Text::Draw(DrawList& list) const {
     const Rect box = LocalBounds();
     const float lineHeight = FittedSize(), cellWidth = lineHeight / 2, alignment = PivotOf(anchor).x;
     const Color own = GetColor();
+    const bool paragraph = wrapWidth > 0 || LineCount() > 1;
     const auto drawAll = [&](GlyphStyle::Stroke stroke, Vec2 offset, const std::optional<Color>& beneath) {
         for (const TextLayout::Glyph& glyph : layout.glyphs) {
             const float indent = (layout.columns - layout.lineColumns[glyph.line]) * alignment;
@@ -67,7 +68,7 @@ void Text::Draw(DrawList& list) const {
                             box.Max().y + offset.y - lineHeight - glyph.line * (lineHeight + lineSpacing),
                             glyph.cells * cellWidth, lineHeight};
             const Color color = beneath ? *beneath : glyph.color.value_or(own.WithAlpha(1));
-            list.AddGlyph({glyph.code, font, static_cast<unsigned char>(glyph.cells), bold, stroke}, cell,
+            list.AddGlyph({glyph.code, font, static_cast<unsigned char>(glyph.cells), bold, stroke, paragraph}, cell,
                           color.WithAlpha(color.a * own.a));
         }
     };

@@ -44,15 +44,14 @@ constexpr char32_t kDigit = U'0';
 constexpr char32_t kTallSyllables[] = {U'뛰', U'가'};
 constexpr char32_t kDescender = U'g';
 /// Between the lines of a paragraph, a fifth of the line: two of the screen's pixels in the body text, which is ten of
-/// them high. At least two blank rows; in larger text, two of the screen's pixels at 1920x1080, or an eighth of the
-/// line, whichever is more.
+/// them high. In larger text, two of the screen's pixels at 1920x1080; and never less than a label leaves.
 constexpr int kLeastLineGapPixels = 2;
 constexpr int kMostLineGapPixels = 6;
 constexpr float kLinePerLineGapPixel = 5;
-constexpr int kLinePerLargeLineGapPixel = 8;
-/// Hangul drawn coarser is worth it where it stands taller by at least two rows or an eighth of the line.
-constexpr int kLeastCoarserGainPixels = 2;
-constexpr int kLinePerCoarserGainPixel = 8;
+/// A line of its own, such as a label, leaves at least two blank rows or an eighth of the line, whichever is more, and
+/// Hangul drawn coarser is worth it where it stands taller by that much.
+constexpr int kLeastLabelGapPixels = 2;
+constexpr int kLinePerLabelGapPixel = 8;
 /// The hand-drawn bold clogs at smaller sizes, where the regular weight is drawn instead.
 constexpr int kLeastHangulBoldSize = 20;
 /// A row of a glyph counts as inked where it is at least half covered.
@@ -73,10 +72,13 @@ const iconv_t kNoConversion = reinterpret_cast<iconv_t>(-1);
 
 using Sizing = GlyphRasteriser::Sizing;
 
+int LeastLabelGap(int height) {
+    return std::max(kLeastLabelGapPixels, height / kLinePerLabelGapPixel);
+}
+
 int LeastLineGap(int height) {
-    return std::max(height / kLinePerLargeLineGapPixel,
-                    std::clamp(RoundToInt(static_cast<float>(height) / kLinePerLineGapPixel), kLeastLineGapPixels,
-                               kMostLineGapPixels));
+    return std::max(LeastLabelGap(height), std::clamp(RoundToInt(static_cast<float>(height) / kLinePerLineGapPixel),
+                                                      kLeastLineGapPixels, kMostLineGapPixels));
 }
 
 Sizing ChooseSize(const Typeface& typeface, int height, int cells) {
@@ -153,7 +155,7 @@ GlyphRasteriser::Bitmap GlyphRasteriser::Rasterise(const GlyphStyle& style, int 
 
 std::optional<GlyphRasteriser::Bitmap> GlyphRasteriser::RasteriseHangul(const GlyphStyle& style, int height) {
     const char32_t code = KoreanCode(style.code);
-    const std::optional<KoreanLine>& line = code == 0 ? std::nullopt : KoreanLineFor(height);
+    const std::optional<KoreanLine>& line = code == 0 ? std::nullopt : KoreanLineFor(height, style.paragraph);
     if (!line) return std::nullopt;
     const auto [size, factor] = line->hangul;
     TTF_Font* font = Open(style.bold && size >= kLeastHangulBoldSize ? kHangulBold : kHangul, size);
@@ -197,13 +199,18 @@ GlyphRasteriser::Ink GlyphRasteriser::LatinInk(char32_t code, int height) {
     return {bitmap->top + ink.top, bitmap->top + ink.bottom, bitmap->left + ink.left, bitmap->left + ink.right};
 }
 
-std::optional<GlyphRasteriser::KoreanLine> GlyphRasteriser::HangulBeside(int height) {
+std::optional<GlyphRasteriser::KoreanLine> GlyphRasteriser::HangulBeside(int height, bool paragraph) {
     const Ink digit = LatinInk(kDigit, height), descender = LatinInk(kDescender, height);
     if (digit.Height() <= 0) return std::nullopt;
-    const int lineGap = LeastLineGap(height);
-    const auto inkOf = [&](Sizing sizing) { return SyllableInk(sizing.size).Height() * sizing.magnification; };
+    const int lineGap = paragraph ? LeastLineGap(height) : LeastLabelGap(height);
+    // A label is measured by its tallest syllable; a paragraph, where a syllable reaching low stands above one reaching
+    // high, by the rows that nearly all of them keep to.
+    const auto syllableInk = [&](int size) {
+        return paragraph ? SyllableInk(size) : InkOf(kHangul, size, kTallSyllables[0]);
+    };
+    const auto inkOf = [&](Sizing sizing) { return syllableInk(sizing.size).Height() * sizing.magnification; };
     const int smallest = std::ranges::min(kHangulSizes);
-    const int coarserGain = std::max(kLeastCoarserGainPixels, height / kLinePerCoarserGainPixel);
+    const int coarserGain = LeastLabelGap(height);
     // The tallest that leaves the gap, and the finer of two that stand about as tall.
     std::optional<Sizing> best;
     for (int factor = 1; smallest * factor <= height; ++factor) {
@@ -227,7 +234,7 @@ std::optional<GlyphRasteriser::KoreanLine> GlyphRasteriser::HangulBeside(int hei
     const int ink = inkOf(*best);
     const int reachTop = digit.top, reachEnd = std::max(digit.bottom, descender.bottom) + 1;
     const int inkTop = std::clamp(static_cast<int>(std::floor((reachTop + reachEnd - ink) / 2.0)), 0, height - ink);
-    const int rowsAboveInk = std::max(TTF_FontAscent(font), glyphTop) - SyllableInk(best->size).top;
+    const int rowsAboveInk = std::max(TTF_FontAscent(font), glyphTop) - syllableInk(best->size).top;
     return KoreanLine{*best, inkTop + rowsAboveInk * best->magnification};
 }
 
@@ -243,9 +250,9 @@ GlyphRasteriser::Ink GlyphRasteriser::SyllableInk(int size) {
     return ink;
 }
 
-const std::optional<GlyphRasteriser::KoreanLine>& GlyphRasteriser::KoreanLineFor(int height) {
-    if (const auto known = koreanLines.find(height); known != koreanLines.end()) return known->second;
-    return koreanLines[height] = HangulBeside(height);
+const std::optional<GlyphRasteriser::KoreanLine>& GlyphRasteriser::KoreanLineFor(int height, bool paragraph) {
+    if (const auto known = koreanLines.find({height, paragraph}); known != koreanLines.end()) return known->second;
+    return koreanLines[{height, paragraph}] = HangulBeside(height, paragraph);
 }
 
 GlyphRasteriser::Ink GlyphRasteriser::InkOf(int typeface, int size, char32_t code) {
