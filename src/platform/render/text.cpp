@@ -60,7 +60,7 @@ void Text::Draw(DrawList& list) const {
     const Rect box = LocalBounds();
     const float lineHeight = FittedSize(), cellWidth = lineHeight / 2, alignment = PivotOf(anchor).x;
     const Color own = GetColor();
-    const bool paragraph = wrapWidth > 0 || LineCount() > 1;
+    const bool paragraph = LineCount() > 1;
     const auto drawAll = [&](GlyphStyle::Stroke stroke, Vec2 offset, const std::optional<Color>& beneath) {
         for (const TextLayout::Glyph& glyph : layout.glyphs) {
             const float indent = (layout.columns - layout.lineColumns[glyph.line]) * alignment;
