@@ -233,7 +233,8 @@ std::optional<GlyphRasteriser::KoreanLine> GlyphRasteriser::HangulBeside(int hei
     // half a row high rather than low: the line then leaves as much room above and below as a Latin one does.
     const int ink = inkOf(*best);
     const int reachTop = digit.top, reachEnd = std::max(digit.bottom, descender.bottom) + 1;
-    const int inkTop = std::clamp(static_cast<int>(std::floor((reachTop + reachEnd - ink) / 2.0)), 0, height - ink);
+    const int inkTop =
+        std::clamp(static_cast<int>(std::floor((reachTop + reachEnd - ink) / 2.0)), 0, std::max(0, height - ink));
     const int rowsAboveInk = std::max(TTF_FontAscent(font), glyphTop) - syllableInk(best->size).top;
     return KoreanLine{*best, inkTop + rowsAboveInk * best->magnification};
 }
