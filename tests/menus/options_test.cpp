@@ -219,16 +219,20 @@ protected:
 };
 
 TEST_P(ButtonGlyphsTest, HintsAndAnswersNameOnlyTheDeviceInUse) {
-    if (GetParam().pad) Input::Push(PadPlugEvent{.attached = true, .name = "Acme pad"});
+    const bool pad = GetParam().pad;
+    if (pad) Input::Push(PadPlugEvent{.attached = true, .name = "Acme pad"});
     StartAtMap(2);
-    ASSERT_EQ(ControlSchemeManager::GetInstance().GetScheme() == InputScheme::Gamepad, GetParam().pad);
+    // The key that left the title made the keys the device in use; a pad's press makes it the pad again.
+    if (pad) Press(PadControl::DPadLeft);
+    Step(20);
+    ASSERT_EQ(ControlSchemeManager::GetInstance().GetScheme() == InputScheme::Gamepad, pad);
     const bool touch = GetParam().edition == Edition::Touch;
     std::vector<std::string> glyphs;
 
-    Press(Key::Return);
+    pad ? Press(PadControl::Action1) : Press(Key::Return);
     ASSERT_EQ(PageName(), "play_modes");
     glyphs.push_back(Shown(Page().GetBackItem()));
-    Press(Key::Escape);
+    pad ? Press(PadControl::Action2) : Press(Key::Escape);
     ASSERT_EQ(PageName(), "level_list");
 
     MainMenuScreen& menu = *ScreenManager::Get<MainMenuScreen>();

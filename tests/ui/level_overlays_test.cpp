@@ -91,14 +91,23 @@ TEST_F(LevelOverlaysTest, EitherLostBannerSpellsItsWordInEveryLanguage) {
     }
 }
 
-/// The prompt under the lost banner asks for what the edition has: a key on the desktop, a tap on a touch screen.
-class LostPromptTest : public MenuTest, public testing::WithParamInterface<Edition> {
+/// The prompt under the lost banner asks for what the edition has: a key on the desktop, a tap on a touch screen, and
+/// a button there once a pad is in use.
+struct LostPrompt {
+    Edition edition;
+    bool pad;
+    std::string_view key;
+    std::string_view english;
+};
+
+class LostPromptTest : public MenuTest, public testing::WithParamInterface<LostPrompt> {
 protected:
-    LostPromptTest() { options.edition = GetParam(); }
+    LostPromptTest() { options.edition = GetParam().edition; }
 };
 
 TEST_P(LostPromptTest, AsksForWhatTheEditionHasInEveryLanguage) {
-    const bool touch = GetParam() == Edition::Touch;
+    const LostPrompt& wanted = GetParam();
+    if (wanted.pad) Input::Push(PadPlugEvent{.attached = true, .name = "Pad"});
     StartWithProgress(1);
     StartLevel(1);
     // Each loss must differ from the last, or the session keeps the banner it has.
@@ -114,16 +123,23 @@ TEST_P(LostPromptTest, AsksForWhatTheEditionHasInEveryLanguage) {
         const Ref<GameObject> title = banners[0]->Object().FindChild("Title");
         ASSERT_TRUE(StepUntil([&] { return title->ActiveSelf(); }, 300));
         const std::string prompt = title->FindChild("Prompt")->GetComponent<Text>()->GetText();
-        EXPECT_EQ(prompt, Caption(touch ? "lost.retry.tap" : "lost.retry"));
-        EXPECT_NE(Caption("lost.retry.tap"), Caption("lost.retry")) << "the two wordings must differ";
-        if (language == Language::English) {
-            EXPECT_EQ(prompt, touch ? "TAP TO TRY AGAIN" : "PRESS ANYTHING TO TRY AGAIN");
+        EXPECT_EQ(prompt, Caption(wanted.key));
+        for (const std::string_view other : {"lost.retry", "lost.retry.tap", "lost.retry.pad"}) {
+            if (other != wanted.key) EXPECT_NE(Caption(other), prompt) << "the wordings must differ from " << other;
         }
+        if (language == Language::English) EXPECT_EQ(prompt, wanted.english);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, LostPromptTest, testing::Values(Edition::Desktop, Edition::Touch),
-                         [](const auto& run) { return run.param == Edition::Touch ? "Touch" : "Desktop"; });
+INSTANTIATE_TEST_SUITE_P(, LostPromptTest,
+                         testing::Values(LostPrompt{Edition::Desktop, false, "lost.retry", "PRESS ANYTHING TO TRY AGAIN"},
+                                         LostPrompt{Edition::Touch, false, "lost.retry.tap", "TAP TO TRY AGAIN"},
+                                         LostPrompt{Edition::Touch, true, "lost.retry.pad",
+                                                    "PRESS ANY BUTTON TO TRY AGAIN"}),
+                         [](const auto& run) {
+                             if (run.param.edition == Edition::Desktop) return std::string("Desktop");
+                             return std::string(run.param.pad ? "TouchWithAPad" : "Touch");
+                         });
 
 TEST_F(LevelOverlaysTest, TheClockIsCaptionedInThePlayersLanguage) {
     // The canteen at rush hour, which is timed.

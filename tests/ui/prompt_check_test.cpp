@@ -227,8 +227,17 @@ const std::vector<Moment> kReach = {
      {.padInUse = true},
      {R"(Item2 ("OPTIONS") answers a click, but a pad cannot reach it)"},
      false},
-    // A touch screen has no keys to reach it with.
+    // A touch screen has no keys to reach it with; once a pad is taken up there, it must reach what a finger does.
     {"a row that navigation passes by, on a touch screen", Nothing, {.edition = Edition::Touch}, {}, false},
+    {"a row that navigation passes by, on a touch screen with a pad",
+     Nothing,
+     {.edition = Edition::Touch, .padInUse = true},
+     {R"(Item2 ("OPTIONS") answers a click, but a pad cannot reach it)"},
+     false},
+    {"every row listed, on a touch screen with a pad",
+     [](AnswersPage& page) { page.HighlightItem(2); },
+     {.edition = Edition::Touch, .padInUse = true},
+     {}},
     {"a check box beside the answers",
      Nothing,
      {},
@@ -312,6 +321,44 @@ const std::vector<Moment> kReach = {
      {}},
 };
 
+// A lesson card: what to do, and beside it the slot for the glyph of the press that does it.
+constexpr std::string_view kCard =
+    "{name: Card, at: [320, 60, -1], children: {Words: {Text: {text: STRIKE, size: 10}}, Slot: {at: [-40, 0], "
+    "SpriteAnimator: {library: glyphs, clip: PadStrike}}}}";
+constexpr std::string_view kFingerPrompt = "{name: Prompt, at: [320, 60, -1], Text: {text: TAP TO GO ON, size: 10}}";
+
+void EmptyTheSlot(AnswersPage& page) {
+    page.GetRoot()->FindPath("Card/Slot")->SetActive(false);
+}
+
+const PromptCheck::Rules kTouchWithPad{.edition = Edition::Touch, .padInUse = true, .fingerTexts = {"TAP TO GO ON"}};
+
+/// On a touch screen with a pad in use, the pad's glyphs are shown and no prompt speaks of a finger.
+const std::vector<Moment> kPadOnTouch = {
+    {"a lesson card with its glyph", Nothing, kTouchWithPad, {}, true, kCard},
+    {"a lesson card with an empty slot",
+     Nothing,
+     kTouchWithPad,
+     {"Menus/answers/Card/Slot is a glyph's slot left empty beside the words of Menus/answers/Card"},
+     true,
+     kCard,
+     EmptyTheSlot},
+    {"a lesson card hidden whole", Nothing, kTouchWithPad, {}, true, kCard,
+     [](AnswersPage& page) { page.GetRoot()->FindChild("Card")->SetActive(false); }},
+    {"a prompt to tap, with a pad in use",
+     Nothing,
+     kTouchWithPad,
+     {R"("TAP TO GO ON" (Menus/answers/Prompt) tells the player to use a finger, but a pad is in use)"},
+     true,
+     kFingerPrompt},
+    {"a prompt to tap, with no pad in use",
+     Nothing,
+     {.edition = Edition::Touch, .fingerTexts = {"TAP TO GO ON"}},
+     {},
+     true,
+     kFingerPrompt},
+};
+
 class PromptCheckTest : public MenuTest, public testing::WithParamInterface<Moment> {
 protected:
     void SetUp() override {
@@ -355,6 +402,7 @@ protected:
 
 class PromptsTest : public PromptCheckTest {};
 class ReachTest : public PromptCheckTest {};
+class PadOnTouchTest : public PromptCheckTest {};
 
 TEST_P(PromptsTest, TellTheTruth) {
     Expect(Look([](PromptCheck& check, const DrawList& frame) { return check.Prompts(frame); }));
@@ -365,11 +413,17 @@ TEST_P(ReachTest, EverythingIsInReach) {
     Expect(Look([&](PromptCheck& check, const DrawList& frame) { return check.Reach(frame, rules); }));
 }
 
+TEST_P(PadOnTouchTest, ShowsThePadsGlyphsAndNoFinger) {
+    const PromptCheck::Rules rules = GetParam().rules;
+    Expect(Look([&](PromptCheck& check, const DrawList& frame) { return check.PadOnTouch(frame, rules); }));
+}
+
 std::string NameOf(const testing::TestParamInfo<Moment>& info) {
     return CaseName(info.param.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(, PromptsTest, testing::ValuesIn(kPrompts), NameOf);
 INSTANTIATE_TEST_SUITE_P(, ReachTest, testing::ValuesIn(kReach), NameOf);
+INSTANTIATE_TEST_SUITE_P(, PadOnTouchTest, testing::ValuesIn(kPadOnTouch), NameOf);
 
 }  // namespace
