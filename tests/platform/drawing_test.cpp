@@ -159,7 +159,9 @@ TEST_F(DrawingTest, HangulIsWholeApartFromTheNextLineAndAsTallAsTheDigits) {
             renderer.Draw();
             const Image& image = renderer.Pixels();
             const int paper = image.At(0, 0).r;
-            const int secondLine = kViewHeight - kBottom - height, firstLine = secondLine - height;
+            // The two lines, as the text lays them out: its top, and the top of its last line.
+            const int firstLine = kViewHeight - kBottom - RoundToInt(object->GetComponent<Text>()->LocalBounds().height);
+            const int secondLine = kViewHeight - kBottom - height;
             // The rows, from the top of the screen, that have ink between those columns.
             const auto inkedRows = [&](int from, int to) {
                 std::vector<int> rows;
@@ -188,10 +190,10 @@ TEST_F(DrawingTest, HangulIsWholeApartFromTheNextLineAndAsTallAsTheDigits) {
                 return *std::prev(below) - rows.front() + 1;
             };
             // The digits keep to about five eighths of a line, as in the Latin languages; the syllables take all of it
-            // but the gap to the next line, and so stand up to two fifths taller.
+            // but the gap to the next line, and so stand up to half as tall again.
             const int digitRows = firstLineSpan(digits), hangulRows = firstLineSpan(hangul);
             EXPECT_GE(hangulRows, digitRows) << "Hangul beside the digits, " << where;
-            EXPECT_LE(hangulRows, digitRows * 7 / 5) << "Hangul beside the digits, " << where;
+            EXPECT_LE(hangulRows, digitRows * 3 / 2) << "Hangul beside the digits, " << where;
 
             // The widest run of blank columns between two neighbouring cells' ink, on the first line.
             const auto widestGap = [&](int from, int cells, int cellWidth, int top, int bottom) {
@@ -211,14 +213,12 @@ TEST_F(DrawingTest, HangulIsWholeApartFromTheNextLineAndAsTallAsTheDigits) {
                 return widest;
             };
             // The strikes' own side bearings leave about a quarter of a cell blank; a word falls apart once the cell
-            // adds more than a line gap to that. The lines of a paragraph need a wider gap (two of the screen's pixels
-            // of body text, see the test below), and a strike that leaves it is that much narrower than the cell.
-            const int labelGap = std::max(2, height / 8);
-            const int lineGap = std::max(labelGap, std::clamp((height + 2) / 5, 2, 6));
-            EXPECT_LE(widestGap(kLeft, kSyllables, height, firstLine, secondLine), height / 4 + lineGap)
+            // adds more than a line gap to that, in a paragraph as in a label.
+            const int mostGap = height / 4 + std::max(2, height / 8);
+            EXPECT_LE(widestGap(kLeft, kSyllables, height, firstLine, firstLine + height), mostGap)
                 << "a word falls apart, " << where;
             const int labelTop = kViewHeight - kLabelBottom - height;
-            EXPECT_LE(widestGap(kLeft, kSyllables, height, labelTop, labelTop + height), height / 4 + labelGap)
+            EXPECT_LE(widestGap(kLeft, kSyllables, height, labelTop, labelTop + height), mostGap)
                 << "a label's word falls apart, " << where;
         }
         object->DestroyImmediate();
@@ -228,7 +228,7 @@ TEST_F(DrawingTest, HangulIsWholeApartFromTheNextLineAndAsTallAsTheDigits) {
 
 // In a Korean line the digits, letters and signs keep the spacing and the rows that they have in the Latin languages.
 // The Hangul beside them is centred on those rows, so that its line leaves as much room above as below, and stands as
-// tall as leaves a paragraph's lines apart.
+// tall as leaves its line apart from the next; the text sets its lines apart by as much as the Latin ones.
 TEST_F(DrawingTest, DigitsAndLettersAmongHangulAreSetAsInLatinLines) {
     constexpr int kLeft = 8, kBottom = 8;
     // A Korean text that starts with a run of narrow characters, and that run.
@@ -253,8 +253,8 @@ TEST_F(DrawingTest, DigitsAndLettersAmongHangulAreSetAsInLatinLines) {
         renderer.Draw();
         const Image& image = renderer.Pixels();
         const int paper = image.At(0, 0).r;
-        // Rows count from the top of the first line.
-        const int firstLine = kViewHeight - kBottom - 2 * height;
+        // Rows count from the top of the first line, as the text lays its lines out.
+        const int textHeight = RoundToInt(text->LocalBounds().height), firstLine = kViewHeight - kBottom - textHeight;
         const auto inkBetween = [&](int from, int to, int top, int bottom) {
             Ink ink;
             for (int y = top; y < bottom; ++y)
@@ -273,7 +273,7 @@ TEST_F(DrawingTest, DigitsAndLettersAmongHangulAreSetAsInLatinLines) {
         const int hangulFrom = kLeft + static_cast<int>(narrowCount) * height / 2;
         drawn.hangul = inkBetween(hangulFrom, kViewWidth, 0, height);
         const Ink first = inkBetween(kLeft, kViewWidth, 0, height);
-        const Ink second = inkBetween(kLeft, kViewWidth, height, 2 * height);
+        const Ink second = inkBetween(kLeft, kViewWidth, textHeight - height, textHeight);
         drawn.gap = second.top - first.bottom - 1;
         return drawn;
     };
@@ -306,11 +306,8 @@ TEST_F(DrawingTest, DigitsAndLettersAmongHangulAreSetAsInLatinLines) {
                     EXPECT_NEAR(reach.narrow[0].top - drawn.hangul.top, drawn.hangul.bottom - reach.narrow[1].bottom, 1)
                         << "Hangul off the middle of the Latin rows, " << where;
                 }
-                // Two of the screen's pixels of body text, a fifth of its line, between the lines of a paragraph (in
-                // larger text, two of them at 1920x1080 or an eighth of the line); at 10 pixels the smallest strike, 9
-                // rows of ink, leaves one.
-                const int lineGap = std::max(height / 8, std::clamp((height + 2) / 5, 2, 6));
-                EXPECT_GE(drawn.gap, height < 12 ? 1 : lineGap) << "lines too close, " << where;
+                // At least two units between the lines, as in the Latin languages.
+                EXPECT_GE(drawn.gap, 2) << "lines too close, " << where;
             }
         }
         object->DestroyImmediate();
@@ -319,8 +316,11 @@ TEST_F(DrawingTest, DigitsAndLettersAmongHangulAreSetAsInLatinLines) {
 
 TEST_F(DrawingTest, TextBoundsFollowEveryChangeAtOnce) {
     const Ref<Text> text = Spawn("Text: {size: 8, anchor: TopLeft, inlineStyling: true}")->GetComponent<Text>();
-    text->SetText("^#ff0000ffЯд^:---- ^^\n한");
+    text->SetText("^#ff0000ffЯд^:---- ^^\nab");
     EXPECT_EQ(text->LocalBounds(), (Rect{0, -16, 16, 16}));
+    // Lines that hold a wide glyph stand a unit further apart, which one line alone does not need.
+    text->SetText("^#ff0000ffЯд^:---- ^^\n한");
+    EXPECT_EQ(text->LocalBounds(), (Rect{0, -17, 16, 17}));
     text->SetMaxChars(2);
     EXPECT_EQ(text->LocalBounds().Size(), Vec2(8, 8));
     text->SetFitWidth(6);

@@ -19,8 +19,6 @@ struct GlyphStyle {
     unsigned char cells = 1;
     bool bold = false;
     Stroke stroke = Stroke::Plain;
-    /// Set where the text's lines stand beneath each other, and the glyph leaves room for the next one.
-    bool paragraph = false;
 };
 
 class Drawable;

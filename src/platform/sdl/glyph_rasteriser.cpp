@@ -43,15 +43,11 @@ constexpr Typeface kTypefaces[] = {
 constexpr char32_t kDigit = U'0';
 constexpr char32_t kTallSyllables[] = {U'뛰', U'가'};
 constexpr char32_t kDescender = U'g';
-/// Between the lines of a paragraph, a fifth of the line: two of the screen's pixels in the body text, which is ten of
-/// them high. In larger text, two of the screen's pixels at 1920x1080; and never less than a label leaves.
+/// A line leaves at least two blank rows to the next or an eighth of the line, whichever is more, and Hangul drawn
+/// coarser is worth it where it stands taller by that much. Text sets the lines of a paragraph further apart.
 constexpr int kLeastLineGapPixels = 2;
-constexpr int kMostLineGapPixels = 6;
-constexpr float kLinePerLineGapPixel = 5;
-/// A line of its own, such as a label, leaves at least two blank rows or an eighth of the line, whichever is more, and
-/// Hangul drawn coarser is worth it where it stands taller by that much.
-constexpr int kLeastLabelGapPixels = 2;
-constexpr int kLinePerLabelGapPixel = 8;
+constexpr int kLinePerLineGapPixel = 8;
+constexpr int kLinePerReachGapPixel = 10;
 /// The hand-drawn bold clogs at smaller sizes, where the regular weight is drawn instead.
 constexpr int kLeastHangulBoldSize = 20;
 /// A row of a glyph counts as inked where it is at least half covered.
@@ -72,13 +68,8 @@ const iconv_t kNoConversion = reinterpret_cast<iconv_t>(-1);
 
 using Sizing = GlyphRasteriser::Sizing;
 
-int LeastLabelGap(int height) {
-    return std::max(kLeastLabelGapPixels, height / kLinePerLabelGapPixel);
-}
-
-int LeastLineGap(int height) {
-    return std::max(LeastLabelGap(height), std::clamp(RoundToInt(static_cast<float>(height) / kLinePerLineGapPixel),
-                                                      kLeastLineGapPixels, kMostLineGapPixels));
+int LineGap(int height) {
+    return std::max(kLeastLineGapPixels, height / kLinePerLineGapPixel);
 }
 
 Sizing ChooseSize(const Typeface& typeface, int height, int cells) {
@@ -155,7 +146,7 @@ GlyphRasteriser::Bitmap GlyphRasteriser::Rasterise(const GlyphStyle& style, int 
 
 std::optional<GlyphRasteriser::Bitmap> GlyphRasteriser::RasteriseHangul(const GlyphStyle& style, int height) {
     const char32_t code = KoreanCode(style.code);
-    const std::optional<KoreanLine>& line = code == 0 ? std::nullopt : KoreanLineFor(height, style.paragraph);
+    const std::optional<KoreanLine>& line = code == 0 ? std::nullopt : KoreanLineFor(height);
     if (!line) return std::nullopt;
     const auto [size, factor] = line->hangul;
     TTF_Font* font = Open(style.bold && size >= kLeastHangulBoldSize ? kHangulBold : kHangul, size);
@@ -199,18 +190,17 @@ GlyphRasteriser::Ink GlyphRasteriser::LatinInk(char32_t code, int height) {
     return {bitmap->top + ink.top, bitmap->top + ink.bottom, bitmap->left + ink.left, bitmap->left + ink.right};
 }
 
-std::optional<GlyphRasteriser::KoreanLine> GlyphRasteriser::HangulBeside(int height, bool paragraph) {
+std::optional<GlyphRasteriser::KoreanLine> GlyphRasteriser::HangulBeside(int height) {
     const Ink digit = LatinInk(kDigit, height), descender = LatinInk(kDescender, height);
     if (digit.Height() <= 0) return std::nullopt;
-    const int lineGap = paragraph ? LeastLineGap(height) : LeastLabelGap(height);
-    // A label is measured by its tallest syllable; a paragraph, where a syllable reaching low stands above one reaching
-    // high, by the rows that nearly all of them keep to.
-    const auto syllableInk = [&](int size) {
-        return paragraph ? SyllableInk(size) : InkOf(kHangul, size, kTallSyllables[0]);
+    const int lineGap = LineGap(height);
+    // Measured by the tallest syllable, which sets how closely a word's syllables stand; and those that reach furthest
+    // leave a tenth of the line, a unit of body text at any scale, which Text adds to between a paragraph's lines.
+    const auto inkOf = [&](Sizing sizing) {
+        return InkOf(kHangul, sizing.size, kTallSyllables[0]).Height() * sizing.magnification;
     };
-    const auto inkOf = [&](Sizing sizing) { return syllableInk(sizing.size).Height() * sizing.magnification; };
+    const auto reachOf = [&](Sizing sizing) { return SyllableInk(sizing.size).Height() * sizing.magnification; };
     const int smallest = std::ranges::min(kHangulSizes);
-    const int coarserGain = LeastLabelGap(height);
     // The tallest that leaves the gap, and the finer of two that stand about as tall.
     std::optional<Sizing> best;
     for (int factor = 1; smallest * factor <= height; ++factor) {
@@ -218,7 +208,8 @@ std::optional<GlyphRasteriser::KoreanLine> GlyphRasteriser::HangulBeside(int hei
             const int ink = inkOf({size, factor});
             const bool coarser = best && factor > best->magnification;
             if (ink > 0 && size * factor <= height && ink <= height - lineGap &&
-                (!best || (coarser ? ink >= inkOf(*best) + coarserGain : ink > inkOf(*best))))
+                reachOf({size, factor}) <= height - std::max(1, height / kLinePerReachGapPixel) &&
+                (!best || (coarser ? ink >= inkOf(*best) + lineGap : ink > inkOf(*best))))
                 best = Sizing{size, factor};
         }
     }
@@ -231,11 +222,11 @@ std::optional<GlyphRasteriser::KoreanLine> GlyphRasteriser::HangulBeside(int hei
         return std::nullopt;
     // Centred on the rows that a Latin line's letters reach, from the top of the digits to the foot of the descenders,
     // half a row high rather than low: the line then leaves as much room above and below as a Latin one does.
-    const int ink = inkOf(*best);
+    const int ink = reachOf(*best);
     const int reachTop = digit.top, reachEnd = std::max(digit.bottom, descender.bottom) + 1;
     const int inkTop =
         std::clamp(static_cast<int>(std::floor((reachTop + reachEnd - ink) / 2.0)), 0, std::max(0, height - ink));
-    const int rowsAboveInk = std::max(TTF_FontAscent(font), glyphTop) - syllableInk(best->size).top;
+    const int rowsAboveInk = std::max(TTF_FontAscent(font), glyphTop) - SyllableInk(best->size).top;
     return KoreanLine{*best, inkTop + rowsAboveInk * best->magnification};
 }
 
@@ -251,9 +242,9 @@ GlyphRasteriser::Ink GlyphRasteriser::SyllableInk(int size) {
     return ink;
 }
 
-const std::optional<GlyphRasteriser::KoreanLine>& GlyphRasteriser::KoreanLineFor(int height, bool paragraph) {
-    if (const auto known = koreanLines.find({height, paragraph}); known != koreanLines.end()) return known->second;
-    return koreanLines[{height, paragraph}] = HangulBeside(height, paragraph);
+const std::optional<GlyphRasteriser::KoreanLine>& GlyphRasteriser::KoreanLineFor(int height) {
+    if (const auto known = koreanLines.find(height); known != koreanLines.end()) return known->second;
+    return koreanLines[height] = HangulBeside(height);
 }
 
 GlyphRasteriser::Ink GlyphRasteriser::InkOf(int typeface, int size, char32_t code) {

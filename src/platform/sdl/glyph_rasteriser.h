@@ -56,11 +56,11 @@ private:
 
     /// The rows of the line that a character's ink spans where it is drawn as in the Latin scripts.
     Ink LatinInk(char32_t code, int height);
-    /// The tallest crisp Hangul that leaves a gap to the next line, wider between the lines of a paragraph, centred
-    /// on the rows that the line's Latin letters reach. Empty if none fits.
-    std::optional<KoreanLine> HangulBeside(int height, bool paragraph);
+    /// The tallest crisp Hangul that leaves a gap to the next line, centred on the rows that the line's Latin letters
+    /// reach. Empty if none fits.
+    std::optional<KoreanLine> HangulBeside(int height);
     /// Empty when the Hangul is not drawn from its bitmaps.
-    const std::optional<KoreanLine>& KoreanLineFor(int height, bool paragraph);
+    const std::optional<KoreanLine>& KoreanLineFor(int height);
     /// The rows and columns that nearly every syllable of the Hangul strike of that size keeps to.
     Ink SyllableInk(int size);
     /// The ink of a character at that size.
@@ -74,7 +74,7 @@ private:
 
     std::map<std::pair<int, int>, std::unique_ptr<TTF_Font, FontCloser>> fonts;
     std::map<int, std::filesystem::path> files;
-    std::map<std::pair<int, bool>, std::optional<KoreanLine>> koreanLines;
+    std::map<int, std::optional<KoreanLine>> koreanLines;
     std::map<std::tuple<int, int, char32_t>, Ink> inks;
     iconv_t toKorean;
 };

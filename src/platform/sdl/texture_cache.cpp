@@ -27,7 +27,7 @@ const TextureCache::Texture& TextureCache::Of(const SheetRef& sheet) {
 }
 
 const TextureCache::Glyph& TextureCache::GlyphFor(const GlyphStyle& style, int height) {
-    const int variant = ToInt(style.font) << 3 | style.paragraph << 2 | ToInt(style.stroke) << 1 | style.bold;
+    const int variant = ToInt(style.font) << 2 | ToInt(style.stroke) << 1 | style.bold;
     const std::uint64_t key = std::uint64_t{style.code} << 32 | height << 8 | variant;
     if (const auto known = glyphs.find(key); known != glyphs.end()) return known->second;
 
