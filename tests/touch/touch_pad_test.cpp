@@ -148,7 +148,9 @@ TEST_P(TouchPadTest, ThePromptsFollowAPadTakenUpOnAScreen) {
     EXPECT_EQ(GlyphOf(glyph), "");
 }
 
-TEST_P(TouchPadTest, TheSoundPageLightsARowForThePad) {
+// The page opens with nothing lit, as on a touch screen it should; while confirm would press nothing, or a volume row
+// that has no press of its own, the pad's footer does not offer it. Its back button does what the footer says.
+TEST_P(TouchPadTest, TheSoundPagesFooterOffersOnlyWhatThePadCanDo) {
     StartAtMap(level_ids::kLast);
     AwaitScreen(ScreenType::LevelSelect);
     TakeUpThePad();
@@ -158,7 +160,21 @@ TEST_P(TouchPadTest, TheSoundPageLightsARowForThePad) {
     Tap(Item(0));
     Step(30);
     ASSERT_EQ(PageName(), "touch_sound");
-    EXPECT_EQ(Highlighted(), Pad() ? 0 : -1) << "confirm would press nothing while the footer names it";
+    EXPECT_EQ(Highlighted(), -1);
+    const Ref<GameObject> footer = GameObject::Find("touch_sound")->FindPath("List/Footer");
+    ASSERT_TRUE(footer);
+    EXPECT_EQ(GlyphOf(footer->FindPath("Confirm/Icon")), "") << "confirm would press nothing";
+    if (!Pad()) return;
+    EXPECT_EQ(GlyphOf(footer->FindPath("Back/Icon")), "PadBack");
+    Press(PadControl::DPadDown);
+    Step(2);
+    EXPECT_GE(Highlighted(), 0) << "the pad lights a row";
+    // A lit row's list of values is open: the first B closes it, the second leaves the page.
+    for (int press = 0; press < 2 && PageName() == "touch_sound"; ++press) {
+        Press(PadControl::Action2);
+        Step(30);
+    }
+    EXPECT_EQ(PageName(), "touch_options");
 }
 
 std::string DeviceName(const testing::TestParamInfo<bool>& run) {
