@@ -455,8 +455,10 @@ std::vector<std::string> LayoutCheck::Inspect(const DrawList& frame, const Rules
         const bool written = inWorld && object.GetComponent<LocalizedCaption>();
         const bool framed = inWorld && !spoken && !written && view.zoom > 1;
         const Rect sideways = rules.rolling ? Rect{0, whole.y, kViewWidth, whole.height} : kWholeView;
-        if (!lettering || risen || written) read.emplace(&text, panel ? std::optional(pictures.at(panel).first) : std::nullopt);
-        if (!framed && (!lettering || written || view.zoom <= 1) && shown.clip == kWholeView && !Holds(sideways, whole)) {
+        if (!lettering || risen || written)
+            read.emplace(&text, panel ? std::optional(pictures.at(panel).first) : std::nullopt);
+        if (!framed && (!lettering || written || view.zoom <= 1) && shown.clip == kWholeView &&
+            !Holds(sideways, whole)) {
             faults.push_back(fmt::format("{} runs off the screen: {}", quoted, Overhang(sideways, whole)));
         }
         if (panel && !Holds(panelBox, shownPart)) {
@@ -714,8 +716,8 @@ std::vector<std::string> LayoutCheck::Inspect(const DrawList& frame, const Rules
     if (rules.player && pictures.contains(rules.player)) {
         const std::vector<Vec2> figure = solidPoints(rules.player, true);
         for (const Said& item : said) {
-            const auto over = static_cast<float>(
-                std::ranges::count_if(figure, [&](Vec2 point) { return item.box.Contains(point); }));
+            const auto over =
+                static_cast<float>(std::ranges::count_if(figure, [&](Vec2 point) { return item.box.Contains(point); }));
             if (figure.empty() || over < kOverPlayerShare * static_cast<float>(figure.size())) continue;
             faults.push_back(fmt::format("{} lies over the player {}", item.name, NameOf(*rules.player)));
         }

@@ -97,16 +97,18 @@ std::string_view Kept(std::string words) {
     return kept.emplace_back(std::move(words));
 }
 std::string_view BubbleAt(std::string_view name, Vec2 at, std::string_view line = "THERE") {
-    return Kept(fmt::format("{{name: {}, at: [{}, {}], SpeechBubble: {{}}, children: {{Frame: {{at: [0, -6], Sprite: "
-                            "{{sprite: hud/bubble/frame, anchor: Bottom, size: [60, 14]}}}}, Label: {{at: [0, -4], "
-                            "Text: {{text: {}, size: 8, anchor: Bottom}}}}}}}}",
-                            name, at.x, at.y + 6, line));
+    return Kept(
+        fmt::format("{{name: {}, at: [{}, {}], SpeechBubble: {{}}, children: {{Frame: {{at: [0, -6], Sprite: "
+                    "{{sprite: hud/bubble/frame, anchor: Bottom, size: [60, 14]}}}}, Label: {{at: [0, -4], "
+                    "Text: {{text: {}, size: 8, anchor: Bottom}}}}}}}}",
+                    name, at.x, at.y + 6, line));
 }
 // A score rising from the player, with an outline as the game's has: "+40" is 15 across, 10 high.
 std::string_view PopupAt(Vec2 at, std::string_view line = "+40") {
-    return Kept(fmt::format("{{name: Popup, at: [{}, {}], ScorePopup: {{}}, children: {{Score: {{Text: {{text: \"{}\", "
-                       "outline: \"#14121f\"}}}}}}}}",
-                       at.x, at.y, line));
+    return Kept(
+        fmt::format("{{name: Popup, at: [{}, {}], ScorePopup: {{}}, children: {{Score: {{Text: {{text: \"{}\", "
+                    "outline: \"#14121f\"}}}}}}}}",
+                    at.x, at.y, line));
 }
 // The player's figure, 16 across and 24 high, from 138 to 162.
 constexpr std::string_view kClip = "{name: Clip, at: [320, 150], Sprite: {sprite: ui/solid, size: [16, 24]}}";
