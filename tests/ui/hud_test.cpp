@@ -3,10 +3,13 @@
 #include "foundation/game_object_util.h"
 #include "input/touch/mobile_settings.h"
 #include "input/touch/touch_camera.h"
+#include "platform/core/engine.h"
+#include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "platform/render/text.h"
 #include "platform/scene/scene.h"
 #include "session/scenes.h"
+#include "support/arena_test.h"
 #include "support/yard_test.h"
 #include "ui/hud/action_banner.h"
 #include "ui/hud/action_bar.h"
@@ -302,3 +305,126 @@ TEST_F(HudTest, LosingTheFocusPausesTheLevelInEitherScene) {
 }
 
 }  // namespace
+
+/// Lines said side by side in an empty level, with nothing else drawn near them.
+class WhatIsSaidTest : public ArenaTest {
+protected:
+    void SetUp() override {
+        ArenaTest::SetUp();
+        StartArena();
+    }
+    static Rect OnScreen(const GameObject& object) {
+        const Ref<Drawable> drawn = object.GetComponent<Drawable>();
+        const View view = Camera::ViewOf(object);
+        const Rect box = drawn->WorldBounds();
+        return Rect::Between(view.ToScreen(box.Min()), view.ToScreen(box.Max()));
+    }
+    /// The frame and the tail of a line, as drawn.
+    static Rect Said(const CharacterPtr& speaker) {
+        const GameObject& bubble = speaker->GetSpeechBubble()->Object();
+        const Rect frame = OnScreen(*bubble.FindChild("Frame")), tail = OnScreen(*bubble.FindChild("Tail"));
+        return Rect::Between(glm::min(frame.Min(), tail.Min()), glm::max(frame.Max(), tail.Max()));
+    }
+    static constexpr std::string_view kLine = "a line as long as most of them are";
+};
+
+TEST_F(WhatIsSaidTest, ALineKeepsClearOfWhatItWouldLieOverAndStaysByItsSpeaker) {
+    CharacterPtr first;
+    const struct {
+        std::string_view what;
+        /// Where the speaker stands against the player in the middle.
+        Vec2 speaker;
+        /// Sets up what the line would lie over, and says where that is on screen.
+        std::function<std::function<Rect()>()> arrange;
+    } cases[] = {
+        {"a line started before it",
+         {30, -60},
+         [&] {
+             first = AddUnit(kMiddle + Vec2(0, -60));
+             first->GetSpeechBubble()->Show(kLine, 300);
+             Step(20);
+             return [&] { return Said(first); };
+         }},
+        {"the player, who stands just behind",
+         {0, -34},
+         [] { return [] { return OnScreen(Player()->GetSprite()->Object()); }; }},
+        {"a score rising from the player",
+         {20, -20},
+         [] {
+             Player()->ShowScorePopup(40, "recalled");
+             return [] {
+                 // Until it has gone.
+                 const Ref<ScorePopup> popup = Scene::FindComponent<ScorePopup>();
+                 return popup ? OnScreen(*popup->Object().FindChild("Score")) : Rect{};
+             };
+         }},
+        {"the score panel at the top of the HUD",
+         {-250, 150},
+         [] { return [] { return OnScreen(*LevelSession::GetHudRoot()->FindPath("Score/ScorePanel")); }; }},
+    };
+    for (const auto& [what, speakerAt, arrange] : cases) {
+        SCOPED_TRACE(what);
+        const std::function<Rect()> over = arrange();
+        const CharacterPtr speaker = AddUnit(kMiddle + speakerAt);
+        speaker->GetSpeechBubble()->Show(kLine, 200);
+        const Rect before = over();
+        // Typed out, and kept up for a while.
+        Step(20);
+        for (int frame = 0; frame < 30; ++frame, Step()) {
+            const Rect said = Said(speaker), figure = OnScreen(speaker->GetSprite()->Object());
+            ASSERT_FALSE(said.Overlaps(over())) << "frame " << frame;
+            // Near its speaker still: above, or beside where the top of the screen leaves no room above.
+            EXPECT_LT(said.y - figure.Max().y, 70);
+            EXPECT_LT(std::max({said.x - figure.Max().x, figure.x - said.Max().x, 0.0F}), 60);
+        }
+        // What was there first stays where it was.
+        if (first) {
+            EXPECT_EQ(over(), before);
+        }
+        speaker->Despawn();
+        if (first) first->Despawn();
+        first = nullptr;
+        Step(60);
+    }
+}
+
+TEST_F(WhatIsSaidTest, ALineStandsUprightOverASpeakerTurnedLateInTheFrame) {
+    // Walkers turn bodies after the characters have been ticked, and the figures are set upright again only at the
+    // end of the frame.
+    struct Turner : Tracked {};
+    const Turner turner;
+    const CharacterPtr speaker = AddUnit(kMiddle + Vec2(0, -60));
+    speaker->GetSpeechBubble()->Show(kLine, 200);
+    Step(20);
+    float heading = 0;
+    Engine::Current().EveryFrame(Phase::Animation,
+                                 {&turner, [&] {
+                                      heading += 0.7F;
+                                      speaker->body.bodyObject->SetRotation(glm::angleAxis(heading, Vec3(0, 0, 1)));
+                                  }});
+    const GameObject& bubble = speaker->GetSpeechBubble()->Object();
+    for (int frame = 0; frame < 10; ++frame) {
+        Step();
+        const Rect paper = OnScreen(*bubble.FindChild("Frame")), line = OnScreen(*bubble.FindChild("Label"));
+        EXPECT_EQ(bubble.FindChild("Frame")->Rotation(), Quat()) << "frame " << frame;
+        EXPECT_TRUE(paper.Grown(-1).Contains(line.Min()) && paper.Grown(-1).Contains(line.Max())) << "frame " << frame;
+    }
+}
+
+TEST_F(WhatIsSaidTest, AScoreRisesFromWhereThePlayerIsNotFromWhereThePlayerWas) {
+    Player()->ShowScorePopup(40, "recalled");
+    // Walking up, faster than a score rises.
+    int read = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        Place(Player(), kMiddle + Vec2(0, 2.0F * static_cast<float>(frame)));
+        Step();
+        const Ref<ScorePopup> popup = Scene::FindComponent<ScorePopup>();
+        ASSERT_TRUE(popup);
+        const GameObject& label = *popup->Object().FindChild("Score");
+        // Once it has faded in far enough to be read.
+        if (label.GetComponent<Text>()->GetColor().a < 0.5F) continue;
+        ++read;
+        EXPECT_FALSE(OnScreen(label).Overlaps(OnScreen(Player()->GetSprite()->Object()))) << "frame " << frame;
+    }
+    EXPECT_GT(read, 20);
+}

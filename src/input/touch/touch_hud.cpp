@@ -122,6 +122,21 @@ std::optional<Rect> TouchHud::UseMarkerArea() {
     return Rect::Between(view.ToScreen(bounds.Min()), view.ToScreen(bounds.Max()));
 }
 
+std::vector<Rect> TouchHud::ControlAreas() {
+    std::vector<Rect> areas;
+    const Ref<TouchHud> hud = GetInstance();
+    if (!hud) return areas;
+    const Ref<GameObject> glow = hud->Object().FindChild("SirenGlow");
+    for (const Ref<Drawable>& drawn : hud->Object().GetComponentsInChildren<Drawable>()) {
+        const GameObject& object = drawn->Object();
+        if ((hud->useMarker && object.IsInside(*hud->useMarker)) || (glow && object.IsInside(*glow))) continue;
+        const View view = Camera::ViewOf(object);
+        const Rect bounds = drawn->WorldBounds();
+        areas.push_back(Rect::Between(view.ToScreen(bounds.Min()), view.ToScreen(bounds.Max())));
+    }
+    return areas;
+}
+
 bool TouchHud::IsLevelCovered() {
     return IsVisible(ScreenType::Pause) || IsVisible(ScreenType::StartupScheme) || IsVisible(ScreenType::CloudProfile);
 }

@@ -7,7 +7,10 @@
 #include "foundation/fade_once.h"
 #include "foundation/game_object_util.h"
 #include "platform/assets/content_name.h"
+#include "platform/core/service.h"
 #include "platform/core/unicode.h"
+#include "platform/render/camera.h"
+#include "platform/render/text.h"
 #include "platform/tween/tween.h"
 #include "ui/widgets/text_label.h"
 
@@ -28,6 +31,11 @@ struct HalfOfRun {
 HalfOfRun HalfFor(ScorePopupKind kind) {
     return kind == ScorePopupKind::Score ? HalfOfRun{15, 0.5F, 15} : HalfOfRun{40, 1, 30};
 }
+
+/// The scores under way, rising.
+struct RisingScores {
+    std::vector<Ref<ScorePopup>> popups;
+};
 
 void ShowLabel(const Ref<GameObject>& object, std::string_view text) {
     TextLabel label(object);
@@ -54,14 +62,17 @@ void ScorePopup::ShowText(int amount, std::string_view text) {
 }
 
 void ScorePopup::Begin() {
-    const Vec3 from = (reference ? *reference : Object()).Position();
-    const float depth = Object().Position().z;
     // A body turns to its heading and may be mirrored; the text must do neither. It keeps the anchor's depth, in
     // front of the crowd: at the body's own depth anyone standing before the player would cover it.
+    depth = Object().Position().z;
+    origin = (reference ? *reference : Object()).Position();
     Object().SetParent(nullptr);
     Object().SetLocalRotation({});
     Object().SetLocalScale({1, 1, 1});
-    Object().SetPosition({from.x, from.y + kStartHeight, depth});
+    SetRisen(0);
+    std::vector<Ref<ScorePopup>>& rising = Service<RisingScores>().popups;
+    std::erase_if(rising, [](const Ref<ScorePopup>& popup) { return !popup; });
+    rising.emplace_back(this);
     Rise({this, &ScorePopup::Continue});
     FadeOnce(Object(), {.from = 0, .to = 1, .steps = HalfFor(kind).fadeSteps});
     Object().SetActive(true);
@@ -69,10 +80,16 @@ void ScorePopup::Begin() {
 
 void ScorePopup::Rise(Callback onArrived) {
     const HalfOfRun half = HalfFor(kind);
-    Tween::To(Tweened::Position(Object()), {0, half.rise, 0}, half.seconds)
+    Tween::To(Tweened::Of(Ref<ScorePopup>(this), &ScorePopup::Risen, &ScorePopup::SetRisen), half.rise, half.seconds)
         .Relative()
         .With(Ease::Linear)
         .OnComplete(std::move(onArrived));
+}
+
+void ScorePopup::SetRisen(float height) {
+    risen = height;
+    const Vec3 from = reference ? reference->Position() : origin;
+    Object().SetPosition({from.x, from.y + kStartHeight + risen, depth});
 }
 
 void ScorePopup::Continue() {
@@ -98,7 +115,24 @@ void FloatingScore::Show(int amount, std::string_view text, ScorePopupKind kind)
 }
 
 void ScorePopup::Release() {
+    std::erase(Service<RisingScores>().popups, Ref<ScorePopup>(this));
     Object().Destroy();
+}
+
+std::vector<Rect> ScorePopup::PathsOnScreen() {
+    std::vector<Rect> paths;
+    for (const Ref<ScorePopup>& popup : Service<RisingScores>().popups) {
+        if (!popup || !popup->Object().ActiveInHierarchy()) continue;
+        const GameObject& object = popup->Object();
+        const Ref<GameObject> label = object.FindChild(popup->kind == ScorePopupKind::Score ? kScoreLabel : kTextLabel);
+        const Ref<Text> text = label ? label->GetComponent<Text>() : nullptr;
+        if (!text) continue;
+        const Rect now = text->WorldBounds();
+        const float up = std::max(2 * HalfFor(popup->kind).rise - popup->risen, 0.0F);
+        const View view = Camera::ViewOf(object);
+        paths.push_back(Rect::Between(view.ToScreen(now.Min()), view.ToScreen(now.Max() + Vec2(0, up))));
+    }
+    return paths;
 }
 
 void FloatingScore::DisposePopup(ScorePopup& popup) {
