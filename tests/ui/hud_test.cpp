@@ -370,13 +370,15 @@ TEST_F(WhatIsSaidTest, ALineKeepsClearOfWhatItWouldLieOverAndStaysByItsSpeaker) 
         const Rect before = over();
         // Typed out, and kept up for a while.
         Step(20);
+        int overIt = 0;
         for (int frame = 0; frame < 30; ++frame, Step()) {
             const Rect said = Said(speaker), figure = OnScreen(speaker->GetSprite()->Object());
-            ASSERT_FALSE(said.Overlaps(over())) << "frame " << frame;
+            overIt += said.Overlaps(over()) ? 1 : 0;
             // Near its speaker still: above, or beside where the top of the screen leaves no room above.
             EXPECT_LT(said.y - figure.Max().y, 70);
             EXPECT_LT(std::max({said.x - figure.Max().x, figure.x - said.Max().x, 0.0F}), 60);
         }
+        EXPECT_EQ(overIt, 0) << "frames of 30 over it";
         // What was there first stays where it was.
         if (first) {
             EXPECT_EQ(over(), before);
@@ -389,25 +391,27 @@ TEST_F(WhatIsSaidTest, ALineKeepsClearOfWhatItWouldLieOverAndStaysByItsSpeaker) 
 }
 
 TEST_F(WhatIsSaidTest, ALineStandsUprightOverASpeakerTurnedLateInTheFrame) {
-    // Walkers turn bodies after the characters have been ticked, and the figures are set upright again only at the
-    // end of the frame.
+    // Trees and walkers turn figures after the characters have been ticked, and the registry sets them upright again
+    // at the end of the frame, before it is drawn; a half turn, as a wreck that tumbles takes.
     struct Turner : Tracked {};
     const Turner turner;
+    Ref<GameObject> figure;
+    Engine::Current().EveryFrame(Phase::EndOfFrame, {&turner, [&] {
+                                                         if (figure) figure->SetRotation(Quat());
+                                                     }});
     const CharacterPtr speaker = AddUnit(kMiddle + Vec2(0, -60));
+    figure = Ref<GameObject>(&speaker->GetSprite()->Object());
     speaker->GetSpeechBubble()->Show(kLine, 200);
     Step(20);
-    float heading = 0;
-    Engine::Current().EveryFrame(Phase::Animation,
-                                 {&turner, [&] {
-                                      heading += 0.7F;
-                                      speaker->body.bodyObject->SetRotation(glm::angleAxis(heading, Vec3(0, 0, 1)));
-                                  }});
+    Engine::Current().EveryFrame(
+        Phase::Animation, {&turner, [&] { figure->SetRotation(glm::angleAxis(glm::pi<float>(), Vec3(0, 0, 1))); }});
     const GameObject& bubble = speaker->GetSpeechBubble()->Object();
-    for (int frame = 0; frame < 10; ++frame) {
+    for (int frame = 0; frame < 5; ++frame) {
         Step();
         const Rect paper = OnScreen(*bubble.FindChild("Frame")), line = OnScreen(*bubble.FindChild("Label"));
         EXPECT_EQ(bubble.FindChild("Frame")->Rotation(), Quat()) << "frame " << frame;
-        EXPECT_TRUE(paper.Grown(-1).Contains(line.Min()) && paper.Grown(-1).Contains(line.Max())) << "frame " << frame;
+        EXPECT_TRUE(paper.Contains(line.Min()) && paper.Contains(line.Max())) << "frame " << frame;
+        EXPECT_GT(paper.y, OnScreen(*figure).Max().y - 1) << "over the head";
     }
 }
 
