@@ -361,6 +361,13 @@ TEST_F(WhatIsSaidTest, ALineKeepsClearOfWhatItWouldLieOverAndStaysByItsSpeaker) 
         {"the score panel at the top of the HUD",
          {-250, 150},
          [] { return [] { return OnScreen(*LevelSession::GetHudRoot()->FindPath("Score/ScorePanel")); }; }},
+        {"the badge over a machine in reach",
+         {40, -24},
+         [this] {
+             const Ref<UsableObject> urn = AddObject("oil_urn", ObjectType::InstantLethalTrap, kMiddle + Vec2(0, 8));
+             EXPECT_TRUE(StepUntil([&] { return urn->HintOnScreen().has_value(); }, 30)) << "no badge shows";
+             return [urn] { return urn->HintOnScreen().value_or(Rect{}); };
+         }},
     };
     for (const auto& [what, speakerAt, arrange] : cases) {
         SCOPED_TRACE(what);

@@ -85,6 +85,8 @@ public:
     void ReleaseHint() { hintForced = false; }
     void ShowHint();
     void HideHint();
+    /// Where its hint badge lies on screen while it shows.
+    std::optional<Rect> HintOnScreen() const;
     void ShowPrompt();
     void HidePrompt();
     /// An object that shows its switched-off look cannot be used.

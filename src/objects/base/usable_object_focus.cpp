@@ -7,6 +7,7 @@
 #include "objects/base/usable_object.h"
 #include "platform/assets/resources.h"
 #include "platform/core/random.h"
+#include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_animator.h"
 #include "session/level_session.h"
@@ -138,6 +139,15 @@ void UsableObject::ShowHint() {
 
 void UsableObject::HideHint() {
     if (hintIcon && !highlighted && !hintForced) hintIcon->Object().SetActive(false);
+}
+
+std::optional<Rect> UsableObject::HintOnScreen() const {
+    if (!hintIcon || !hintIcon->Object().ActiveInHierarchy()) return std::nullopt;
+    const Ref<Sprite> badge = hintIcon->Object().GetComponent<Sprite>();
+    if (!badge) return std::nullopt;
+    const View view = Camera::ViewOf(badge->Object());
+    const Rect bounds = badge->WorldBounds();
+    return Rect::Between(view.ToScreen(bounds.Min()), view.ToScreen(bounds.Max()));
 }
 
 void UsableObject::ShowPrompt() {

@@ -10,6 +10,8 @@
 #include "foundation/game_object_util.h"
 #include "foundation/util/text_util.h"
 #include "input/touch/touch_hud.h"
+#include "objects/base/usable_object.h"
+#include "objects/base/usable_object_factory.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/service.h"
@@ -47,7 +49,7 @@ constexpr float kStayBy = 6;
 struct SpokenLines {
     std::vector<Ref<SpeechBubble>> inOrder;
     int frame = -1;
-    /// On screen: the player's figure, and the rising scores, the HUD's panels and the touch controls.
+    /// On screen: the player's figure, and the rising scores, the HUD's panels, the touch controls and the badges.
     std::optional<Rect> player;
     std::vector<Rect> areas;
 };
@@ -84,6 +86,11 @@ const SpokenLines& TakenNow() {
         }
     }
     for (const Rect& control : TouchHud::ControlAreas()) lines.areas.push_back(control);
+    // The badges over the machines in reach, which lie over the level as lines do.
+    for (const Ref<UsableObject>& object : UsableObjectFactory::GetInstance().GetAll()) {
+        if (const std::optional<Rect> badge = object ? object->HintOnScreen() : std::nullopt)
+            lines.areas.push_back(*badge);
+    }
     return lines;
 }
 

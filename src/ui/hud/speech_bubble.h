@@ -17,7 +17,8 @@ class Sprite;
 /// a view at rest; near an edge of the view, or under the touch controls along its top, the frame and line slide into
 /// the clear, and off the touch use marker, above it or, where the top leaves no room, below it. The tail points at the
 /// speaker as long as the frame spans it. A line also keeps clear of what would make it or the scene unreadable: of
-/// lines started before it, of the player's figure, of the scores rising from the player and of the touch controls.
+/// lines started before it, of the player's figure, of the scores rising from the player, of the HUD's panels, of the
+/// touch controls and of the badges over machines in reach.
 /// Where its place over the head meets one of them, it moves to the nearest free place, above or beside, and stays
 /// there while it is free. It stands upright however its speaker lies. Its prefab is hud/speech_bubble.
 class SpeechBubble final : public Component {
