@@ -365,8 +365,8 @@ TEST_F(WhatIsSaidTest, ALineKeepsClearOfWhatItWouldLieOverAndStaysByItsSpeaker) 
          {40, -24},
          [this] {
              const Ref<UsableObject> urn = AddObject("oil_urn", ObjectType::InstantLethalTrap, kMiddle + Vec2(0, 8));
-             EXPECT_TRUE(StepUntil([&] { return urn->HintOnScreen().has_value(); }, 30)) << "no badge shows";
-             return [urn] { return urn->HintOnScreen().value_or(Rect{}); };
+             EXPECT_TRUE(StepUntil([&] { return !urn->MarkersOnScreen().empty(); }, 30)) << "no badge shows";
+             return [urn] { return urn->MarkersOnScreen().front(); };
          }},
     };
     for (const auto& [what, speakerAt, arrange] : cases) {

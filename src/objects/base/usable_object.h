@@ -85,8 +85,8 @@ public:
     void ReleaseHint() { hintForced = false; }
     void ShowHint();
     void HideHint();
-    /// Where its hint badge lies on screen while it shows.
-    std::optional<Rect> HintOnScreen() const;
+    /// Where its hint badge and the icon of the action that it needs lie on screen, while they show.
+    std::vector<Rect> MarkersOnScreen() const;
     void ShowPrompt();
     void HidePrompt();
     /// An object that shows its switched-off look cannot be used.

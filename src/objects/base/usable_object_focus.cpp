@@ -141,13 +141,17 @@ void UsableObject::HideHint() {
     if (hintIcon && !highlighted && !hintForced) hintIcon->Object().SetActive(false);
 }
 
-std::optional<Rect> UsableObject::HintOnScreen() const {
-    if (!hintIcon || !hintIcon->Object().ActiveInHierarchy()) return std::nullopt;
-    const Ref<Sprite> badge = hintIcon->Object().GetComponent<Sprite>();
-    if (!badge) return std::nullopt;
-    const View view = Camera::ViewOf(badge->Object());
-    const Rect bounds = badge->WorldBounds();
-    return Rect::Between(view.ToScreen(bounds.Min()), view.ToScreen(bounds.Max()));
+std::vector<Rect> UsableObject::MarkersOnScreen() const {
+    std::vector<Rect> markers;
+    for (const GameObject* marker : {hintIcon ? &hintIcon->Object() : nullptr, requiredActionIcon.Get()}) {
+        if (!marker || !marker->ActiveInHierarchy()) continue;
+        for (const Ref<Sprite>& sprite : marker->GetComponentsInChildren<Sprite>()) {
+            const View view = Camera::ViewOf(sprite->Object());
+            const Rect bounds = sprite->WorldBounds();
+            markers.push_back(Rect::Between(view.ToScreen(bounds.Min()), view.ToScreen(bounds.Max())));
+        }
+    }
+    return markers;
 }
 
 void UsableObject::ShowPrompt() {

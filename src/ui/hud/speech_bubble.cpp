@@ -86,10 +86,10 @@ const SpokenLines& TakenNow() {
         }
     }
     for (const Rect& control : TouchHud::ControlAreas()) lines.areas.push_back(control);
-    // The badges over the machines in reach, which lie over the level as lines do.
+    // The badges and icons over the machines, which lie over the level as lines do.
     for (const Ref<UsableObject>& object : UsableObjectFactory::GetInstance().GetAll()) {
-        if (const std::optional<Rect> badge = object ? object->HintOnScreen() : std::nullopt)
-            lines.areas.push_back(*badge);
+        if (!object) continue;
+        for (const Rect& marker : object->MarkersOnScreen()) lines.areas.push_back(marker);
     }
     return lines;
 }
