@@ -439,3 +439,21 @@ TEST_F(WhatIsSaidTest, AScoreRisesFromWhereThePlayerIsNotFromWhereThePlayerWas) 
     }
     EXPECT_GT(read, 20);
 }
+
+TEST_F(WhatIsSaidTest, TheBadgeOverAMachineStandsAsideWhileAScoresLettersPassOverIt) {
+    const Ref<UsableObject> urn = AddObject("oil_urn", ObjectType::InstantLethalTrap, kMiddle + Vec2(0, 8));
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(urn->HintBadge()); }, 30)) << "no badge shows";
+    const Ref<Sprite> badge = urn->HintBadge();
+    Player()->ShowScorePopup(40, "recalled");
+    int over = 0;
+    for (int frame = 0; frame < 60 && Scene::FindComponent<ScorePopup>(); ++frame) {
+        Step();
+        const Ref<ScorePopup> popup = Scene::FindComponent<ScorePopup>();
+        if (!popup || !popup->TextOnScreen()->Overlaps(OnScreen(badge->Object()))) continue;
+        ++over;
+        EXPECT_LT(badge->GetColor().a, 0.5F) << "frame " << frame;
+    }
+    EXPECT_GT(over, 5) << "the score never passed over the badge";
+    Step();
+    EXPECT_EQ(badge->GetColor().a, 1);
+}

@@ -154,6 +154,11 @@ std::vector<Rect> UsableObject::MarkersOnScreen() const {
     return markers;
 }
 
+Ref<Sprite> UsableObject::HintBadge() const {
+    if (!hintIcon || !hintIcon->Object().ActiveInHierarchy()) return nullptr;
+    return hintIcon->Object().GetComponent<Sprite>();
+}
+
 void UsableObject::ShowPrompt() {
     if (promptHud) {
         Show(promptHud);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,8 @@ public:
     void Release();
     /// Where on screen each score under way lies from now to the end of its rise: what is said keeps clear of it.
     static std::vector<Rect> PathsOnScreen();
+    /// Where its letters lie on screen while it is under way.
+    std::optional<Rect> TextOnScreen() const;
 
     Callback onHalfway;
 
