@@ -46,6 +46,15 @@ void SetupLayerCollisions() {
     }
 }
 
+/// A question over the level that must be answered before play: the pause would open behind it.
+bool IsQuestionOverLevel() {
+    for (const ScreenType type : {ScreenType::StartupScheme, ScreenType::CloudProfile}) {
+        const Ref<MenuDialog> question = ScreenManager::GetScreen(type);
+        if (question && question->IsVisible()) return true;
+    }
+    return false;
+}
+
 bool IsPauseRequested() {
     return TouchHudState::Get().paused || Input::GetKeyDown(Key::Escape) || Input::ActivePad().CommandWasPressed() ||
            Input::GetKeyDown(Key::Menu) || Input::GetKeyDown(Key::Home);
@@ -141,7 +150,9 @@ void LevelSession::HideLevelLoadFlag() {
 void LevelSession::Tick() {
     levelTime += Time::DeltaTime();
     if (std::exchange(skipPauseCheck, false) || paused || !playing) return;
-    if (ScreenManager::IsOverlayVisible() || Service<Dialogs>().IsOpen() || !IsPauseRequested()) return;
+    if (ScreenManager::IsOverlayVisible() || Service<Dialogs>().IsOpen() || IsQuestionOverLevel() ||
+        !IsPauseRequested())
+        return;
 
     const Ref<MenuDialog> pauseScreen = ScreenManager::GetScreen(ScreenType::Pause);
     if (pauseScreen && pauseScreen->IsBuilt()) {

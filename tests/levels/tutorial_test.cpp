@@ -1,10 +1,17 @@
+#include "characters/character.h"
+#include "characters/character_registry.h"
+#include "drive/bots/bot.h"
 #include "input/touch/control_scheme_prefs.h"
 #include "platform/input/input.h"
+#include "platform/render/scene_composer.h"
 #include "platform/render/sprite_animator.h"
 #include "platform/render/text.h"
 #include "session/level_ids.h"
+#include "session/level_session.h"
+#include "support/layout_check.h"
 #include "support/play_test.h"
 #include "ui/framework/screen_manager.h"
+#include "ui/hud/floating_score.h"
 
 namespace {
 
@@ -17,6 +24,33 @@ protected:
     void Choose(ControlScheme scheme) {
         ControlSchemePrefs::SetSchemeByName(ControlSchemePrefs::SchemeToName(scheme));
         Step(2);
+    }
+
+    /// Steps on, and says at which frame a guide arrow was first drawn over the letters of a score as it rose.
+    std::optional<int> ArrowOnAScore(int frames) {
+        std::optional<int> first;
+        for (int frame = 0; frame < frames; ++frame, Step(1)) {
+            SceneComposer composer;
+            const DrawList& list = composer.Compose();
+            std::vector<Rect> arrows, letters;
+            for (std::size_t quad = 0; quad < list.Quads().size(); ++quad) {
+                const Drawable* owner = list.Owners()[quad];
+                if (!owner) continue;
+                const Rect box = LayoutCheck::BoxOf(list.Quads()[quad]);
+                const Ref<SpriteAnimator> animator = owner->Object().GetComponent<SpriteAnimator>();
+                if (animator && animator->CurrentClipName() == "pointer") arrows.push_back(box);
+                if (dynamic_cast<const Text*>(owner) && owner->Object().GetComponentInParent<ScorePopup>())
+                    letters.push_back(box);
+            }
+            for (const Rect& arrow : arrows)
+                if (!first && std::ranges::any_of(letters, [&](const Rect& letter) { return arrow.Overlaps(letter); }))
+                    first = frame;
+        }
+        return first;
+    }
+    static Ref<GameObject> Arrow(std::string_view path) {
+        const Ref<GameObject> arrow = GameObject::Find(path);
+        return arrow && arrow->ActiveInHierarchy() ? arrow : nullptr;
     }
 };
 
@@ -40,6 +74,64 @@ TEST_F(TutorialTest, FollowingTheHintsWithTheKeyboardWinsIt) {
     EXPECT_EQ(std::ranges::count_if(
                   logged, [](const std::string& line) { return line.find("Taking down") != std::string::npos; }),
               1);
+}
+
+// Each arrow shows what the lesson asks for next, and leaves it once that is done, before the score the deed brings
+// rises through it: the struck unit, then the press, which hands on to the last unit standing, and then nothing.
+TEST_F(TutorialTest, EachArrowLeavesWhatItShowsOnceThatIsDone) {
+    StartLevel(level_ids::kTutorial);
+    Step(60);
+    Play("key D 290\nwait 10");
+    const Ref<GameObject> onTheUnit = Arrow("TutorialStep2/Marker");
+    ASSERT_TRUE(onTheUnit);
+    const CharacterList units = CharacterRegistry::FindByName("training");
+    ASSERT_EQ(units.size(), 3);
+    EXPECT_EQ(Vec2(onTheUnit->Position()).x, units[0]->GetPosition().x);
+
+    Play("key D 110\nkey E");
+    EXPECT_EQ(ArrowOnAScore(120), std::nullopt) << "the struck unit's arrow";
+    EXPECT_EQ(CharacterRegistry::GetTargetsRemaining(), 2);
+    const Ref<GameObject> onThePress = Arrow("TutorialStep3/Hint/Pointer");
+    ASSERT_TRUE(onThePress);
+    const Vec2 atThePress(onThePress->Position());
+
+    Play("key D 283\nwait 20\nkey Space");
+    EXPECT_EQ(ArrowOnAScore(150), std::nullopt) << "the press's arrow";
+    EXPECT_EQ(CharacterRegistry::GetTargetsRemaining(), 1);
+    ASSERT_TRUE(Arrow("TutorialStep3/Hint/Pointer")) << "nothing shows the last unit";
+    EXPECT_NE(Vec2(onThePress->Position()), atThePress);
+    EXPECT_EQ(Vec2(onThePress->Position()).x, units[1]->GetPosition().x) << "the arrow stays on the used press";
+
+    Play("key A 168\nkey E");
+    EXPECT_EQ(ArrowOnAScore(60), std::nullopt) << "the last unit's arrow";
+    EXPECT_EQ(CharacterRegistry::GetTargetsRemaining(), 0);
+    EXPECT_FALSE(Arrow("TutorialStep3/Hint/Pointer"));
+}
+
+// Nobody can call a Warden in the training bay, so the last unit can tell nobody before the level ends with it: a
+// careful player who has seen it look at a wreck does not wait for it to look away. This one strikes the unit at the
+// press by hand, and the press's arrow hands on to the last unit all the same.
+TEST_F(TutorialTest, TheCarefulBotGoesStraightForTheLastUnit) {
+    constexpr int kFramesToWalkTheBay = 600;
+    StartLevel(level_ids::kTutorial);
+    const std::unique_ptr<Bot> careful = Bot::Make(BotKind::careful);
+    std::optional<int> oneLeft;
+    int frame = 0;
+    for (; LevelSession::Instance().GetEndState() == EndState::None && frame < 8000; ++frame) {
+        careful->Act();
+        Step();
+        if (oneLeft || CharacterRegistry::GetTargetsRemaining() != 1) continue;
+        oneLeft = frame;
+        const Ref<GameObject> arrow = Arrow("TutorialStep3/Hint/Pointer");
+        const CharacterList units = CharacterRegistry::FindByName("training");
+        const auto standing = std::ranges::find_if(units, [](const CharacterPtr& unit) { return !unit->state.IsDead(); });
+        ASSERT_TRUE(arrow && standing != units.end()) << "nothing shows the last unit";
+        EXPECT_EQ(Vec2(arrow->Position()).x, (*standing)->GetPosition().x);
+    }
+    careful->LetGo();
+    ASSERT_EQ(LevelSession::Instance().GetEndState(), EndState::Won);
+    ASSERT_TRUE(oneLeft);
+    EXPECT_LT(frame - *oneLeft, kFramesToWalkTheBay);
 }
 
 TEST_F(TutorialTest, OnlyTheTouchEditionEverTeachesTaps) {

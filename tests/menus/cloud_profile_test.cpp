@@ -1,9 +1,11 @@
 #include "input/touch/mobile_settings.h"
+#include "platform/input/input.h"
 #include "platform/services/files.h"
 #include "session/level_session.h"
 #include "session/profile/cloud_save.h"
 #include "session/profile/save_manager.h"
 #include "support/menu_test.h"
+#include "ui/framework/menu_input_focus.h"
 
 namespace {
 
@@ -77,6 +79,25 @@ TEST_F(CloudProfileTest, DecliningChangesNeitherProfile) {
     EXPECT_TRUE(LevelSession::Instance().running);
     EXPECT_FALSE(Profile().IsLevelUnlocked(kOtherDevicesLevel));
     EXPECT_EQ(Copy(), before);
+}
+
+// Both questions over the level are answered with a pad alone, and the level has the pad back after them.
+TEST_F(CloudProfileTest, APadAnswersTheSchemeAndDeclinesTheCopy) {
+    PlayOnAnotherDevice();
+    StartLevel(0);
+    AwaitScreen(ScreenType::StartupScheme);
+    Input::Push(PadPlugEvent{.attached = true, .name = "Pad"});
+    Step(30);
+    Press(PadControl::Action1);
+    ASSERT_TRUE(IsOffered());
+    EXPECT_TRUE(ItemOf(ScreenType::CloudProfile, 0)->IsHighlighted());
+    Press(PadControl::DPadRight);
+    ASSERT_TRUE(ItemOf(ScreenType::CloudProfile, 1)->IsHighlighted());
+    Press(PadControl::Action1);
+    EXPECT_FALSE(IsOffered());
+    EXPECT_FALSE(Profile().IsLevelUnlocked(kOtherDevicesLevel));
+    EXPECT_FALSE(MenuInputFocus::Instance().HasTarget()) << "the level reads the pad again";
+    EXPECT_TRUE(LevelSession::Instance().running);
 }
 
 TEST_F(CloudProfileTest, AnAbsentDamagedOrOutdatedCopyIsNotOffered) {

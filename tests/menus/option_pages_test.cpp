@@ -411,8 +411,14 @@ TEST_P(VotingPageTest, EveryControlIsReachedInTurnAndLooksLit) {
     for (const std::string& control : order) {
         Down();
         EXPECT_EQ(LitOnVotingPage(), control);
-        // Save no longer shows the confirm key, which now works the lit control: the dialog's own footer names it.
+        // Save no longer shows the confirm key, which now works the lit control: the dialog's own footer names it. A
+        // timer is stepped by left and right, and confirm does nothing to it: the footer does not offer it there.
         const LegendInFront legend = LegendInFront::Read();
+        if (control.starts_with("chat_timing")) {
+            EXPECT_THAT(legend.words, testing::ElementsAre("BACK")) << control;
+            EXPECT_THAT(legend.prompts, testing::ElementsAre(prompts.GetText1())) << control;
+            continue;
+        }
         EXPECT_THAT(legend.words, testing::UnorderedElementsAre("SELECT", "BACK")) << control;
         EXPECT_THAT(legend.prompts, testing::UnorderedElementsAre(prompts.GetText0(), prompts.GetText1())) << control;
     }
@@ -474,11 +480,27 @@ TEST_P(VotingPageTest, AFieldIsTypedInOrPassedBy) {
     OpenFromHub(Chat);
     Down(2);
     ASSERT_EQ(LitOnVotingPage(), "Name");
+    // An empty field says what types in it: a click or the keys, or with a pad in hand a keyboard beside it.
+    const auto hint = [](std::string_view field) {
+        return TextLabel(GameObject::Find(fmt::format("{}{}/Label", kForm, field))).GetText();
+    };
+    const std::string wanted = LocalizedText::Get(WithPad() ? "chat.type_on_keyboard" : "chat.click_to_type");
+    EXPECT_EQ(hint("Name"), wanted);
+    EXPECT_EQ(hint("Password"), wanted);
     Confirm();
     const Ref<TextInput> name = FormWidget<TextInput>("Name");
     EXPECT_TRUE(name->IsEditing()) << "ready for a keyboard";
     if (WithPad()) {
-        // A pad cannot type: it moves on, and the field is left as a click elsewhere leaves it.
+        // A pad cannot type: A leaves the field as it opened it, B as escape does, staying on the page, and moving on
+        // leaves it as a click elsewhere does.
+        Confirm();
+        EXPECT_FALSE(name->IsEditing());
+        EXPECT_EQ(LitOnVotingPage(), "Name");
+        Confirm();
+        Back();
+        EXPECT_FALSE(name->IsEditing());
+        EXPECT_EQ(LitOnVotingPage(), "Name") << "still on the voting page";
+        Confirm();
         Down();
         EXPECT_EQ(LitOnVotingPage(), "Password");
         EXPECT_FALSE(name->IsEditing());

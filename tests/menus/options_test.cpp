@@ -12,6 +12,7 @@
 #include "session/level_session.h"
 #include "session/profile/save_manager.h"
 #include "support/menu_test.h"
+#include "ui/framework/menu_input_focus.h"
 #include "ui/screens/main_menu_screen.h"
 
 namespace {
@@ -219,23 +220,30 @@ protected:
 };
 
 TEST_P(ButtonGlyphsTest, HintsAndAnswersNameOnlyTheDeviceInUse) {
-    if (GetParam().pad) Input::Push(PadPlugEvent{.attached = true, .name = "Acme pad"});
+    const bool pad = GetParam().pad;
+    if (pad) Input::Push(PadPlugEvent{.attached = true, .name = "Acme pad"});
     StartAtMap(2);
-    ASSERT_EQ(ControlSchemeManager::GetInstance().GetScheme() == InputScheme::Gamepad, GetParam().pad);
+    // The key that left the title made the keys the device in use; a pad's press makes it the pad again.
+    if (pad) Press(PadControl::DPadLeft);
+    Step(20);
+    ASSERT_EQ(ControlSchemeManager::GetInstance().GetScheme() == InputScheme::Gamepad, pad);
     const bool touch = GetParam().edition == Edition::Touch;
     std::vector<std::string> glyphs;
 
-    Press(Key::Return);
+    pad ? Press(PadControl::Action1) : Press(Key::Return);
     ASSERT_EQ(PageName(), "play_modes");
     glyphs.push_back(Shown(Page().GetBackItem()));
-    Press(Key::Escape);
+    pad ? Press(PadControl::Action2) : Press(Key::Escape);
     ASSERT_EQ(PageName(), "level_list");
 
     MainMenuScreen& menu = *ScreenManager::Get<MainMenuScreen>();
     MenuPage& settings = touch ? static_cast<MenuPage&>(menu.GetMobileSoundPage()) : menu.GetDisplaySoundPage();
     settings.ShowAnimated();
     Step(2);
+    // Its confirm hint is out while a row that left and right step is lit, as the first row is where keys or a pad
+    // opened the page.
     for (const std::string_view hint : {"Confirm", "Back"}) {
+        if (hint == "Confirm" && settings.GetHighlightedItem()) continue;
         glyphs.push_back(Shown(settings.GetRoot()->FindPath("List/Footer")->FindChild(hint)->FindChild("Icon")));
     }
     settings.HideAnimated();
@@ -277,6 +285,119 @@ TEST_F(MenuTest, AQuestionsFooterFollowsAPadPluggedInWhileItIsOpen) {
     Input::Push(PadPlugEvent{.attached = true, .name = "Acme pad"});
     Step(20);
     EXPECT_THAT(LegendInFront::Read().prompts, testing::UnorderedElementsAre("PadConfirm", "PadBack"));
+}
+
+/// The menus, with one device and then the other taken up as they are open.
+class DeviceInUseTest : public MenuTest {
+protected:
+    /// A thumb laid on the stick, too lightly for the menus to move, or a key that they do not answer.
+    void TakeUp(bool pad) {
+        if (pad) {
+            Input::Push(PadEvent{PadControl::LeftStickUp, 0.3F});
+            Input::Push(PadEvent{PadControl::LeftStickUp, 0});
+        } else {
+            Input::PushKeyPress(Key::LeftShift);
+        }
+        Step(30);
+        ASSERT_EQ(MenuInputFocus::IsPadActive(), pad);
+    }
+
+    void OpenMainMenu() {
+        StartAtMap(2);
+        Press(Key::Escape);
+        AwaitScreen(ScreenType::MainMenu);
+    }
+    /// That row of the options, opened with the keys.
+    void OpenFromHub(int row) {
+        OpenMainMenu();
+        Press(Key::Down, 2);
+        Press(Key::Return);
+        Press(Key::Down, row);
+        Press(Key::Return);
+    }
+
+    static void ExpectLegend(std::string_view device, std::string_view where) {
+        const std::vector<std::string> prompts = LegendInFront::Read().prompts;
+        EXPECT_FALSE(prompts.empty()) << where;
+        EXPECT_THAT(prompts, testing::Each(testing::StartsWith(std::string(device)))) << where;
+    }
+};
+
+// The main menu's legend and the score sheet's were set as they came in, and kept the keys once a pad was taken up.
+TEST_F(DeviceInUseTest, TheMainMenusAndTheScoreSheetsLegendsFollowIt) {
+    OpenMainMenu();
+    ExpectLegend("Key", "main menu");
+    for (const bool pad : {true, false}) {
+        TakeUp(pad);
+        ExpectLegend(pad ? "Pad" : "Key", "main menu");
+    }
+    StartLevel(1);
+    LevelSession::Instance().KillAllAndComplete();
+    ASSERT_TRUE(StepUntil([] { return PageName() == "level_result"; }, 1200));
+    Step(60);
+    ExpectLegend("Key", "score sheet");
+    for (const bool pad : {true, false}) {
+        TakeUp(pad);
+        ExpectLegend(pad ? "Pad" : "Key", "score sheet");
+    }
+}
+
+// The legend of the controls showed the stored scheme, which on the desktop is stored only in play: a pad taken up in
+// the menus was shown the keyboard's controls.
+TEST_F(DeviceInUseTest, TheControlsPageShowsTheControlsOfIt) {
+    OpenFromHub(1);
+    ASSERT_EQ(PageName(), "controls");
+    const Ref<GameObject> legend = GameObject::Find("controls/Legend");
+    const auto shown = [&] {
+        std::vector<std::string> parts;
+        for (const Ref<GameObject>& part : legend->Children())
+            if (part->ActiveInHierarchy()) parts.push_back(part->Name());
+        return parts;
+    };
+    EXPECT_THAT(shown(), testing::ElementsAre("Keyboard"));
+    for (const bool pad : {true, false}) {
+        TakeUp(pad);
+        EXPECT_THAT(shown(), testing::ElementsAre(pad ? "Gamepad" : "Keyboard"));
+    }
+}
+
+// On a row of the settings, or of the pause's options, confirm does nothing: left and right step its value. The legend
+// offers confirm only on the way back, where it goes back.
+TEST_F(DeviceInUseTest, ALegendOffersConfirmOnlyWhereItDoesSomething) {
+    const auto words = [] { return LegendInFront::Read().words; };
+    OpenFromHub(0);
+    ASSERT_EQ(PageName(), "display_sound");
+    GameSettings& settings = GameSettings::GetInstance();
+    for (const bool pad : {false, true}) {
+        SCOPED_TRACE(pad ? "pad" : "keys");
+        TakeUp(pad);
+        pad ? Press(PadControl::DPadDown) : Press(Key::Down);
+        ASSERT_EQ(Highlighted(), 1) << "the full-screen row";
+        EXPECT_THAT(words(), testing::ElementsAre("BACK"));
+        const std::string fullscreen = settings.GetFullscreenText();
+        pad ? Press(PadControl::Action1) : Press(Key::Return);
+        EXPECT_EQ(settings.GetFullscreenText(), fullscreen) << "confirm changes nothing";
+        pad ? Press(PadControl::DPadRight) : Press(Key::Right);
+        EXPECT_NE(settings.GetFullscreenText(), fullscreen) << "right does";
+        pad ? Press(PadControl::DPadLeft) : Press(Key::Left);
+        pad ? Press(PadControl::DPadUp) : Press(Key::Up);
+    }
+    Press(Key::Down, 5);
+    ASSERT_EQ(Highlighted(), 5) << "the way back";
+    EXPECT_THAT(words(), testing::UnorderedElementsAre("SELECT", "BACK"));
+    Press(Key::Return);
+    EXPECT_EQ(PageName(), "options");
+
+    StartLevel(1);
+    Press(Key::Escape);
+    Press(Key::Down);
+    Press(Key::Return);
+    ASSERT_EQ(PageName(), "pause_options");
+    ASSERT_EQ(Highlighted(), 0);
+    EXPECT_THAT(words(), testing::ElementsAre("BACK"));
+    Press(Key::Down, static_cast<int>(Page().GetItems().size()));
+    ASSERT_EQ(Page().GetHighlightedItem(), Page().GetBackItem());
+    EXPECT_THAT(words(), testing::UnorderedElementsAre("SELECT", "BACK")) << "on the way back";
 }
 
 }  // namespace

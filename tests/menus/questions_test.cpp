@@ -60,6 +60,8 @@ protected:
 
     void OpenTouchHub() {
         StartAtMap(2);
+        // The key that left the title made the keys the device in use; a pad's press makes it the pad again.
+        if (GetParam().pad) Press(PadControl::DPadLeft);
         Tap(Vec2(GameObject::Find("BackButton")->Position()));
         ASSERT_EQ(PageName(), "touch_options");
     }

@@ -10,7 +10,10 @@
 #include "platform/physics/physics.h"
 #include "platform/render/scene_composer.h"
 #include "platform/render/sprite.h"
+#include "platform/render/sprite_animator.h"
+#include "platform/render/text.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/text_input.h"
 #include "session/level_session.h"
@@ -104,7 +107,9 @@ std::vector<std::string> PromptCheck::InspectScene(const Rules& rules) {
     SceneComposer composer;
     const DrawList& frame = composer.Compose();
     std::vector<std::string> faults = Prompts(frame);
-    for (std::string& fault : Reach(frame, rules)) faults.push_back(std::move(fault));
+    for (std::vector<std::string> more :
+         {Reach(frame, rules), PadOnTouch(frame, rules), Presses(frame), Devices(frame, rules)})
+        for (std::string& fault : more) faults.push_back(std::move(fault));
     return faults;
 }
 
@@ -128,6 +133,53 @@ std::vector<PromptCheck::Shown> PromptCheck::PromptsShown(const DrawList& frame)
         shown.push_back({sprite, item, prompt->press, prompt->input, i < uncovered});
     }
     return shown;
+}
+
+std::vector<const Sprite*> PromptCheck::GlyphsShown(const DrawList& frame) {
+    const std::vector<DrawList::Quad>& quads = frame.Quads();
+    const std::size_t uncovered = layout.FirstUncovered(frame);
+    std::vector<const Sprite*> shown;
+    std::set<const Drawable*> seen;
+    for (std::size_t i = 0; i < quads.size(); ++i) {
+        const auto* sprite = dynamic_cast<const Sprite*>(frame.Owners()[i]);
+        const DrawList::Quad& quad = quads[i];
+        if (!sprite || !quad.sheet || (*quad.sheet)->Name() != "glyphs" || !seen.insert(sprite).second) continue;
+        const std::string_view picture = sprite->FrameName();
+        if (!picture.starts_with("Key") && !picture.starts_with("Pad")) continue;
+        if (InsideNamed(sprite->Object(), kControlsLegend) || (i < uncovered && ItemOf(sprite->Object()))) continue;
+        shown.push_back(sprite);
+    }
+    return shown;
+}
+
+std::vector<std::string> PromptCheck::Presses(const DrawList& frame) {
+    const MenuInputFocus& focus = MenuInputFocus::Instance();
+    std::vector<std::string> faults;
+    // A screen that reads its own keys answers for what they do.
+    if (OwnKeys(focus) || !focus.Listens()) return faults;
+    for (const Shown& prompt : PromptsShown(frame)) {
+        // Which item the input presses, if any, is what the prompts' own rule judges; here, what the press does.
+        const Ref<MenuItem> pressed = focus.WouldPress(prompt.press);
+        if (!pressed || !pressed->IsAvailable() || (prompt.item && prompt.item != pressed) || pressed->Acts()) continue;
+        faults.push_back(fmt::format("{} shows {} {}, but {} presses {}, which changes nothing {}",
+                                     prompt.sprite->Object().Path(), prompt.sprite->FrameName(),
+                                     prompt.item ? "on it" : "in a legend", prompt.input, Describe(pressed),
+                                     FocusOf(focus)));
+    }
+    return faults;
+}
+
+std::vector<std::string> PromptCheck::Devices(const DrawList& frame, const Rules& rules) {
+    std::vector<std::string> faults;
+    if (rules.edition != Edition::Desktop) return faults;
+    const std::string_view device = rules.padInUse ? "Pad" : "Key";
+    for (const Sprite* glyph : GlyphsShown(frame)) {
+        ++looked.glyphs;
+        if (glyph->FrameName().starts_with(device)) continue;
+        faults.push_back(fmt::format("{} shows {} while {} in use", glyph->Object().Path(), glyph->FrameName(),
+                                     rules.padInUse ? "a pad is" : "the keys are"));
+    }
+    return faults;
 }
 
 std::vector<std::string> PromptCheck::Prompts(const DrawList& frame) {
@@ -176,8 +228,9 @@ std::vector<std::string> PromptCheck::Reach(const DrawList& frame, const Rules& 
     const MenuInputFocus& focus = MenuInputFocus::Instance();
     const MenuPage* page = focus.Listens() ? focus.GetTarget().Get() : nullptr;
 
-    // A touch leaves its item's flag lit under the plain look, and a finger needs no keys to reach anything.
-    if (rules.edition != Edition::Desktop) return faults;
+    // A touch leaves its item's flag lit under the plain look, and a finger needs no keys to reach anything; a pad
+    // taken up on a touch screen must reach all that a finger does.
+    if (rules.edition != Edition::Desktop && !rules.padInUse) return faults;
 
     // A lit item of the page in focus shows it, out in front.
     if (page) {
@@ -260,6 +313,44 @@ std::vector<std::string> PromptCheck::Reach(const DrawList& frame, const Rules& 
         }
         faults.push_back(fmt::format("{} answers a click, but {} cannot reach it", what, device));
     });
+    return faults;
+}
+
+std::vector<std::string> PromptCheck::PadOnTouch(const DrawList& frame, const Rules& rules) {
+    std::vector<std::string> faults;
+    if (rules.edition != Edition::Touch || !rules.padInUse) return faults;
+    const std::size_t uncovered = layout.FirstUncovered(frame);
+    std::set<const GameObject*> drawnTexts;
+    for (std::size_t i = uncovered; i < frame.Quads().size(); ++i) {
+        const auto* text = dynamic_cast<const Text*>(frame.Owners()[i]);
+        if (!text || text->GetText().empty()) continue;
+        drawnTexts.insert(&text->Object());
+        if (std::ranges::count(rules.fingerTexts, text->GetText()) > 0) {
+            const std::string fault = fmt::format("\"{}\" ({}) tells the player to use a finger, but a pad is in use",
+                                                  text->GetText(), text->Object().Path());
+            if (std::ranges::count(faults, fault) == 0) faults.push_back(fault);
+        }
+    }
+    // A slot for a glyph is hidden on its own, with the words that it goes with shown beside it: a lesson card or a
+    // sign that says what to press and shows nothing for it. A part that holds a slot and is hidden whole is taken to
+    // be shown on no device.
+    const auto holdsDrawnText = [&](const GameObject& object) {
+        return std::ranges::any_of(drawnTexts, [&](const GameObject* text) { return text->IsInside(object); });
+    };
+    constexpr int kWordsUpFromSlot = 1;
+    const auto emptySlots = [&](const Ref<GameObject>& shown) {
+        for (const Ref<GameObject>& slot : shown->Children()) {
+            const Ref<SpriteAnimator> glyph = slot->GetComponent<SpriteAnimator>();
+            if (slot->ActiveSelf() || !glyph || !glyph->Library() || glyph->Library()->Name() != "glyphs") continue;
+            const GameObject* words = shown.Get();
+            for (int up = 0; up < kWordsUpFromSlot && words && !holdsDrawnText(*words); ++up)
+                words = words->Parent().Get();
+            if (!words || !holdsDrawnText(*words)) continue;
+            faults.push_back(fmt::format("{} is a glyph's slot left empty beside the words of {}, while a pad is in use",
+                                         slot->Path(), words->Path()));
+        }
+    };
+    for (const Ref<GameObject>& root : Scene::Roots()) ForEachActive(root, emptySlots);
     return faults;
 }
 

@@ -1,12 +1,17 @@
 #include "characters/character.h"
 #include "characters/character_registry.h"
+#include "drive/driver.h"
+#include "foundation/language.h"
 #include "foundation/localized_text.h"
 #include "input/touch/camera_zoom.h"
 #include "input/touch/mobile_settings.h"
 #include "input/touch/touch_hud.h"
 #include "platform/render/drawable.h"
 #include "platform/render/scene_composer.h"
+#include "platform/render/text.h"
+#include "session/level_ids.h"
 #include "session/level_session.h"
+#include "support/layout_check.h"
 #include "support/menu_test.h"
 #include "touch/fingers.h"
 #include "ui/hud/speech_bubble.h"
@@ -35,12 +40,31 @@ protected:
         EXPECT_TRUE(Hud("Actions/Label")->ActiveSelf()) << "the tutorial names the actions button";
     }
 
-    void TapTo(Vec2 goal) {
+    /// Walks there by taps, calling `eachFrame` on the way.
+    void TapTo(Vec2 goal, const std::function<void()>& eachFrame = {}) {
         for (int taps = 0; taps < 5 && FlatDistance(PlayerAt(), goal) > 10; ++taps) {
             TapAt(OnScreen(TouchCamera::GetView().Grown(-40).Nearest(goal)));
             Step(5);
-            ASSERT_TRUE(StepUntil([] { return !TouchInputState::IsWalking(); }, 600));
+            ASSERT_TRUE(StepUntil(
+                [&] {
+                    if (eachFrame) eachFrame();
+                    return !TouchInputState::IsWalking();
+                },
+                600));
         }
+    }
+
+    /// Each drawn quad of the object's texts, on screen, with the text it belongs to.
+    static std::vector<std::pair<Rect, std::string>> TextsDrawnOf(const GameObject& object) {
+        SceneComposer composer;
+        const DrawList& list = composer.Compose();
+        std::vector<std::pair<Rect, std::string>> drawn;
+        for (std::size_t quad = 0; quad < list.Quads().size(); ++quad) {
+            const auto* text = dynamic_cast<const Text*>(list.Owners()[quad]);
+            if (text && text->Object().IsInside(object))
+                drawn.emplace_back(LayoutCheck::BoxOf(list.Quads()[quad]), text->GetText());
+        }
+        return drawn;
     }
 
     void SteerTo(Vec2 goal) {
@@ -60,6 +84,14 @@ protected:
     void ExpectWin() {
         EXPECT_TRUE(StepUntil([] { return LevelSession::Instance().GetEndState() == EndState::Won; }, 1500));
         EXPECT_EQ(CameraZoom::GetZoom(), 1);
+        // The last lesson is taken down whole, its plate and its arrow with it.
+        SceneComposer composer;
+        const DrawList& list = composer.Compose();
+        const GameObject& lesson = *GameObject::Find("TutorialStep3");
+        std::set<std::string> left;
+        for (const Drawable* owner : list.Owners())
+            if (owner && owner->Object().IsInside(lesson)) left.insert(owner->Object().Path());
+        EXPECT_THAT(left, testing::IsEmpty()) << "left on the screen";
     }
 };
 
@@ -91,6 +123,45 @@ TEST_F(TouchTutorialTest, IsWonWithTheStickAndButtons) {
     Step(15);
     TapAt(At("Use"));
     ExpectWin();
+}
+
+// The field notes stand in the yard, which the close view cuts wherever the camera is low. Wherever the player walks,
+// at each zoom and in each language, a note is drawn whole or not at all; and where the view takes one in, it shows.
+TEST_F(TouchTutorialTest, AFieldNoteIsDrawnWholeOrNotAtAll) {
+    // The lowest of each bay's floor, where the view comes nearest the yard, and the place by the help point.
+    constexpr Vec2 kAlongTheBays[] = {{60, 124}, {160, 124}, {300, 124}, {404, 130}, {470, 124}, {590, 124}};
+    for (int language = 0; language < 10; ++language) {
+        Relaunch();
+        Driver::ChooseLanguage(language);
+        StartLevel(level_ids::kTutorial);
+        AwaitScreen(ScreenType::StartupScheme);
+        Tap(ScreenManager::GetScreen(ScreenType::StartupScheme).As<MenuPage>()->GetItems().at(0));
+        ASSERT_TRUE(StepUntil([] { return !ScreenManager::GetScreen(ScreenType::StartupScheme)->IsVisible(); }, 300));
+        const GameObject& manual = *GameObject::Find("Manual");
+        std::set<std::string> cut, whole;
+        int frame = 0;
+        const auto look = [&] {
+            if (++frame % 4 != 0) return;
+            for (const auto& [box, text] : TextsDrawnOf(manual)) {
+                const bool inView = kWholeView.Contains(box.Min()) && kWholeView.Contains(box.Max());
+                (inView ? whole : cut).insert(fmt::format("{} at zoom {}", text, CameraZoom::GetZoom()));
+            }
+        };
+        for (const float zoom : {1.5F, 2.0F, 3.0F}) {
+            // The camera may still be closing in on the player.
+            Step(90);
+            CameraZoom::SetZoom(CameraZoom::Change::Absolute, 1, zoom);
+            ASSERT_TRUE(StepUntil([zoom] { return CameraZoom::GetZoom() == zoom; }, 60));
+            for (const Vec2& goal : kAlongTheBays) {
+                SCOPED_TRACE(fmt::format("zoom {}, walking to {}, {} from {}, {}", zoom, goal.x, goal.y, PlayerAt().x,
+                                         PlayerAt().y));
+                ASSERT_NO_FATAL_FAILURE(TapTo(goal, look));
+            }
+        }
+        const std::string_view name = NameOf(static_cast<Language>(language));
+        EXPECT_THAT(cut, testing::IsEmpty()) << name << ": cut by the edge of the screen";
+        EXPECT_THAT(whole, testing::Not(testing::IsEmpty())) << name << ": no note ever shows in the close view";
+    }
 }
 
 // Each time the tutorial is built it asks how to move, also when it is played again from the pause menu. The scheme

@@ -69,9 +69,11 @@ protected:
     void ExpectPromptsLookedAt() {
         RecordProperty("prompts", prompts.GetLooked().prompts);
         RecordProperty("clickable", prompts.GetLooked().clickable);
+        RecordProperty("glyphs", prompts.GetLooked().glyphs);
         EXPECT_GT(prompts.GetLooked().prompts, 0);
         if (!Touch()) {
             EXPECT_GT(prompts.GetLooked().clickable, 0);
+            EXPECT_GT(prompts.GetLooked().glyphs, 0);
         }
     }
 
@@ -94,7 +96,8 @@ protected:
             const LayoutCheck::Rules rules{GetParam().edition, MenuInputFocus::IsPadActive(), rolling, DesktopTexts(),
                                            player ? player->GetSprite().Get() : nullptr};
             std::vector<std::string> found = check.InspectScene(rules);
-            for (std::string& fault : prompts.InspectScene({rules.edition, rules.padInUse})) found.push_back(fault);
+            for (std::string& fault : prompts.InspectScene({rules.edition, rules.padInUse, FingerTexts()}))
+                found.push_back(fault);
             for (const std::string& fault : found) {
                 const std::string line =
                     fmt::format("{}, {}, {}: {}", screen, LanguageName(), Touch() ? "touch" : "desktop", fault);
@@ -106,14 +109,24 @@ protected:
         ++stops;
     }
 
-    /// The texts that name keys or the mouse, in the language now shown, as written and in capitals.
-    static std::vector<std::string> DesktopTexts() {
+    /// The texts of those keys in the language now shown, as written and in capitals.
+    static std::vector<std::string> Texts(std::initializer_list<std::string_view> keys) {
         std::vector<std::string> texts;
-        for (const std::string_view key : {"dialog.any_key", "lost.retry", "chat.click_to_type", "chat.say"}) {
+        for (const std::string_view key : keys) {
             texts.push_back(LocalizedText::Get(key));
             texts.push_back(unicode::ToUpper(texts.back()));
         }
         return texts;
+    }
+    /// The texts that name keys or the mouse.
+    static std::vector<std::string> DesktopTexts() {
+        return Texts({"dialog.any_key", "lost.retry", "chat.click_to_type", "chat.say"});
+    }
+    /// The texts that tell the player to tap or swipe.
+    static std::vector<std::string> FingerTexts() {
+        return Texts({"dialog.tap", "lost.retry.tap", "tutorial.move_tap", "tutorial.move_tap_extra",
+                      "tutorial.use_tap", "object.help_point.tap", "notice.striking.tap", "touch.strike_swipe",
+                      "touch.strike_button", "controls.tap"});
     }
 
     /// With LAYOUT_SHOTS naming a folder, each look that finds a new fault leaves a screenshot there to look at.
@@ -181,6 +194,15 @@ protected:
         for (const std::string_view hint : kHints)
             if (Shows(hint)) return hint;
         return "no hint";
+    }
+
+    /// A thumb laid on the stick, too lightly for the menus to move: the pad is the device in use from then on.
+    void TakeUpPad() {
+        Input::Push(PadEvent{PadControl::LeftStickUp, 0.3F});
+        Step(2);
+        Input::Push(PadEvent{PadControl::LeftStickUp, 0});
+        Step(30);
+        ASSERT_TRUE(MenuInputFocus::IsPadActive());
     }
 
     /// Holds a control down long enough to be seen, looks, and lets go.
@@ -472,6 +494,10 @@ TEST_P(LayoutTest, EveryScreenReadsRight) {
     LevelSession::Instance().KillAllAndComplete();
     ASSERT_TRUE(StepUntil([] { return PageName() == "level_result"; }, 1200));
     Look("result", 3, 40);
+    if (!Touch()) {
+        TakeUpPad();
+        Look("result, a pad taken up");
+    }
 
     // A level lost.
     Launch();
@@ -590,7 +616,9 @@ TEST_P(LayoutTest, EveryPageWithEachOfItsItemsLit) {
         return;
     }
     for (const Controls controls : {Controls{false}, Controls{true}}) {
-        Launch(controls.pad);
+        // Each device is taken up where the game began with the other: the keys beside a pad lying idle, a pad in a
+        // game started on the keys. What was built for one must follow the other.
+        Launch(!controls.pad);
         StartAtMap(level_ids::kLast);
         controls.Cancel(*this);
         AwaitScreen(MainMenu);
@@ -618,6 +646,7 @@ TEST_P(LayoutTest, EveryPageWithEachOfItsItemsLit) {
         // The map's mode page, and a level's pause with its pages.
         Open(0, controls);
         AwaitScreen(LevelSelect);
+        Look(fmt::format("{}, map", controls.Name()));
         controls.Confirm(*this);
         Step(30);
         ASSERT_EQ(PageName(), "play_modes");
@@ -629,6 +658,9 @@ TEST_P(LayoutTest, EveryPageWithEachOfItsItemsLit) {
         ASSERT_TRUE(
             StepUntil([] { return LevelSession::Instance().running && !ScreenManager::IsOverlayVisible(); }, 900));
         Step(30);
+        Look(fmt::format("{}, level", controls.Name()));
+        controls.pad ? Holding(PadControl::LeftTrigger, "pad, level, hints")
+                     : Holding(Key::LeftCtrl, "keys, level, hints");
         controls.pad ? Press(PadControl::Start) : Press(Key::Escape);
         Step(30);
         const std::string pause = fmt::format("{}, level > pause", controls.Name());
@@ -771,6 +803,101 @@ TEST_P(TouchLayoutTest, TheTutorialPinchedOutShowsEachLessonWhole) {
     careful->LetGo();
     ASSERT_EQ(LevelSession::Instance().GetEndState(), EndState::Won);
     EXPECT_THAT(lessons, testing::UnorderedElementsAreArray(kHints));
+}
+
+TEST_P(TouchLayoutTest, APadAloneLeavesEveryScreen) {
+    // A new player who holds a pad: the title, the first intro, how to move, and the tutorial played through.
+    Speak();
+    Input::Push(PadPlugEvent{.attached = true, .name = "Pad"});
+    StartAtTitle();
+    Step(60);
+    Look("pad, title");
+    Press(PadControl::Action1);
+    Step(90);
+    Look("pad, intro");
+    ASSERT_TRUE(StepUntil([] { return static_cast<bool>(GameObject::Find("Skip")); }, 600));
+    Press(PadControl::Action1);
+    AwaitScreen(StartupScheme);
+    const auto asked = [] { return ScreenManager::GetScreen(StartupScheme)->IsVisible(); };
+    Look("pad, control scheme");
+    Press(PadControl::DPadRight);
+    Look("pad, control scheme, moved on");
+    Press(PadControl::Action1);
+    if (!StepUntil([&] { return !asked(); }, 300)) {
+        ADD_FAILURE() << "a pad cannot answer how to move";
+        ChooseFirstScheme();
+    }
+    ASSERT_TRUE(StepUntil([] { return LevelSession::Instance().running && !ScreenManager::IsOverlayVisible(); }, 900));
+    // The careful player walks by keys; a stick the game does not read, held a little off rest, keeps the pad the
+    // device in use all the while, as a player's thumb on its stick would.
+    Input::Push(PadEvent{PadControl::RightStickUp, 0.1F});
+    const std::unique_ptr<Bot> careful = Bot::Make(BotKind::careful);
+    std::vector<std::string> lessons;
+    for (int frame = 0; LevelSession::Instance().GetEndState() == EndState::None && frame < 8000; ++frame) {
+        careful->Act();
+        Step();
+        if (frame % 20 != 0) continue;
+        ASSERT_TRUE(MenuInputFocus::IsPadActive());
+        if (std::ranges::count(lessons, Lesson()) == 0) lessons.emplace_back(Lesson());
+        Look(fmt::format("pad, tutorial, {}", Lesson()));
+    }
+    careful->LetGo();
+    Input::Push(PadEvent{PadControl::RightStickUp, 0});
+    ASSERT_EQ(LevelSession::Instance().GetEndState(), EndState::Won);
+    EXPECT_THAT(lessons, testing::IsSupersetOf({"MoveHint", "StrikeHint", "UseHint"}));
+
+    // The map's way to the options, and each of the pages it leads to, with the pad alone.
+    Launch(true);
+    StartAtMap(level_ids::kLast);
+    const Controls pad{true};
+    // The key that left the title made the keys the device in use; a pad's press makes it the pad again.
+    Press(PadControl::DPadLeft);
+    ASSERT_TRUE(MenuInputFocus::IsPadActive());
+    // The prompts look for the device in use a few times a second.
+    Step(30);
+    Look("pad, map");
+    pad.Cancel(*this);
+    Step(30);
+    if (PageName() != "touch_options") {
+        ADD_FAILURE() << "a pad cannot leave the map for the options, on " << PageName();
+        GoBack();
+        Step(30);
+    }
+    ASSERT_EQ(PageName(), "touch_options");
+    // A touch page goes back by its back item, or by the row at its foot where it has none.
+    const auto leave = [&] {
+        if (!Page().GetBackItem()) return Open(static_cast<int>(Page().GetItems().size()) - 1, pad);
+        // The first press may close the lit row's list.
+        const std::string page = PageName();
+        for (int tries = 0; PageName() == page && tries < 2; ++tries) pad.Cancel(*this);
+    };
+    for (const int row : {0, 2, 4}) {
+        Open(row, pad);
+        Walk("pad, options hub", pad);
+        leave();
+        Step(30);
+        ASSERT_EQ(PageName(), "touch_options") << "a pad cannot leave the page of row " << row;
+    }
+    leave();
+    Step(30);
+    EXPECT_EQ(PageName(), "level_list") << "the hub's last row leads back to the map";
+
+    // A level's report, and a level lost, each left with the pad.
+    Launch(true);
+    StartLevel(level_ids::kFirst);
+    Step(60);
+    LevelSession::Instance().KillAllAndComplete();
+    ASSERT_TRUE(StepUntil([] { return PageName() == "level_result"; }, 1200));
+    Look("pad, result", 3, 40);
+    pad.Confirm(*this);
+    EXPECT_TRUE(StepUntil([] { return PageName() != "level_result"; }, 600)) << "A does not leave the report";
+    Launch(true);
+    StartLevel(level_ids::kFirst);
+    LoseAndLook("pad, level lost");
+    Press(PadControl::Action1);
+    ASSERT_TRUE(StepUntil([] { return LevelSession::Instance().GetEndState() == EndState::None; }, 600))
+        << "A does not try again";
+    ExpectPromptsLookedAt();
 }
 
 /// Each level played by a careful player and by a reckless one, in each edition, in a language of its own.

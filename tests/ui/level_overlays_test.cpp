@@ -62,13 +62,17 @@ TEST_F(LevelOverlaysTest, EitherLostBannerSpellsItsWordInEveryLanguage) {
             ASSERT_EQ(banners.size(), 1U) << "a later loss replaces the banner";
             const Ref<GameObject> object = banners[0]->Object();
 
-            // Read the plates as they come down: each new one lies to the right of the last.
+            // Read the plates as they come down: each new one lies to the right of the last. None may cover a quarter
+            // of the screen on its way, or the screen would flash with each letter.
             std::string spelt;
-            float lastX = 0;
+            float lastX = 0, largest = 0;
             const auto noteNewLetter = [&] {
                 for (const Ref<GameObject>& child : object->Children()) {
-                    if (!child->GetComponent<Sprite>() || !child->ActiveSelf() || child->Position().x <= lastX)
-                        continue;
+                    const Ref<Sprite> plate = child->GetComponent<Sprite>();
+                    if (!plate || !child->ActiveSelf()) continue;
+                    const Rect bounds = plate->WorldBounds();
+                    largest = std::max(largest, bounds.width * bounds.height);
+                    if (child->Position().x <= lastX) continue;
                     lastX = child->Position().x;
                     spelt += LabelPair(child).text.GetText();
                 }
@@ -76,6 +80,7 @@ TEST_F(LevelOverlaysTest, EitherLostBannerSpellsItsWordInEveryLanguage) {
             };
             ASSERT_TRUE(StepUntil(noteNewLetter, 300));
             EXPECT_EQ(spelt, word);
+            EXPECT_LT(largest, screen.width * screen.height / 4) << "a plate as it comes down";
             EXPECT_EQ(Camera::Main()->Object().Position(), Vec3(320, 180, -10));
 
             for (const Ref<GameObject>& child : object->Children()) {
@@ -91,14 +96,23 @@ TEST_F(LevelOverlaysTest, EitherLostBannerSpellsItsWordInEveryLanguage) {
     }
 }
 
-/// The prompt under the lost banner asks for what the edition has: a key on the desktop, a tap on a touch screen.
-class LostPromptTest : public MenuTest, public testing::WithParamInterface<Edition> {
+/// The prompt under the lost banner asks for what the edition has: a key on the desktop, a tap on a touch screen, and
+/// a button there once a pad is in use.
+struct LostPrompt {
+    Edition edition;
+    bool pad;
+    std::string_view key;
+    std::string_view english;
+};
+
+class LostPromptTest : public MenuTest, public testing::WithParamInterface<LostPrompt> {
 protected:
-    LostPromptTest() { options.edition = GetParam(); }
+    LostPromptTest() { options.edition = GetParam().edition; }
 };
 
 TEST_P(LostPromptTest, AsksForWhatTheEditionHasInEveryLanguage) {
-    const bool touch = GetParam() == Edition::Touch;
+    const LostPrompt& wanted = GetParam();
+    if (wanted.pad) Input::Push(PadPlugEvent{.attached = true, .name = "Pad"});
     StartWithProgress(1);
     StartLevel(1);
     // Each loss must differ from the last, or the session keeps the banner it has.
@@ -114,16 +128,27 @@ TEST_P(LostPromptTest, AsksForWhatTheEditionHasInEveryLanguage) {
         const Ref<GameObject> title = banners[0]->Object().FindChild("Title");
         ASSERT_TRUE(StepUntil([&] { return title->ActiveSelf(); }, 300));
         const std::string prompt = title->FindChild("Prompt")->GetComponent<Text>()->GetText();
-        EXPECT_EQ(prompt, Caption(touch ? "lost.retry.tap" : "lost.retry"));
-        EXPECT_NE(Caption("lost.retry.tap"), Caption("lost.retry")) << "the two wordings must differ";
+        EXPECT_EQ(prompt, Caption(wanted.key));
+        for (const std::string_view other : {"lost.retry", "lost.retry.tap", "lost.retry.pad"}) {
+            if (other != wanted.key) {
+                EXPECT_NE(Caption(other), prompt) << "the wordings must differ from " << other;
+            }
+        }
         if (language == Language::English) {
-            EXPECT_EQ(prompt, touch ? "TAP TO TRY AGAIN" : "PRESS ANYTHING TO TRY AGAIN");
+            EXPECT_EQ(prompt, wanted.english);
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, LostPromptTest, testing::Values(Edition::Desktop, Edition::Touch),
-                         [](const auto& run) { return run.param == Edition::Touch ? "Touch" : "Desktop"; });
+INSTANTIATE_TEST_SUITE_P(, LostPromptTest,
+                         testing::Values(LostPrompt{Edition::Desktop, false, "lost.retry", "PRESS ANYTHING TO TRY AGAIN"},
+                                         LostPrompt{Edition::Touch, false, "lost.retry.tap", "TAP TO TRY AGAIN"},
+                                         LostPrompt{Edition::Touch, true, "lost.retry.pad",
+                                                    "PRESS ANY BUTTON TO TRY AGAIN"}),
+                         [](const auto& run) {
+                             if (run.param.edition == Edition::Desktop) return std::string("Desktop");
+                             return std::string(run.param.pad ? "TouchWithAPad" : "Touch");
+                         });
 
 TEST_F(LevelOverlaysTest, TheClockIsCaptionedInThePlayersLanguage) {
     // The canteen at rush hour, which is timed.
@@ -173,9 +198,15 @@ TEST_F(LevelOverlaysTest, ThePauseFooterPromptsForTheDeviceInUse) {
     Input::Push(PadPlugEvent{.attached = true, .name = "Acme pad"});
     Press(PadControl::DPadLeft);
     Step(30);
-    Press(Key::Escape);
+    Press(PadControl::Start);
+    Step(20);
     EXPECT_EQ(footerGlyph("Confirm"), "PadConfirm");
     EXPECT_EQ(footerGlyph("Back"), "PadBack");
+    // A key pressed while the pause is up: the keys are in use again, and the footer follows them.
+    Press(Key::LeftShift);
+    Step(20);
+    EXPECT_EQ(footerGlyph("Confirm"), "KeyConfirm");
+    EXPECT_EQ(footerGlyph("Back"), "KeyBack");
 }
 
 /// The badges that holding the hints key raises over the machines, in each level of the campaign.

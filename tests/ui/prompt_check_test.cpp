@@ -10,6 +10,7 @@
 #include "ui/framework/key_reader.h"
 #include "ui/framework/menu_input_focus.h"
 #include "ui/framework/menu_names.h"
+#include "ui/widgets/sprite_widget.h"
 
 namespace {
 
@@ -61,6 +62,9 @@ public:
     AnswersPage() : MenuPage("answers") {}
 
     bool listRow = true;
+    /// The answers leave the page; the row below them has nothing to do unless asked.
+    bool rowActs = false;
+    int answered = 0;
     OwnKeys ownKeys;
     std::unique_ptr<RowPage> below;
 
@@ -68,12 +72,14 @@ public:
 
 private:
     void BuildItems() override {
-        SetBackItem(AddItem(menu_texts::kCancel, item_styles::kPrompt, nullptr));
-        SetDefaultItem(AddItem(menu_texts::kQuit, item_styles::kPrompt, nullptr));
+        const Callback answer{this, [this] { ++answered; }};
+        SetBackItem(AddItem(menu_texts::kCancel, item_styles::kPrompt, answer));
+        SetDefaultItem(AddItem(menu_texts::kQuit, item_styles::kPrompt, answer));
+        const Callback row = rowActs ? answer : nullptr;
         if (listRow) {
-            AddItem(menu_texts::kOptions, item_styles::kStandard, nullptr);
+            AddItem(menu_texts::kOptions, item_styles::kStandard, row);
         } else {
-            AddLooseItem(menu_texts::kOptions, item_styles::kStandard, nullptr);
+            AddLooseItem(menu_texts::kOptions, item_styles::kStandard, row);
         }
     }
     void OnShown() override {
@@ -107,6 +113,9 @@ void KeepTheConfirmKey(AnswersPage& page) {
     page.GetDefaultItem()->SetIconOut(false);
 }
 
+/// The device that a player takes up once the page is open, with a touch that the menus do not answer.
+enum class TakeUp { Nothing, Pad, Keys };
+
 struct Moment {
     std::string_view name;
     /// What is done to the page, once it is open.
@@ -119,6 +128,8 @@ struct Moment {
     std::string_view spawn;
     /// Done once the page has had a frame to answer what was set.
     std::function<void(AnswersPage&)> after = Nothing;
+    bool rowActs = false;
+    TakeUp takeUp = TakeUp::Nothing;
 };
 
 void PrintTo(const Moment& moment, std::ostream* out) {
@@ -227,8 +238,17 @@ const std::vector<Moment> kReach = {
      {.padInUse = true},
      {R"(Item2 ("OPTIONS") answers a click, but a pad cannot reach it)"},
      false},
-    // A touch screen has no keys to reach it with.
+    // A touch screen has no keys to reach it with; once a pad is taken up there, it must reach what a finger does.
     {"a row that navigation passes by, on a touch screen", Nothing, {.edition = Edition::Touch}, {}, false},
+    {"a row that navigation passes by, on a touch screen with a pad",
+     Nothing,
+     {.edition = Edition::Touch, .padInUse = true},
+     {R"(Item2 ("OPTIONS") answers a click, but a pad cannot reach it)"},
+     false},
+    {"every row listed, on a touch screen with a pad",
+     [](AnswersPage& page) { page.HighlightItem(2); },
+     {.edition = Edition::Touch, .padInUse = true},
+     {}},
     {"a check box beside the answers",
      Nothing,
      {},
@@ -312,6 +332,115 @@ const std::vector<Moment> kReach = {
      {}},
 };
 
+void LightTheRow(AnswersPage& page) {
+    page.HighlightItem(2);
+}
+
+/// As a legend would that kept offering confirm whatever it pressed.
+void KeepTheLegendsConfirm(AnswersPage& page) {
+    page.GetRoot()->FindPath("List/Footer/Confirm")->SetActive(true);
+}
+
+/// As a page would that kept the prompts of the device it was opened with.
+std::function<void(AnswersPage&)> KeepGlyph(std::string_view path, std::string_view glyph) {
+    return [=](AnswersPage& page) { SpriteWidget(page.GetRoot()->FindPath(path)).SetSprite(glyph); };
+}
+
+/// A press does something.
+const std::vector<Moment> kPresses = {
+    {"nothing lit: each answer's key presses an answer that leaves", Nothing, {}, {}},
+    {"a row lit that has something to do", LightTheRow, {}, {}, true, {}, Nothing, true},
+    // Confirm on a row that left and right step has nothing to do: the legend puts its confirm out.
+    {"a row lit that has nothing to do", LightTheRow, {}, {}},
+    {"a row lit that has nothing to do, with the legend offering confirm",
+     LightTheRow,
+     {},
+     {R"(Footer/Confirm/Icon shows KeyConfirm in a legend, but confirm presses Menus/answers/List/Items/Item2 )"
+      R"(("OPTIONS"), which changes nothing)"},
+     true,
+     {},
+     KeepTheLegendsConfirm},
+    {"a row lit that has nothing to do, with a pad and the legend offering confirm",
+     LightTheRow,
+     {.padInUse = true},
+     {"Footer/Confirm/Icon shows PadConfirm in a legend, but confirm presses"},
+     true,
+     {},
+     KeepTheLegendsConfirm},
+};
+
+/// Every key and button is the device's in use.
+const std::vector<Moment> kDevices = {
+    {"the keys in use", Nothing, {}, {}},
+    {"a pad in use from the start", Nothing, {.padInUse = true}, {}},
+    {"a pad taken up once the page is open", Nothing, {.padInUse = true}, {}, true, {}, Nothing, false, TakeUp::Pad},
+    {"a pad taken up, and the legend keeps the keys",
+     Nothing,
+     {.padInUse = true},
+     {"Footer/Confirm/Icon shows KeyConfirm while a pad is in use"},
+     true,
+     {},
+     KeepGlyph("List/Footer/Confirm/Icon", "KeyConfirm"),
+     false,
+     TakeUp::Pad},
+    {"the keys taken up again after a pad", Nothing, {}, {}, true, {}, Nothing, false, TakeUp::Keys},
+    {"the keys taken up again, and an answer keeps the pad's button",
+     Nothing,
+     {},
+     {"Item0/Icon shows PadBack while the keys are in use"},
+     true,
+     {},
+     KeepGlyph("List/Items/Item0/Icon", "PadBack"),
+     false,
+     TakeUp::Keys},
+    // A touch screen shows its buttons by other rules.
+    {"a pad's buttons on a touch screen with the keys in use",
+     Nothing,
+     {.edition = Edition::Touch},
+     {},
+     true,
+     {},
+     KeepGlyph("List/Items/Item0/Icon", "PadBack")},
+};
+
+// A lesson card: what to do, and beside it the slot for the glyph of the press that does it.
+constexpr std::string_view kCard =
+    "{name: Card, at: [320, 60, -1], children: {Words: {Text: {text: STRIKE, size: 10}}, Slot: {at: [-40, 0], "
+    "SpriteAnimator: {library: glyphs, clip: PadStrike}}}}";
+constexpr std::string_view kFingerPrompt = "{name: Prompt, at: [320, 60, -1], Text: {text: TAP TO GO ON, size: 10}}";
+
+void EmptyTheSlot(AnswersPage& page) {
+    page.GetRoot()->FindPath("Card/Slot")->SetActive(false);
+}
+
+const PromptCheck::Rules kTouchWithPad{.edition = Edition::Touch, .padInUse = true, .fingerTexts = {"TAP TO GO ON"}};
+
+/// On a touch screen with a pad in use, the pad's glyphs are shown and no prompt speaks of a finger.
+const std::vector<Moment> kPadOnTouch = {
+    {"a lesson card with its glyph", Nothing, kTouchWithPad, {}, true, kCard},
+    {"a lesson card with an empty slot",
+     Nothing,
+     kTouchWithPad,
+     {"Menus/answers/Card/Slot is a glyph's slot left empty beside the words of Menus/answers/Card"},
+     true,
+     kCard,
+     EmptyTheSlot},
+    {"a lesson card hidden whole", Nothing, kTouchWithPad, {}, true, kCard,
+     [](AnswersPage& page) { page.GetRoot()->FindChild("Card")->SetActive(false); }},
+    {"a prompt to tap, with a pad in use",
+     Nothing,
+     kTouchWithPad,
+     {R"("TAP TO GO ON" (Menus/answers/Prompt) tells the player to use a finger, but a pad is in use)"},
+     true,
+     kFingerPrompt},
+    {"a prompt to tap, with no pad in use",
+     Nothing,
+     {.edition = Edition::Touch, .fingerTexts = {"TAP TO GO ON"}},
+     {},
+     true,
+     kFingerPrompt},
+};
+
 class PromptCheckTest : public MenuTest, public testing::WithParamInterface<Moment> {
 protected:
     void SetUp() override {
@@ -327,13 +456,25 @@ protected:
 
     std::vector<std::string> Look(const std::function<std::vector<std::string>(PromptCheck&, const DrawList&)>& rule) {
         const Moment& moment = GetParam();
-        if (moment.rules.padInUse) Input::Push(PadPlugEvent{.attached = true, .name = "Pad"});
+        const bool padFirst = moment.rules.padInUse != (moment.takeUp == TakeUp::Pad);
+        if (padFirst || moment.takeUp == TakeUp::Keys) Input::Push(PadPlugEvent{.attached = true, .name = "Pad"});
         Step(20);
         AnswersPage& page = *answers.emplace_back(std::make_unique<AnswersPage>());
         page.listRow = moment.listRow;
+        page.rowActs = moment.rowActs;
         page.Build(10);
         page.ShowAnimated();
         Step(30);
+        if (moment.takeUp == TakeUp::Pad) {
+            Input::Push(PadEvent{PadControl::LeftStickUp, 0.3F});
+            Input::Push(PadEvent{PadControl::LeftStickUp, 0});
+        } else if (moment.takeUp == TakeUp::Keys) {
+            Input::PushKeyPress(Key::LeftShift);
+        }
+        if (moment.takeUp != TakeUp::Nothing) {
+            Step(30);
+            EXPECT_EQ(MenuInputFocus::IsPadActive(), moment.rules.padInUse) << "the device taken up is in use";
+        }
         moment.set(page);
         if (!moment.spawn.empty()) Spawn(moment.spawn, page.GetRoot());
         Step();
@@ -355,6 +496,9 @@ protected:
 
 class PromptsTest : public PromptCheckTest {};
 class ReachTest : public PromptCheckTest {};
+class PressesTest : public PromptCheckTest {};
+class DevicesTest : public PromptCheckTest {};
+class PadOnTouchTest : public PromptCheckTest {};
 
 TEST_P(PromptsTest, TellTheTruth) {
     Expect(Look([](PromptCheck& check, const DrawList& frame) { return check.Prompts(frame); }));
@@ -365,11 +509,28 @@ TEST_P(ReachTest, EverythingIsInReach) {
     Expect(Look([&](PromptCheck& check, const DrawList& frame) { return check.Reach(frame, rules); }));
 }
 
+TEST_P(PressesTest, DoSomething) {
+    Expect(Look([](PromptCheck& check, const DrawList& frame) { return check.Presses(frame); }));
+}
+
+TEST_P(DevicesTest, AreTheOneInUse) {
+    const PromptCheck::Rules rules = GetParam().rules;
+    Expect(Look([&](PromptCheck& check, const DrawList& frame) { return check.Devices(frame, rules); }));
+}
+
+TEST_P(PadOnTouchTest, ShowsThePadsGlyphsAndNoFinger) {
+    const PromptCheck::Rules rules = GetParam().rules;
+    Expect(Look([&](PromptCheck& check, const DrawList& frame) { return check.PadOnTouch(frame, rules); }));
+}
+
 std::string NameOf(const testing::TestParamInfo<Moment>& info) {
     return CaseName(info.param.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(, PromptsTest, testing::ValuesIn(kPrompts), NameOf);
 INSTANTIATE_TEST_SUITE_P(, ReachTest, testing::ValuesIn(kReach), NameOf);
+INSTANTIATE_TEST_SUITE_P(, PressesTest, testing::ValuesIn(kPresses), NameOf);
+INSTANTIATE_TEST_SUITE_P(, DevicesTest, testing::ValuesIn(kDevices), NameOf);
+INSTANTIATE_TEST_SUITE_P(, PadOnTouchTest, testing::ValuesIn(kPadOnTouch), NameOf);
 
 }  // namespace

@@ -125,6 +125,11 @@ Script::Command Script::Parse(Words& words) {
     }
     if (verb == "key") {
         const auto [key, frames] = words.NameAndFrames(KeyFromName);
+        // As a keyboard in the window does: return also ends the line being typed.
+        if (!TextOf(key).empty()) {
+            return Events(
+                {{KeyEvent{key, true}, 0}, {TextEvent{std::string(TextOf(key))}, frames}, {KeyEvent{key, false}, 1}});
+        }
         return Events({{KeyEvent{key, true}, frames}, {KeyEvent{key, false}, 1}});
     }
     if (verb == "pad") {

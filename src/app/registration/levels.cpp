@@ -8,12 +8,13 @@
 #include "characters/spawners/spawner.h"
 #include "objects/tutorial/controls_hint_panel.h"
 #include "objects/tutorial/device_glyph.h"
+#include "objects/tutorial/guide_arrow.h"
 #include "platform/scene/component_registry.h"
 #include "session/layout/level_layouts.h"
 
 void RegisterLevels(ComponentRegistry& components) {
     components.Add<LevelItem, ItemPlacement, RoomPart, RoomMarker>();
     components.Add<Spawner, ObjectSpawner, LevelEventSpawner, SpawnRecordBehaviour, SpawnZone, SpawnerGroup>();
-    components.Add<ControlsHintPanel, DeviceGlyph>();
+    components.Add<ControlsHintPanel, DeviceGlyph, GuideArrow>();
     LevelLayouts::Install();
 }

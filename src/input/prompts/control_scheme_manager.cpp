@@ -12,7 +12,9 @@ ControlSchemeManager& ControlSchemeManager::GetInstance() {
 void ControlSchemeManager::Init() {
     scheme = InputScheme::Keyboard;
     UpdateScheme();
-    if (!MobileSettings::IsMobile()) Scheduler::AddTick({this, &ControlSchemeManager::Tick});
+    // A touch screen follows the pad as well: one taken up there is worked like the desktop's, and its buttons are
+    // what the prompts must name.
+    Scheduler::AddTick({this, &ControlSchemeManager::Tick});
 }
 
 void ControlSchemeManager::Tick() {

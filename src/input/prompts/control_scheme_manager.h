@@ -13,7 +13,7 @@ class ControlSchemeManager : public Tracked {
 public:
     static ControlSchemeManager& GetInstance();
 
-    /// At the start of every scene. On the desktop the scheme follows the pad from then on.
+    /// At the start of every scene. The scheme follows the pad from then on.
     void Init();
     void Tick();
     void UpdateScheme();

@@ -1,5 +1,6 @@
 #include "menus/dialogs/chat_form_page.h"
 
+#include "foundation/localized_text.h"
 #include "foundation/scheduler.h"
 #include "platform/core/service.h"
 #include "platform/input/input.h"
@@ -9,6 +10,7 @@
 #include "platform/widgets/text_input.h"
 #include "ui/framework/menu_input_focus.h"
 #include "ui/framework/menu_names.h"
+#include "ui/widgets/text_label.h"
 
 namespace {
 
@@ -16,6 +18,9 @@ namespace {
 constexpr std::string_view kWidgets[] = {"ChatEnabled", "Name",       "Password", "Offline",
                                          "Announce",    "PanelAtTop", "Link"};
 constexpr std::string_view kFocus = "Focus";
+constexpr std::string_view kHint = "Label";
+const TextKey kKeysHint{"chat.click_to_type"};
+const TextKey kPadHint{"chat.type_on_keyboard"};
 
 bool ShiftHeld(bool typing) {
     if (!typing) return Input::GetKey(Key::LeftShift) || Input::GetKey(Key::RightShift);
@@ -39,7 +44,7 @@ void ChatFormPage::BuildItems() {
     for (const std::string_view name : kWidgets) {
         const Ref<GameObject> widget = Widget(name);
         if (const Ref<TextInput> input = widget->GetComponent<TextInput>()) {
-            fields.push_back({input, AddItem({this, [this, input] { StartTyping(input); }})});
+            fields.push_back({input, AddItem({this, [this, input] { ToggleTyping(input); }})});
         } else {
             AddItem({this, [button = widget->GetComponent<Button>()] { button->Click(); }});
         }
@@ -48,18 +53,31 @@ void ChatFormPage::BuildItems() {
 
 void ChatFormPage::OnShown() {
     ShowAllItemObjects();
+    FollowDevice();
     Scheduler::AddMenuTick({this, &ChatFormPage::ReadTab});
+    Scheduler::AddMenuTick({this, &ChatFormPage::FollowDevice});
 }
 
 void ChatFormPage::OnHidden() {
     Scheduler::RemoveMenuTick({this, &ChatFormPage::ReadTab});
+    Scheduler::RemoveMenuTick({this, &ChatFormPage::FollowDevice});
     UnhighlightAll();
     typing = nullptr;
 }
 
-void ChatFormPage::StartTyping(const Ref<TextInput>& input) {
+void ChatFormPage::ToggleTyping(const Ref<TextInput>& input) {
+    // The press that opened the field is not heard by it again in that frame, so this is a later one.
+    if (input->IsEditing()) return input->SetEditing(false);
     input->SetEditing(true);
     typing = input;
+}
+
+void ChatFormPage::FollowDevice() {
+    const InputScheme scheme = ControlSchemeManager::GetInstance().GetScheme();
+    if (hintsFor == scheme) return;
+    hintsFor = scheme;
+    const std::string hint = LocalizedText::Get(scheme == InputScheme::Gamepad ? kPadHint : kKeysHint);
+    for (const Field& field : fields) TextLabel(field.input->Object().FindChild(kHint)).SetText(hint);
 }
 
 void ChatFormPage::ReadTab() {

@@ -2,8 +2,9 @@
 
 #include "foundation/localized_text.h"
 #include "foundation/scene_names.h"
-#include "input/prompts/control_scheme_manager.h"
+#include "foundation/scheduler.h"
 #include "platform/scene/game_object.h"
+#include "ui/framework/menu_input_focus.h"
 #include "ui/framework/menu_names.h"
 #include "ui/widgets/label_pair.h"
 
@@ -31,6 +32,9 @@ void InputHintDialog::OnBuilt() {
     back = BindRow("Back", Caption(menu_texts::kBack), shownRows.back);
     extra = BindRow("Extra", LocalizedText::Get(kExtraText), shownRows.extra);
     RefreshIcons();
+    // The screen that owns it refreshes it as it comes in, but a pad taken up later, or put down, would leave it
+    // naming the other device.
+    Scheduler::AddMenuTick({this, &InputHintDialog::FollowDevice});
 }
 
 InputHintDialog::Row InputHintDialog::BindRow(std::string_view name, std::string_view text, bool shown) const {
@@ -47,4 +51,16 @@ void InputHintDialog::RefreshIcons() {
     confirm.icon.SetSprite(prompts.GetText0());
     back.icon.SetSprite(prompts.GetText1());
     extra.icon.SetSprite(prompts.GetText3());
+    scheme = prompts.GetScheme();
+}
+
+void InputHintDialog::FollowDevice() {
+    if (!IsVisible()) return;
+    bool stale = ControlSchemeManager::GetInstance().GetScheme() != scheme;
+    if (shownRows.confirm) {
+        const bool offered = !MenuInputFocus::Instance().ConfirmIsIdle();
+        confirm.icon.SetVisible(offered);
+        confirm.label.SetActive(offered);
+    }
+    if (stale) RefreshIcons();
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "input/prompts/control_scheme_manager.h"
 #include "ui/framework/menu_dialog.h"
 #include "ui/widgets/sprite_widget.h"
 #include "ui/widgets/text_label.h"
 
-/// The legend of keys or buttons along the bottom of a screen. It takes no input.
+/// The legend of keys or buttons along the bottom of a screen. It takes no input. While it shows it follows the device
+/// in use, and offers confirm only where confirm does something.
 class InputHintDialog final : public MenuDialog {
 public:
     struct Rows {
@@ -34,9 +36,11 @@ private:
     void OnHidden() override {}
 
     Row BindRow(std::string_view name, std::string_view text, bool shown) const;
+    void FollowDevice();
 
     Rows shownRows;
     Row confirm;
     Row back;
     Row extra;
+    InputScheme scheme = InputScheme::Keyboard;
 };

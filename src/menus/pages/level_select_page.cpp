@@ -114,6 +114,11 @@ void LevelSelectPage::ReturnFromModes() {
     if (GetItems()[chosenLevel - 1]->IsUsable()) HighlightItem(chosenLevel - 1);
 }
 
+void LevelSelectPage::GoBackBy(MenuItem& button) {
+    SetBackItem(button);
+    RefreshPromptIcons();
+}
+
 void LevelSelectPage::LeaveToMainMenu() {
     if (Screen().GetBrowserPage().IsListOpen() || ScreenManager::IsOverlayVisible()) return;
     ScreenManager::Show(ScreenType::MainMenu, Transition::Animated);

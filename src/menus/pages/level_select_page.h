@@ -9,6 +9,8 @@ public:
 
     /// Takes the focus again, on the level that was chosen.
     void ReturnFromModes();
+    /// The touch edition's way back is a button of the screen's, which cancel presses as well.
+    void GoBackBy(MenuItem& button);
 
 private:
     void BuildItems() override;

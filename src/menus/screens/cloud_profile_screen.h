@@ -1,14 +1,14 @@
 #pragma once
 
-#include "ui/framework/menu_page.h"
+#include "menus/screens/question_over_level.h"
 #include "ui/framework/screen_type.h"
 
-/// Offers the profile that was found in the cloud. It lies over the level, and only answers to touch.
-class CloudProfileScreen final : public MenuPage {
+/// Offers the profile that was found in the cloud.
+class CloudProfileScreen final : public QuestionOverLevel {
 public:
     static constexpr ScreenType kType = ScreenType::CloudProfile;
 
-    CloudProfileScreen() : MenuPage("cloud_profile") {}
+    CloudProfileScreen() : QuestionOverLevel("cloud_profile") {}
 
 private:
     void BuildItems() override;

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "input/touch/control_scheme.h"
-#include "ui/framework/menu_page.h"
+#include "menus/screens/question_over_level.h"
 #include "ui/framework/screen_type.h"
 
-/// Asks a new player of the touch edition how they want to steer. It lies over the level, and only answers to touch.
-class StartupSchemeScreen final : public MenuPage {
+/// Asks a new player of the touch edition how they want to steer.
+class StartupSchemeScreen final : public QuestionOverLevel {
 public:
     static constexpr ScreenType kType = ScreenType::StartupScheme;
 
-    StartupSchemeScreen() : MenuPage("startup_scheme") {}
+    StartupSchemeScreen() : QuestionOverLevel("startup_scheme") {}
 
 private:
     void BuildItems() override;

@@ -44,7 +44,7 @@ void ControlHintSign::ShowHint() {
     if (!LevelSession::Instance().inputEnabled || !iconHolder) return;
     Write();
     Show(activeChild);
-    SetShown(iconHolder, !MobileSettings::IsMobile());
+    SetShown(iconHolder, ControlSchemeManager::GetInstance().ShowsGlyphs());
 }
 
 void ControlHintSign::HideHint() {

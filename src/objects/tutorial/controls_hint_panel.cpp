@@ -78,7 +78,8 @@ void ControlsHintPanel::WriteLesson() {
     const ControlSchemeManager& prompts = ControlSchemeManager::GetInstance();
 
     panelIcon->Play(mode == HintLesson::Moving ? prompts.GetText3() : NameOf(prompts.GetIcon2()));
-    panelIcon->Object().SetActive(!touch);
+    // A touch screen has no keys to show, but a pad taken up there has its buttons.
+    panelIcon->Object().SetActive(prompts.ShowsGlyphs());
     PartOf(lesson, kStickPicture)->SetActive(scheme == ControlScheme::VirtualStick);
     if (mode == HintLesson::Using) {
         Write(lesson, kTitleLabel, kUseTitleText);
@@ -107,10 +108,12 @@ void ControlsHintPanel::Blink() {
     panel->SetActive(true);
     const int elapsed = Time::FrameCount() - lastBlinkFrame;
     if (elapsed >= 2 * kBlinkFrames) lastBlinkFrame = Time::FrameCount();
-    // Asked every frame, and not only at each turn of the blink, so that a pad taken up shows its stick at once.
+    // Asked every frame, and not only at each turn of the blink, so that a pad taken up shows its stick at once, on a
+    // touch screen as well.
     const ControlSchemeManager& prompts = ControlSchemeManager::GetInstance();
     const bool second = elapsed >= kBlinkFrames && elapsed < 2 * kBlinkFrames;
     panelIcon->Play(second ? prompts.GetText4() : prompts.GetText3());
+    panelIcon->Object().SetActive(prompts.ShowsGlyphs());
 }
 
 void ControlsHintPanel::CleanUp() {

@@ -1,7 +1,7 @@
 #include "objects/tutorial/device_glyph.h"
 
+#include "foundation/scheduler.h"
 #include "input/prompts/control_scheme_manager.h"
-#include "input/touch/mobile_settings.h"
 #include "platform/assets/settings.h"
 #include "platform/render/sprite_animator.h"
 
@@ -11,10 +11,18 @@ void DeviceGlyph::Declare(Settings& settings) {
 }
 
 void DeviceGlyph::Start() {
-    Object().SetActive(!MobileSettings::IsMobile());
+    // Ticked from outside, since a glyph that is hidden has no updates of its own to show itself again by.
+    FollowDevice();
+    Scheduler::AddTick({this, &DeviceGlyph::FollowDevice});
 }
 
-void DeviceGlyph::Update() {
-    const bool onPad = ControlSchemeManager::GetInstance().GetScheme() == InputScheme::Gamepad;
+void DeviceGlyph::OnDestroy() {
+    Scheduler::RemoveTick({this, &DeviceGlyph::FollowDevice});
+}
+
+void DeviceGlyph::FollowDevice() {
+    const ControlSchemeManager& prompts = ControlSchemeManager::GetInstance();
+    Object().SetActive(prompts.ShowsGlyphs());
+    const bool onPad = prompts.GetScheme() == InputScheme::Gamepad;
     Object().GetComponent<SpriteAnimator>()->Play(NameOf(onPad ? gamepad : keyboard));
 }

@@ -16,6 +16,8 @@ public:
     void AddKeyboardCaptors(int count) { keyboardCaptors += count; }
     bool CapturedKeyWentDown(Key key) const { return keys.WentDown(ToInt(key)); }
     bool CapturedKeyHeld(Key key) const { return keys.now[ToInt(key)]; }
+    /// Whether a text field has the keys in this frame.
+    bool IsKeyboardCaptured() const { return keyboardCaptured; }
 
 private:
     friend class Input;

@@ -59,3 +59,9 @@ std::optional<Key> KeyFromName(std::string_view name) {
 std::optional<PadControl> PadControlFromName(std::string_view name) {
     return FromName<PadControl>(name, kPadAliases);
 }
+
+std::string_view TextOf(Key key) {
+    if (key == Key::Backspace) return "\b";
+    if (key == Key::Return || key == Key::KeypadEnter) return "\n";
+    return {};
+}

@@ -36,5 +36,8 @@ inline constexpr int kMouseButtonCount = ToInt(MouseButton::Middle) + 1;
 
 /// By SDL's names ("Left Shift", "Keypad +", "7") or the enumerators'. Case, spaces and underscores do not matter.
 std::optional<Key> KeyFromName(std::string_view name);
+/// What a key types by itself as it goes down, where the system's text gives nothing for it: return and enter end
+/// a line, backspace rubs out. Empty for any other key.
+std::string_view TextOf(Key key);
 /// By SDL's names ("a", "start", "dpup", "leftshoulder") or the enumerators'.
 std::optional<PadControl> PadControlFromName(std::string_view name);

@@ -68,8 +68,7 @@ void InputDevices::HandleKey(const SDL_KeyboardEvent& event) {
     const bool down = event.state == SDL_PRESSED;
     if (down) key = KeyOf(event.keysym);
     if (!event.repeat) Input::Push(KeyEvent{key, down});
-    if (down && key == Key::Backspace) Input::Push(TextEvent{"\b"});
-    if (down && (key == Key::Return || key == Key::KeypadEnter)) Input::Push(TextEvent{"\n"});
+    if (down && !TextOf(key).empty()) Input::Push(TextEvent{std::string(TextOf(key))});
 }
 
 void InputDevices::HandleMouseButton(const SDL_MouseButtonEvent& event) {

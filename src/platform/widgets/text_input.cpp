@@ -39,7 +39,10 @@ void TextInput::Update() {
     if (!editing) return;
     // What was typed in the frame that opened the field is not its own: the return that opened it, say.
     if (Time::FrameCount() != startFrame) Type(Input::TypedText());
-    if (Service<InputState>().CapturedKeyWentDown(Key::Escape) || (Input::GetMouseButtonDown() && !underPointer)) {
+    // A pad's way back leaves the field as escape does.
+    const Gamepad& pad = Input::ActivePad();
+    if (Service<InputState>().CapturedKeyWentDown(Key::Escape) || pad.WasPressed(PadControl::Action2) ||
+        pad.CommandWasPressed() || (Input::GetMouseButtonDown() && !underPointer)) {
         SetEditing(false);
     }
     Show();

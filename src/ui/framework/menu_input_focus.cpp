@@ -7,6 +7,7 @@
 #include "menus/popups/popup_list.h"
 #include "platform/core/service.h"
 #include "platform/input/input.h"
+#include "platform/input/input_state.h"
 #include "platform/services/dialogs.h"
 #include "session/level_session.h"
 #include "ui/framework/key_reader.h"
@@ -80,6 +81,11 @@ Ref<MenuItem> MenuInputFocus::WouldPress(MenuPress press) const {
     return nullptr;
 }
 
+bool MenuInputFocus::ConfirmIsIdle() const {
+    const Ref<MenuItem> item = Listens() ? WouldPress(MenuPress::Confirm) : nullptr;
+    return item && item->IsAvailable() && !item->Acts();
+}
+
 bool MenuInputFocus::CancelResumes() const {
     return !target || !target->GetBackItem();
 }
@@ -102,7 +108,8 @@ void MenuInputFocus::Update() {
     if (target && (Input::GetKeyDown(Key::Q) || PadPressed(PadControl::Action4)))
         PressIfAny(WouldPress(MenuPress::Action));
     if (target && (EnterPressed() || Input::GetKeyDown(Key::Space))) Confirm();
-    if (CancelPressed()) Cancel();
+    // While a field is typed in, the keys are its own, and a pad's way back leaves the field alone.
+    if (CancelPressed() && !Service<InputState>().IsKeyboardCaptured()) Cancel();
 }
 
 NavCommand MenuInputFocus::ReadNavigation() {

@@ -45,6 +45,8 @@ public:
     void Unhighlight();
     bool IsHighlighted() const { return highlighted; }
     void Press();
+    /// Whether a press does more than click: an option's row, which left and right step, has nothing to do.
+    bool Acts() const { return static_cast<bool>(pressAction); }
     /// While the press action runs: whether it came from a finger or the mouse.
     bool WasTapped() const { return tapped; }
 

@@ -20,6 +20,8 @@ constexpr std::string_view kNormalLook = "Normal";
 constexpr std::string_view kHighlightLook = "Highlight";
 constexpr std::string_view kLockedLook = "Locked";
 constexpr std::string_view kMarker = "Marker";
+/// The row of a legend of hints that names confirm.
+constexpr std::string_view kConfirmHint = "Confirm";
 
 }  // namespace menu_names
 

@@ -138,6 +138,7 @@ void MenuPage::FollowControlScheme() {
         if (promptsOnItems) RefreshPromptIcons();
         SetFooterIcons();
     }
+    OfferConfirmIfItActs(GetRoot()->FindPath("List/Footer"));
     if (!promptsOnItems) return;
     // The confirm key shown on the default item says that it presses that item: while the keys, the pad or the
     // pointer have lit another, confirm presses that one instead.
@@ -153,11 +154,17 @@ void MenuPage::SetFooterIcons() {
     SpriteWidget(footer->FindPath("Confirm/Icon")).SetSprite(prompts.GetText0());
     SpriteWidget(footer->FindPath("Back/Icon")).SetSprite(prompts.GetText1());
     footer->SetActive(prompts.ShowsGlyphs());
+    OfferConfirmIfItActs(footer);
     // Wherever the page hangs, its hints lie along the bottom of the screen.
     footer->SetPosition({0, 0, footer->Position().z});
     // Prompts on the items may be older than the hints, and are brought up to date with them at the next tick.
     if (!promptsOnItems) promptScheme = prompts.GetScheme();
     Scheduler::AddMenuTick({this, &MenuPage::FollowControlScheme});
+}
+
+void MenuPage::OfferConfirmIfItActs(const Ref<GameObject>& hints) {
+    const Ref<GameObject> confirm = hints ? hints->FindChild(menu_names::kConfirmHint) : nullptr;
+    if (confirm) confirm->SetActive(!MenuInputFocus::Instance().ConfirmIsIdle());
 }
 
 void MenuPage::MoveSelection(int direction) {

@@ -108,6 +108,8 @@ protected:
     /// The same for the hints along the bottom of the screen, if the page has them: without a key or button to name,
     /// they are hidden. They too follow the device from then on.
     void SetFooterIcons();
+    /// Hints offer confirm only while it does something: on an option's row, which left and right step, it does not.
+    static void OfferConfirmIfItActs(const Ref<GameObject>& hints);
     /// Lets a loose item join the list, beyond the reach of navigation, or leave it again.
     void SetListed(MenuItem& item, bool listed);
     /// A loose item that is no part of the page's highlight rules: a touch on it leaves the page's highlight alone, it

@@ -23,7 +23,9 @@ namespace {
 
 constexpr std::string_view kContainer = "Backing";
 constexpr float kSlamSeconds = 0.2F;
-constexpr float kSlamScale = 25;
+/// Added to a letter's scale as it starts to come down, from twice its size. From much higher, its plate would cover
+/// the whole screen for several frames with each letter, and the screen would flash five times a second.
+constexpr float kSlamScale = 1;
 constexpr float kSlamVolume = 0.8F;
 constexpr float kJoltSeconds = 0.1F;
 constexpr int kJoltReach = 10;

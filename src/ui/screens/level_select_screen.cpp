@@ -4,7 +4,6 @@
 
 #include "foundation/game_object_util.h"
 #include "foundation/scheduler.h"
-#include "input/prompts/control_scheme_manager.h"
 #include "input/touch/mobile_settings.h"
 #include "menus/pages/community/level_browser_page.h"
 #include "menus/pages/level_select_page.h"
@@ -132,7 +131,8 @@ void LevelSelectScreen::ShowBackButton() {
     button.SetVisible(true);
     button.SetCaption(Caption(menu_texts::kBack));
     button.SetStyle(item_styles::kPrompt);
-    button.PlayAnimation(ControlSchemeManager::GetInstance().GetText1());
+    // Its glyph is the back button's: the pad's, which presses it too, once a pad is in use.
+    pages->levels.GoBackBy(button);
 }
 
 void LevelSelectScreen::HideBackButton() {

@@ -84,6 +84,7 @@ Situation::Situation(const Character& player, NavGrid& grid) : here(player.GetPo
         const LevelEventState state = event->GetState();
         const bool moving = state == LevelEventState::Arriving || state == LevelEventState::Leaving;
         const bool bringsWardens = event->HasCategory(event_categories::kAlarm) && !event->info.routes.empty();
+        wardensOnCall |= event->HasCategory(event_categories::kAlarm);
         vanAbout |= bringsWardens && state != LevelEventState::Idle;
         if (bringsWardens) {
             const Vec2 stop = event->info.routes.front()->startPoint->Position();
@@ -171,9 +172,13 @@ void Situation::MarkWreck(const Character& wreck) {
     // Once a wreck has been found, only a Warden takes note of who stands near it.
     const bool found = wreck.state.IsDiscovered();
     if (!found) freshWrecks.push_back(place);
+    // Where no Warden can be called, the last unit to recall can tell nobody before the level ends with it.
+    const bool nobodyToTell = !wardensOnCall && wardens.empty() && targets.size() == 1;
+    const Character* last = nobodyToTell ? targets.front().get() : nullptr;
     std::vector<Vec2> eyes;
     for (const Onlooker& onlooker : onlookers) {
-        if ((found && !onlooker.warden) || Threat(onlooker, place) < kLikely) continue;
+        if ((found && !onlooker.warden) || (last && onlooker.who == last) || Threat(onlooker, place) < kLikely)
+            continue;
         eyes.insert(eyes.end(), {onlooker.course.front(), onlooker.course.back()});
         // A Warden walks right up to it, and looks round from there.
         if (onlooker.warden) eyes.push_back(place);

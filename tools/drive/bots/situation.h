@@ -56,4 +56,6 @@ private:
 
     std::vector<Onlooker> onlookers;
     std::vector<Vec2> freshWrecks;
+    /// The level has a van that brings Wardens when somebody tells.
+    bool wardensOnCall = false;
 };

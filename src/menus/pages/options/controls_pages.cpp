@@ -1,5 +1,7 @@
 #include "menus/pages/options/controls_pages.h"
 
+#include "foundation/scheduler.h"
+#include "input/player/player_input.h"
 #include "input/touch/mobile_settings.h"
 #include "platform/scene/game_object.h"
 #include "ui/framework/menu_names.h"
@@ -49,7 +51,9 @@ void ControlsPage::BuildItems() {
 }
 
 void ControlsPage::OnShown() {
-    ShowLegend({PartOfStoredScheme()});
+    shownFor.reset();
+    FollowDevice();
+    if (!MobileSettings::IsMobile()) Scheduler::AddMenuTick({this, &ControlsPage::FollowDevice});
     SetFooterIcons();
     ShowAllItemObjects();
     Focus();
@@ -60,6 +64,18 @@ void ControlsPage::OnShown() {
     } else {
         HighlightFirstUsable();
     }
+}
+
+void ControlsPage::OnHidden() {
+    Scheduler::RemoveMenuTick({this, &ControlsPage::FollowDevice});
+}
+
+void ControlsPage::FollowDevice() {
+    const InputScheme scheme = ControlSchemeManager::GetInstance().GetScheme();
+    if (shownFor == scheme) return;
+    shownFor = scheme;
+    if (!MobileSettings::IsMobile()) PlayerInput::RefreshDevice();
+    ShowLegend({PartOfStoredScheme()});
 }
 
 void ControlSchemePage::BuildItems() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 
 #include "menus/pages/options/options_sub_page.h"
 
@@ -23,6 +24,12 @@ public:
 private:
     void BuildItems() override;
     void OnShown() override;
+    void OnHidden() override;
+    /// On the desktop the stored scheme is the device last played with: a pad taken up in the menus, or put down,
+    /// is stored here too, so that the legend shows the controls of the device in use.
+    void FollowDevice();
+
+    std::optional<InputScheme> shownFor;
 };
 
 /// The legend of the edition's usual controls. No hub has room for it.

@@ -1,0 +1,163 @@
+#include <fmt/core.h>
+
+#include "objects/base/usable_object.h"
+#include "foundation/localized_text.h"
+#include "platform/input/input.h"
+#include "platform/render/text.h"
+#include "platform/scene/scene.h"
+#include "platform/services/dialogs.h"
+#include "platform/render/sprite_animator.h"
+#include "session/level_ids.h"
+#include "session/level_session.h"
+#include "support/menu_test.h"
+#include "touch/fingers.h"
+#include "ui/framework/menu_input_focus.h"
+#include "ui/framework/screen_manager.h"
+
+namespace {
+
+/// The touch edition with a pad taken up: every screen must be worked, and read, with the pad alone. Each case is
+/// looked at with the pad and, as its twin, without one.
+class TouchPadTest : public WithFingers<MenuTest>, public testing::WithParamInterface<bool> {
+protected:
+    bool Pad() const { return GetParam(); }
+    /// Once the game has started, which forgets what was plugged in before.
+    void TakeUpThePad() {
+        if (!Pad()) return;
+        Input::Push(PadPlugEvent{.attached = true, .name = "Pad"});
+        Step(30);
+    }
+
+    static MenuPage& Question() { return *ScreenManager::GetScreen(ScreenType::StartupScheme).As<MenuPage>(); }
+    static bool Asked() { return Question().IsVisible(); }
+    static bool Shown(const Ref<GameObject>& object) { return object && object->ActiveInHierarchy(); }
+    /// The glyph that the object shows, or nothing when it is hidden.
+    static std::string GlyphOf(const Ref<GameObject>& object) {
+        return Shown(object) ? std::string(object->GetComponent<SpriteAnimator>()->CurrentClipName()) : "";
+    }
+};
+
+TEST_P(TouchPadTest, HowToMoveIsAnsweredWithThePad) {
+    StartLevel(level_ids::kTutorial);
+    AwaitScreen(ScreenType::StartupScheme);
+    TakeUpThePad();
+    const std::vector<MenuItem*>& answers = Question().GetItems();
+    const Ref<GameObject> footer = Question().GetRoot()->FindPath("List/Footer");
+    // A finger lights what it touches: nothing is lit for it, and no button is named.
+    EXPECT_EQ(answers[0]->IsHighlighted(), Pad());
+    EXPECT_EQ(GlyphOf(footer->FindPath("Confirm/Icon")), Pad() ? "PadConfirm" : "");
+    EXPECT_FALSE(footer->FindPath("Back")) << "the question has no way back to offer";
+    if (!Pad()) return;
+
+    // Start would pause the level behind the question.
+    Press(PadControl::Start);
+    Step(30);
+    EXPECT_FALSE(LevelSession::Instance().paused);
+    EXPECT_FALSE(ScreenManager::GetScreen(ScreenType::Pause)->IsVisible());
+    ASSERT_TRUE(Asked());
+    Press(PadControl::DPadRight);
+    EXPECT_TRUE(answers[1]->IsHighlighted());
+    EXPECT_FALSE(answers[0]->IsHighlighted());
+    Press(PadControl::Action1);
+    ASSERT_TRUE(StepUntil([] { return !Asked(); }, 120)) << "A does not answer";
+    EXPECT_FALSE(MenuInputFocus::Instance().HasTarget()) << "the level reads the pad again";
+    EXPECT_FALSE(LevelSession::Instance().paused);
+}
+
+// The lesson up as the tutorial opens, and the manual beside it; the later lessons' glyphs are looked at by the
+// layout sweep as each comes up.
+TEST_P(TouchPadTest, TheLessonsShowThePadsButtons) {
+    // In hand as the level is built.
+    if (Pad()) Input::Push(PadPlugEvent{.attached = true, .name = "Pad"});
+    StartLevel(level_ids::kTutorial);
+    AwaitScreen(ScreenType::StartupScheme);
+    ASSERT_EQ(MenuInputFocus::IsPadActive(), Pad());
+    Tap(Question().GetItems().at(0));
+    ASSERT_TRUE(StepUntil([] { return !Asked(); }, 120));
+    Step(30);
+    const Ref<GameObject> layout = GameObject::Find("Layout");
+    const std::vector<std::pair<std::string_view, std::string_view>> slots{
+        {"TutorialStep1/Hint/Panel/Icon", "PadMove"}, {"Manual/CarryGlyph", "PadCarry"}, {"Manual/RunGlyph", "PadRun"}};
+    for (const auto& [path, glyph] : slots) {
+        const Ref<GameObject> slot = layout->FindPath(path);
+        ASSERT_TRUE(slot) << path;
+        EXPECT_EQ(GlyphOf(slot), Pad() ? glyph : "") << path;
+    }
+}
+
+TEST_P(TouchPadTest, AMessageAsksForWhatClosesIt) {
+    StartAtMap(level_ids::kLast);
+    TakeUpThePad();
+    Service<Dialogs>().ShowMessage("Not saved", "The disk is full");
+    Step(2);
+    const std::string wanted = Caption(Pad() ? "dialog.pad" : "dialog.tap");
+    EXPECT_TRUE(std::ranges::any_of(Scene::FindComponents<Text>(),
+                                    [&](const Ref<Text>& text) { return text->GetText() == wanted; }))
+        << "no " << wanted;
+    if (!Pad()) return;
+    Press(PadControl::Action1);
+    EXPECT_FALSE(Service<Dialogs>().IsOpen());
+}
+
+/// The sign that tells how to strike, read up close in the arena.
+class TouchPadSignTest : public TouchArenaTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(TouchPadSignTest, TheHelpPointShowsThePadsButton) {
+    if (GetParam()) Input::Push(PadPlugEvent{.attached = true, .name = "Pad"});
+    StartWith(ControlScheme::VirtualStick);
+    const Ref<UsableObject> sign = AddObject("help_point", ObjectType::ControlHintSign, kMiddle + Vec2(0, 8));
+    Scan();
+    ASSERT_TRUE(Shows(sign, "Active"));
+    EXPECT_EQ(Shows(sign, "IconHolder"), GetParam());
+    EXPECT_EQ(Shows(sign, "Active/Stick"), !GetParam()) << "the stick's button stands in for a pad's";
+}
+
+TEST_P(TouchPadTest, TheMapsWayBackIsTheBackButton) {
+    StartAtMap(level_ids::kLast);
+    AwaitScreen(ScreenType::LevelSelect);
+    TakeUpThePad();
+    const Ref<GameObject> button = GameObject::Find("BackButton");
+    ASSERT_TRUE(Shown(button));
+    EXPECT_EQ(GlyphOf(button->FindChild("Icon")), Pad() ? "PadBack" : "");
+    if (!Pad()) return;
+    Press(PadControl::Action2);
+    Step(30);
+    EXPECT_EQ(PageName(), "touch_options");
+}
+
+// A pad picked up while a screen is open brings its buttons to the prompts at once, as on the desktop; put down, it
+// takes them away again.
+TEST_P(TouchPadTest, ThePromptsFollowAPadTakenUpOnAScreen) {
+    StartAtMap(level_ids::kLast);
+    AwaitScreen(ScreenType::LevelSelect);
+    const Ref<GameObject> glyph = GameObject::Find("BackButton")->FindChild("Icon");
+    ASSERT_EQ(GlyphOf(glyph), "");
+    if (!Pad()) return;
+    TakeUpThePad();
+    EXPECT_EQ(GlyphOf(glyph), "PadBack");
+    Input::Push(PadPlugEvent{.attached = false});
+    Step(30);
+    EXPECT_EQ(GlyphOf(glyph), "");
+}
+
+TEST_P(TouchPadTest, TheSoundPageLightsARowForThePad) {
+    StartAtMap(level_ids::kLast);
+    AwaitScreen(ScreenType::LevelSelect);
+    TakeUpThePad();
+    Tap(Vec2(GameObject::Find("BackButton")->Position()));
+    Step(30);
+    ASSERT_EQ(PageName(), "touch_options");
+    Tap(Item(0));
+    Step(30);
+    ASSERT_EQ(PageName(), "touch_sound");
+    EXPECT_EQ(Highlighted(), Pad() ? 0 : -1) << "confirm would press nothing while the footer names it";
+}
+
+std::string DeviceName(const testing::TestParamInfo<bool>& run) {
+    return run.param ? "WithAPad" : "WithAFinger";
+}
+
+INSTANTIATE_TEST_SUITE_P(, TouchPadTest, testing::Bool(), DeviceName);
+INSTANTIATE_TEST_SUITE_P(, TouchPadSignTest, testing::Bool(), DeviceName);
+
+}  // namespace
