@@ -451,13 +451,14 @@ std::vector<std::string> LayoutCheck::Inspect(const DrawList& frame, const Rules
         // A score or a word that rises from the player is read as it goes by.
         const bool risen = inWorld && object.GetComponentInParent<ScorePopup>();
         // A text put into the level in the player's own language (a note, a lesson) is written for the player to read
-        // there, in any view; lettering painted into the art is not.
+        // there, so it lies whole on the screen in any view; lettering painted into the art need not. Either may lie
+        // under the screen's own layer in a zoomed view, which the player moves.
         const bool written = inWorld && object.GetComponent<LocalizedCaption>();
-        const bool framed = inWorld && !spoken && !written && view.zoom > 1;
+        const bool framed = inWorld && !spoken && view.zoom > 1;
         const Rect sideways = rules.rolling ? Rect{0, whole.y, kViewWidth, whole.height} : kWholeView;
         if (!lettering || risen || written)
             read.emplace(&text, panel ? std::optional(pictures.at(panel).first) : std::nullopt);
-        if (!framed && (!lettering || written || view.zoom <= 1) && shown.clip == kWholeView &&
+        if ((!framed || written) && (!lettering || written || view.zoom <= 1) && shown.clip == kWholeView &&
             !Holds(sideways, whole)) {
             faults.push_back(fmt::format("{} runs off the screen: {}", quoted, Overhang(sideways, whole)));
         }
