@@ -54,6 +54,10 @@ struct SpokenLines {
     std::vector<Rect> areas;
 };
 
+/// The markers that what is said keeps clear of, while they are enabled.
+struct ClearedMarkers {
+    std::vector<Ref<SpeechClearance>> shown;
+};
 /// The panels that the level's HUD lays over it.
 constexpr std::array<std::string_view, 5> kHudPanels{"Score", "Combo", "Clock", "EpilogueTag", "Votes"};
 
@@ -86,6 +90,7 @@ const SpokenLines& TakenNow() {
         }
     }
     for (const Rect& control : TouchHud::ControlAreas()) lines.areas.push_back(control);
+    for (const Rect& marker : SpeechClearance::AreasOnScreen()) lines.areas.push_back(marker);
     // The badges and icons over the machines, which lie over the level as lines do.
     for (const Ref<UsableObject>& object : UsableObjectFactory::GetInstance().GetAll()) {
         if (!object) continue;
@@ -105,6 +110,26 @@ float Overlap(const Rect& a, const Rect& b) {
 }
 
 }  // namespace
+
+void SpeechClearance::OnEnable() {
+    Service<ClearedMarkers>().shown.emplace_back(this);
+}
+
+void SpeechClearance::OnDisable() {
+    std::erase_if(Service<ClearedMarkers>().shown,
+                  [this](const Ref<SpeechClearance>& marker) { return !marker || marker.Get() == this; });
+}
+
+std::vector<Rect> SpeechClearance::AreasOnScreen() {
+    std::vector<Rect> areas;
+    for (const Ref<SpeechClearance>& marker : Service<ClearedMarkers>().shown) {
+        if (!marker || !marker->Object().ActiveInHierarchy()) continue;
+        for (const Ref<Drawable>& drawn : marker->Object().GetComponentsInChildren<Drawable>()) {
+            areas.push_back(OnScreen(*drawn));
+        }
+    }
+    return areas;
+}
 
 std::string SpeechBubble::Layout(std::string_view text) {
     text = TextUtil::Trim(text);

@@ -11,6 +11,17 @@
 
 class Sprite;
 
+/// A marker that points the player at something in the level, a guide arrow say: what is said keeps clear of it.
+class SpeechClearance final : public Component {
+public:
+    /// Where the markers that show now lie on screen.
+    static std::vector<Rect> AreasOnScreen();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
 /// The bubble over a character's head: types out a line, stays for a time that grows with it, and fades.
 /// It is drawn by the interface's camera, behind all of the interface and in front of the whole level, so that nothing
 /// that marks a thing in the level covers what is said. However far the camera zooms, it is drawn at the size it has in
