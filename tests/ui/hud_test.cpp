@@ -361,6 +361,13 @@ TEST_F(WhatIsSaidTest, ALineKeepsClearOfWhatItWouldLieOverAndStaysByItsSpeaker) 
         {"the score panel at the top of the HUD",
          {-250, 150},
          [] { return [] { return OnScreen(*LevelSession::GetHudRoot()->FindPath("Score/ScorePanel")); }; }},
+        {"a guide arrow over the speaker's head",
+         {-60, -70},
+         [this] {
+             const Ref<GameObject> arrow =
+                 Spawn("{name: Arrow, at: [260, 160], Sprite: scenery/training/pointer0, SpeechClearance: {}}");
+             return [arrow] { return OnScreen(*arrow); };
+         }},
         {"the badge over a machine in reach",
          {40, -24},
          [this] {
