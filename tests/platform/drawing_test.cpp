@@ -7,6 +7,9 @@
 
 namespace {
 
+/// Lines in pixels: the text sizes that the game uses, in windows of 640x360, 1280x720 and 1920x1080.
+constexpr int kLineHeights[] = {10, 12, 14, 16, 18, 20, 24, 28, 30, 32, 36, 40, 42, 48, 60, 64, 72};
+
 class DrawingTest : public EngineTest {
 protected:
     /// The sprite test/tile is held at its lower left corner, has borders of one pixel, and looks like this:
@@ -137,22 +140,28 @@ TEST_F(DrawingTest, WideGlyphsFillTheirCellsSoThatAWordHangsTogether) {
 }
 
 // Hangul shrunk or smoothed from a bitmap made for another size has broken, grey strokes; a syllable that fills its
-// line runs into the next line's; and digits from a face made for Latin look like small print beside it.
+// line runs into the next line's; and digits beside it look like small print, or it like a headline beside them. A
+// label of one line is measured too.
 TEST_F(DrawingTest, HangulIsWholeApartFromTheNextLineAndAsTallAsTheDigits) {
     constexpr std::string_view kLine = "한글뛰기2580";
-    constexpr int kSyllables = 4, kLeft = 8, kBottom = 8;
+    constexpr int kSyllables = 4, kLeft = 8, kBottom = 8, kLabelBottom = 200;
     for (const bool bold : {true, false}) {
         const Ref<GameObject> object = Spawn(
             fmt::format("{{at: [{}, {}], Text: {{text: \"{}\\n{}\", font: Korean, bold: {}, anchor: BottomLeft}}}}",
                         kLeft, kBottom, kLine, kLine, bold));
-        // Lines in pixels: the text sizes that the game uses, in windows of 640x360, 1280x720 and 1920x1080.
-        for (const int height : {10, 12, 14, 16, 18, 20, 24, 28, 30, 32, 36, 40, 42, 48, 60, 64, 72}) {
+        const Ref<GameObject> label =
+            Spawn(fmt::format("{{at: [{}, {}], Text: {{text: \"{}\", font: Korean, bold: {}, anchor: BottomLeft}}}}",
+                              kLeft, kLabelBottom, kLine, bold));
+        for (const int height : kLineHeights) {
             const std::string where = fmt::format("{} pixels high, {}", height, bold ? "bold" : "regular");
             object->GetComponent<Text>()->SetFontSize(static_cast<float>(height));
+            label->GetComponent<Text>()->SetFontSize(static_cast<float>(height));
             renderer.Draw();
             const Image& image = renderer.Pixels();
             const int paper = image.At(0, 0).r;
-            const int secondLine = kViewHeight - kBottom - height, firstLine = secondLine - height;
+            // The two lines, as the text lays them out: its top, and the top of its last line.
+            const int firstLine = kViewHeight - kBottom - RoundToInt(object->GetComponent<Text>()->LocalBounds().height);
+            const int secondLine = kViewHeight - kBottom - height;
             // The rows, from the top of the screen, that have ink between those columns.
             const auto inkedRows = [&](int from, int to) {
                 std::vector<int> rows;
@@ -180,9 +189,11 @@ TEST_F(DrawingTest, HangulIsWholeApartFromTheNextLineAndAsTallAsTheDigits) {
                 const auto below = std::ranges::find_if(rows, [&](int y) { return y >= secondLine; });
                 return *std::prev(below) - rows.front() + 1;
             };
-            const int digitRows = firstLineSpan(digits);
-            EXPECT_NEAR(firstLineSpan(hangul), digitRows, std::max(2, digitRows / 5))
-                << "digits beside Hangul, " << where;
+            // The digits keep to about five eighths of a line, as in the Latin languages; the syllables take all of it
+            // but the gap to the next line, and so stand up to half as tall again.
+            const int digitRows = firstLineSpan(digits), hangulRows = firstLineSpan(hangul);
+            EXPECT_GE(hangulRows, digitRows) << "Hangul beside the digits, " << where;
+            EXPECT_LE(hangulRows, digitRows * 3 / 2) << "Hangul beside the digits, " << where;
 
             // The widest run of blank columns between two neighbouring cells' ink, on the first line.
             const auto widestGap = [&](int from, int cells, int cellWidth, int top, int bottom) {
@@ -201,10 +212,103 @@ TEST_F(DrawingTest, HangulIsWholeApartFromTheNextLineAndAsTallAsTheDigits) {
                 }
                 return widest;
             };
-            const int syllableGap = widestGap(kLeft, kSyllables, height, firstLine, secondLine);
-            // The strikes' own side bearings leave about a quarter of a cell blank; a word falls apart once the
-            // cell adds more than a line gap to that.
-            EXPECT_LE(syllableGap, height / 4 + std::max(2, height / 8)) << "a word falls apart, " << where;
+            // The strikes' own side bearings leave about a quarter of a cell blank; a word falls apart once the cell
+            // adds more than a line gap to that, in a paragraph as in a label.
+            const int mostGap = height / 4 + std::max(2, height / 8);
+            EXPECT_LE(widestGap(kLeft, kSyllables, height, firstLine, firstLine + height), mostGap)
+                << "a word falls apart, " << where;
+            const int labelTop = kViewHeight - kLabelBottom - height;
+            EXPECT_LE(widestGap(kLeft, kSyllables, height, labelTop, labelTop + height), mostGap)
+                << "a label's word falls apart, " << where;
+        }
+        object->DestroyImmediate();
+        label->DestroyImmediate();
+    }
+}
+
+// In a Korean line the digits, letters and signs keep the spacing and the rows that they have in the Latin languages.
+// The Hangul beside them is centred on those rows, so that its line leaves as much room above as below, and stands as
+// tall as leaves its line apart from the next; the text sets its lines apart by as much as the Latin ones.
+TEST_F(DrawingTest, DigitsAndLettersAmongHangulAreSetAsInLatinLines) {
+    constexpr int kLeft = 8, kBottom = 8;
+    // A Korean text that starts with a run of narrow characters, and that run.
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"00/33", "00/33"}, {"1280", "1280"}, {"20콤보", "20"}, {"ENGLISH", "ENGLISH"}, {"가리고뛰기", ""}};
+    Ref<Text> text;
+    struct Ink {
+        int top = -1, bottom = -1, left = -1, right = -1;
+    };
+    struct Line {
+        /// Each narrow character's ink, and the ink of the Hangul after them.
+        std::vector<Ink> narrow;
+        Ink hangul;
+        /// The blank rows between the two lines' ink.
+        int gap = 0;
+    };
+    // Two lines of the text, drawn in that font.
+    const auto draw = [&](std::string_view line, std::size_t narrowCount, Font font, int height) {
+        text->SetText(fmt::format("{}\n{}", line, line));
+        text->SetFont(font);
+        text->SetFontSize(static_cast<float>(height));
+        renderer.Draw();
+        const Image& image = renderer.Pixels();
+        const int paper = image.At(0, 0).r;
+        // Rows count from the top of the first line, as the text lays its lines out.
+        const int textHeight = RoundToInt(text->LocalBounds().height), firstLine = kViewHeight - kBottom - textHeight;
+        const auto inkBetween = [&](int from, int to, int top, int bottom) {
+            Ink ink;
+            for (int y = top; y < bottom; ++y)
+                for (int x = from; x < to; ++x)
+                    if (image.At(x, firstLine + y).r > paper) {
+                        if (ink.top < 0) ink = {y, y, x - kLeft, x - kLeft};
+                        ink = {ink.top, y, std::min(ink.left, x - kLeft), std::max(ink.right, x - kLeft)};
+                    }
+            return ink;
+        };
+        Line drawn;
+        for (std::size_t i = 0; i < narrowCount; ++i) {
+            const int from = kLeft + static_cast<int>(i) * height / 2;
+            drawn.narrow.push_back(inkBetween(from, from + height / 2, 0, height));
+        }
+        const int hangulFrom = kLeft + static_cast<int>(narrowCount) * height / 2;
+        drawn.hangul = inkBetween(hangulFrom, kViewWidth, 0, height);
+        const Ink first = inkBetween(kLeft, kViewWidth, 0, height);
+        const Ink second = inkBetween(kLeft, kViewWidth, textHeight - height, textHeight);
+        drawn.gap = second.top - first.bottom - 1;
+        return drawn;
+    };
+    for (const bool bold : {true, false}) {
+        const Ref<GameObject> object =
+            Spawn(fmt::format("{{at: [{}, {}], Text: {{anchor: BottomLeft, bold: {}}}}}", kLeft, kBottom, bold));
+        text = object->GetComponent<Text>();
+        for (const int height : kLineHeights) {
+            // Where the Latin letters of the line reach: from the top of the digits to the foot of the descenders.
+            const Line reach = draw("0g", 2, Font::Default, height);
+            for (const auto& [korean, narrow] : cases) {
+                const std::string where =
+                    fmt::format("\"{}\", {} pixels high, {}", korean, height, bold ? "bold" : "regular");
+                const Line latin = draw(narrow, narrow.size(), Font::Default, height);
+                const Line drawn = draw(korean, narrow.size(), Font::Korean, height);
+                for (std::size_t i = 0; i < narrow.size(); ++i) {
+                    const Ink &own = drawn.narrow[i], &model = latin.narrow[i];
+                    const std::string which = fmt::format("'{}' of {}", narrow[i], where);
+                    if (i > 0) {
+                        EXPECT_GE(own.left - drawn.narrow[i - 1].right, model.left - latin.narrow[i - 1].right)
+                            << "no gap as in Latin before " << which;
+                    }
+                    EXPECT_EQ(own.top, model.top) << "the room above " << which;
+                    EXPECT_EQ(own.bottom, model.bottom) << "the room below " << which;
+                }
+                if (narrow == korean) continue;
+                // The Hangul stands out of the letters' rows as far above as below, give or take a row (measured where
+                // 뛰 and 가 reach as high and as low as syllables go).
+                if (narrow.empty()) {
+                    EXPECT_NEAR(reach.narrow[0].top - drawn.hangul.top, drawn.hangul.bottom - reach.narrow[1].bottom, 1)
+                        << "Hangul off the middle of the Latin rows, " << where;
+                }
+                // At least two units between the lines, as in the Latin languages.
+                EXPECT_GE(drawn.gap, 2) << "lines too close, " << where;
+            }
         }
         object->DestroyImmediate();
     }
@@ -212,8 +316,11 @@ TEST_F(DrawingTest, HangulIsWholeApartFromTheNextLineAndAsTallAsTheDigits) {
 
 TEST_F(DrawingTest, TextBoundsFollowEveryChangeAtOnce) {
     const Ref<Text> text = Spawn("Text: {size: 8, anchor: TopLeft, inlineStyling: true}")->GetComponent<Text>();
-    text->SetText("^#ff0000ffЯд^:---- ^^\n한");
+    text->SetText("^#ff0000ffЯд^:---- ^^\nab");
     EXPECT_EQ(text->LocalBounds(), (Rect{0, -16, 16, 16}));
+    // Lines that hold a wide glyph stand a unit further apart, which one line alone does not need.
+    text->SetText("^#ff0000ffЯд^:---- ^^\n한");
+    EXPECT_EQ(text->LocalBounds(), (Rect{0, -17, 16, 17}));
     text->SetMaxChars(2);
     EXPECT_EQ(text->LocalBounds().Size(), Vec2(8, 8));
     text->SetFitWidth(6);

@@ -102,14 +102,22 @@ TEST_P(TouchPadTest, AMessageAsksForWhatClosesIt) {
 /// The sign that tells how to strike, read up close in the arena.
 class TouchPadSignTest : public TouchArenaTest, public testing::WithParamInterface<bool> {};
 
+// The pad is taken up once the sign is in place, so the button it shows is the one in hand now, not at the start.
 TEST_P(TouchPadSignTest, TheHelpPointShowsThePadsButton) {
-    if (GetParam()) Input::Push(PadPlugEvent{.attached = true, .name = "Pad"});
     StartWith(ControlScheme::VirtualStick);
     const Ref<UsableObject> sign = AddObject("help_point", ObjectType::ControlHintSign, kMiddle + Vec2(0, 8));
+    if (GetParam()) {
+        Input::Push(PadPlugEvent{.attached = true, .name = "Pad"});
+        Step(30);
+    }
     Scan();
     ASSERT_TRUE(Shows(sign, "Active"));
     EXPECT_EQ(Shows(sign, "IconHolder"), GetParam());
     EXPECT_EQ(Shows(sign, "Active/Stick"), !GetParam()) << "the stick's button stands in for a pad's";
+    if (!GetParam()) return;
+    const Ref<GameObject> icon = sign->Object().FindPath("IconHolder/Icon");
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->GetComponent<SpriteAnimator>()->CurrentClipName(), "PadStrike");
 }
 
 TEST_P(TouchPadTest, TheMapsWayBackIsTheBackButton) {

@@ -52,6 +52,8 @@ public:
 private:
     const TextLayout& Layout() const;
     float FittedSize() const;
+    /// The room between two lines: more than lineSpacing where wide glyphs would leave too little.
+    float LineSpacing(float lineHeight) const;
 
     std::string text;
     Font font = Font::Default;

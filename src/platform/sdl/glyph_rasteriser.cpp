@@ -38,14 +38,16 @@ constexpr Typeface kTypefaces[] = {
     {"/usr/share/fonts/X11/75dpi", "gulim", kHangulSizes, 0},
     {"/usr/share/fonts/X11/75dpi", "gulim", kHangulSizes, 0},
 };
-/// The characters whose ink sets a face's height: a digit, and a syllable as tall as they come; and one whose
-/// descender reaches as low as the face's letters go.
+/// The characters whose ink sets a face's height: a digit, and syllables that reach as high and as low as nearly all
+/// others do; and one whose descender reaches as low as the face's letters go.
 constexpr char32_t kDigit = U'0';
-constexpr char32_t kTallSyllable = U'뛰';
+constexpr char32_t kTallSyllables[] = {U'뛰', U'가'};
 constexpr char32_t kDescender = U'g';
-/// Between the lines of a paragraph, at least two blank rows or an eighth of the line, whichever is more.
+/// A line leaves at least two blank rows to the next or an eighth of the line, whichever is more, and Hangul drawn
+/// coarser is worth it where it stands taller by that much. Text sets the lines of a paragraph further apart.
 constexpr int kLeastLineGapPixels = 2;
 constexpr int kLinePerLineGapPixel = 8;
+constexpr int kLinePerReachGapPixel = 10;
 /// The hand-drawn bold clogs at smaller sizes, where the regular weight is drawn instead.
 constexpr int kLeastHangulBoldSize = 20;
 /// A row of a glyph counts as inked where it is at least half covered.
@@ -154,20 +156,14 @@ std::optional<GlyphRasteriser::Bitmap> GlyphRasteriser::RasteriseHangul(const Gl
         return std::nullopt;
     const SdlHandle<SDL_Surface> glyph(TTF_RenderGlyph32_Blended(font, code, {255, 255, 255, 255}));
     if (!glyph) return std::nullopt;
-    const int baseline = (height - TTF_FontHeight(font) * factor) / 2 + TTF_FontAscent(font) * factor;
     return Bitmap{Magnify(*glyph, factor),
                   (style.cells * height / 2 - advance * factor) / 2 + std::min(left, 0) * factor,
-                  baseline - std::max(TTF_FontAscent(font), top) * factor};
+                  line->baseline - std::max(TTF_FontAscent(font), top) * factor};
 }
 
 std::optional<GlyphRasteriser::Bitmap> GlyphRasteriser::RasteriseOutline(const GlyphStyle& style, int height) {
-    std::optional<Placement> withHangul;
-    if (style.font == Font::Korean && style.cells == 1)
-        if (const std::optional<KoreanLine>& line = KoreanLineFor(height)) withHangul = line->narrow;
     for (const int face : {kTerminus, kUnifont}) {
-        const bool besideHangul = face == kTerminus && withHangul;
-        const auto [size, factor] =
-            besideHangul ? withHangul->sizing : ChooseSize(kTypefaces[face], height, style.cells);
+        const auto [size, factor] = ChooseSize(kTypefaces[face], height, style.cells);
         TTF_Font* font = Open(face, size);
         int left = 0, top = 0, advance = 0;
         if (!font || !TTF_GlyphIsProvided32(font, style.code) ||
@@ -176,18 +172,10 @@ std::optional<GlyphRasteriser::Bitmap> GlyphRasteriser::RasteriseOutline(const G
         const SdlHandle<SDL_Surface> glyph(TTF_RenderGlyph32_Blended(font, style.code, {255, 255, 255, 255}));
         if (!glyph) continue;
 
-        const int baseline = besideHangul
-                                 ? withHangul->baseline
-                                 : (height - size * factor) / 2 + RoundToInt(size * kTypefaces[face].ascent) * factor;
+        const int baseline = (height - size * factor) / 2 + RoundToInt(size * kTypefaces[face].ascent) * factor;
         Bitmap bitmap{Magnify(*glyph, factor),
                       (style.cells * height / 2 - advance * factor) / 2 + std::min(left, 0) * factor,
                       baseline - std::max(TTF_FontAscent(font), top) * factor};
-        // A letter that reaches further than the digits and descenders, such as an accent over a capital, is moved
-        // back inside the line.
-        if (const Ink ink = InkOf(*glyph); besideHangul && ink.Height() > 0) {
-            const int inkTop = bitmap.top + ink.top * factor, inkEnd = bitmap.top + (ink.bottom + 1) * factor;
-            bitmap.top += std::max(0, -inkTop) - std::max(0, inkEnd - height);
-        }
         if (style.bold && size * factor >= (style.cells == 1 ? kLeastBoldSize : kLeastWideBoldSize))
             bitmap.image = Thicken(bitmap.image, size >= kLeastBoldSize ? factor : factor / 2, 0);
         return bitmap;
@@ -195,66 +183,68 @@ std::optional<GlyphRasteriser::Bitmap> GlyphRasteriser::RasteriseOutline(const G
     return std::nullopt;
 }
 
-std::optional<GlyphRasteriser::Sizing> GlyphRasteriser::HangulSizing(int height) {
+GlyphRasteriser::Ink GlyphRasteriser::LatinInk(char32_t code, int height) {
+    const std::optional<Bitmap> bitmap = RasteriseOutline({.code = code}, height);
+    if (!bitmap) return {};
+    const Ink ink = InkOf(bitmap->image);
+    return {bitmap->top + ink.top, bitmap->top + ink.bottom, bitmap->left + ink.left, bitmap->left + ink.right};
+}
+
+std::optional<GlyphRasteriser::KoreanLine> GlyphRasteriser::HangulBeside(int height) {
+    const Ink digit = LatinInk(kDigit, height), descender = LatinInk(kDescender, height);
+    if (digit.Height() <= 0) return std::nullopt;
     const int lineGap = LineGap(height);
+    // Measured by the tallest syllable, which sets how closely a word's syllables stand; and those that reach furthest
+    // leave a tenth of the line, a unit of body text at any scale, which Text adds to between a paragraph's lines.
+    const auto inkOf = [&](Sizing sizing) {
+        return InkOf(kHangul, sizing.size, kTallSyllables[0]).Height() * sizing.magnification;
+    };
+    const auto reachOf = [&](Sizing sizing) { return SyllableInk(sizing.size).Height() * sizing.magnification; };
     const int smallest = std::ranges::min(kHangulSizes);
+    // The tallest that leaves the gap, and the finer of two that stand about as tall.
     std::optional<Sizing> best;
-    int bestInk = 0;
     for (int factor = 1; smallest * factor <= height; ++factor) {
         for (const int size : kHangulSizes) {
-            const int ink = InkOf(kHangul, size, kTallSyllable).Height() * factor;
-            // Drawn coarser, a syllable has to stand taller by a line gap to be worth it.
+            const int ink = inkOf({size, factor});
             const bool coarser = best && factor > best->magnification;
             if (ink > 0 && size * factor <= height && ink <= height - lineGap &&
-                (coarser ? ink >= bestInk + lineGap : ink > bestInk)) {
+                reachOf({size, factor}) <= height - std::max(1, height / kLinePerReachGapPixel) &&
+                (!best || (coarser ? ink >= inkOf(*best) + lineGap : ink > inkOf(*best))))
                 best = Sizing{size, factor};
-                bestInk = ink;
-            }
         }
     }
     // Where even the smallest leaves no gap, it is still better whole than smoothed, as long as it fits.
-    if (!best && smallest <= height && InkOf(kHangul, smallest, kTallSyllable).Height() > 0) best = Sizing{smallest, 1};
-    return best;
+    if (!best && smallest <= height && inkOf({smallest, 1}) > 0) best = Sizing{smallest, 1};
+    TTF_Font* font = best ? Open(kHangul, best->size) : nullptr;
+    int glyphTop = 0;
+    if (!font ||
+        TTF_GlyphMetrics32(font, KoreanCode(kTallSyllables[0]), nullptr, nullptr, nullptr, &glyphTop, nullptr) != 0)
+        return std::nullopt;
+    // Centred on the rows that a Latin line's letters reach, from the top of the digits to the foot of the descenders,
+    // half a row high rather than low: the line then leaves as much room above and below as a Latin one does.
+    const int ink = reachOf(*best);
+    const int reachTop = digit.top, reachEnd = std::max(digit.bottom, descender.bottom) + 1;
+    const int inkTop =
+        std::clamp(static_cast<int>(std::floor((reachTop + reachEnd - ink) / 2.0)), 0, std::max(0, height - ink));
+    const int rowsAboveInk = std::max(TTF_FontAscent(font), glyphTop) - SyllableInk(best->size).top;
+    return KoreanLine{*best, inkTop + rowsAboveInk * best->magnification};
 }
 
-std::optional<GlyphRasteriser::Placement> GlyphRasteriser::NarrowBeside(Sizing hangul, int height) {
-    const Ink syllable = InkOf(kHangul, hangul.size, kTallSyllable);
-    TTF_Font* hangulFont = Open(kHangul, hangul.size);
-    if (!hangulFont) return std::nullopt;
-    // Twice the row, from the top of the line, on which the syllable's ink is centred.
-    const int middle = (height - TTF_FontHeight(hangulFont) * hangul.magnification) / 2 * 2 +
-                       (syllable.top + syllable.bottom + 1) * hangul.magnification;
-    // As tall as the syllable's ink at most, and narrow enough to leave a blank column beside the next character.
-    std::optional<Placement> best;
-    int bestInk = 0;
-    for (const int size : kTerminusSizes) {
-        const Ink digit = InkOf(kTerminus, size, kDigit);
-        const Ink descender = InkOf(kTerminus, size, kDescender);
-        TTF_Font* font = Open(kTerminus, size);
-        for (int factor = 1; font && digit.Height() > 0 && digit.Width() * factor < height / 2; ++factor) {
-            const int ink = digit.Height() * factor;
-            // From the top of the digits to the foot of the descenders.
-            const int reach = (descender.bottom - digit.top + 1) * factor;
-            if (ink > syllable.Height() * hangul.magnification || ink <= bestInk || reach > height) continue;
-            // Half a pixel high rather than low where they cannot be centred, and moved no further off the middle
-            // than keeps the descenders inside the line.
-            int baseline = static_cast<int>(std::floor((middle - (digit.top + digit.bottom + 1) * factor) / 2.0)) +
-                           TTF_FontAscent(font) * factor;
-            const int reachTop = baseline - (TTF_FontAscent(font) - digit.top) * factor;
-            baseline += std::max(0, -reachTop) - std::max(0, reachTop + reach - height);
-            best = Placement{{size, factor}, baseline};
-            bestInk = ink;
-        }
+GlyphRasteriser::Ink GlyphRasteriser::SyllableInk(int size) {
+    Ink ink;
+    for (const char32_t code : kTallSyllables) {
+        const Ink own = InkOf(kHangul, size, code);
+        if (own.Height() <= 0) continue;
+        ink = ink.Height() <= 0 ? own
+                                : Ink{std::min(ink.top, own.top), std::max(ink.bottom, own.bottom),
+                                      std::min(ink.left, own.left), std::max(ink.right, own.right)};
     }
-    return best;
+    return ink;
 }
 
 const std::optional<GlyphRasteriser::KoreanLine>& GlyphRasteriser::KoreanLineFor(int height) {
     if (const auto known = koreanLines.find(height); known != koreanLines.end()) return known->second;
-    std::optional<KoreanLine>& line = koreanLines[height];
-    if (const std::optional<Sizing> hangul = HangulSizing(height))
-        line = KoreanLine{*hangul, NarrowBeside(*hangul, height)};
-    return line;
+    return koreanLines[height] = HangulBeside(height);
 }
 
 GlyphRasteriser::Ink GlyphRasteriser::InkOf(int typeface, int size, char32_t code) {
@@ -263,15 +253,14 @@ GlyphRasteriser::Ink GlyphRasteriser::InkOf(int typeface, int size, char32_t cod
     const char32_t inFile = typeface == kHangul || typeface == kHangulBold ? KoreanCode(code) : code;
     const SdlHandle<SDL_Surface> glyph(
         font && inFile != 0 ? TTF_RenderGlyph32_Blended(font, inFile, {255, 255, 255, 255}) : nullptr);
-    return inks[{typeface, size, code}] = glyph ? InkOf(*glyph) : Ink{};
+    return inks[{typeface, size, code}] = glyph ? InkOf(Magnify(*glyph, 1)) : Ink{};
 }
 
-GlyphRasteriser::Ink GlyphRasteriser::InkOf(const SDL_Surface& glyph) {
+GlyphRasteriser::Ink GlyphRasteriser::InkOf(const Image& image) {
     Ink ink;
-    for (int y = 0; y < glyph.h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const char*>(glyph.pixels) + y * glyph.pitch);
-        for (int x = 0; x < glyph.w; ++x) {
-            if (row[x] >> 24 < kInked) continue;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (image.At(x, y).a < kInked) continue;
             if (ink.Height() == 0) ink = {y, y, x, x};
             ink = {std::min(ink.top, y), y, std::min(ink.left, x), std::max(ink.right, x)};
         }

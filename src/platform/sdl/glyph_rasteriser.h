@@ -40,11 +40,6 @@ private:
     std::optional<Bitmap> RasteriseHangul(const GlyphStyle& style, int height);
     /// Empty when no installed typeface has the character.
     std::optional<Bitmap> RasteriseOutline(const GlyphStyle& style, int height);
-    /// Where a glyph is drawn from, and the row of the line its baseline lies on.
-    struct Placement {
-        Sizing sizing;
-        int baseline = 0;
-    };
     /// The rows and columns that a glyph's ink spans, counted from the top left of its picture; empty when it has none.
     struct Ink {
         int top = 0, bottom = -1, left = 0, right = -1;
@@ -52,22 +47,25 @@ private:
         int Width() const { return right - left + 1; }
     };
 
-    /// How a line of Korean text is drawn: its Hangul, and the digits, letters and punctuation among it.
+    /// How the Hangul of a Korean line is drawn; its digits, letters and punctuation are drawn as in other scripts.
     struct KoreanLine {
         Sizing hangul;
-        /// Empty where no crisp size fits beside the Hangul, and the narrow glyphs are drawn as in other scripts.
-        std::optional<Placement> narrow;
+        /// The row of the line that the Hangul's baseline lies on.
+        int baseline = 0;
     };
 
-    /// The largest crisp Hangul size for a line that leaves a gap to the next, if any fits it.
-    std::optional<Sizing> HangulSizing(int height);
-    /// Digits, letters and punctuation sized and centred with Hangul of that size, their descenders inside the line.
-    std::optional<Placement> NarrowBeside(Sizing hangul, int height);
+    /// The rows of the line that a character's ink spans where it is drawn as in the Latin scripts.
+    Ink LatinInk(char32_t code, int height);
+    /// The tallest crisp Hangul that leaves a gap to the next line, centred on the rows that the line's Latin letters
+    /// reach. Empty if none fits.
+    std::optional<KoreanLine> HangulBeside(int height);
     /// Empty when the Hangul is not drawn from its bitmaps.
     const std::optional<KoreanLine>& KoreanLineFor(int height);
+    /// The rows and columns that nearly every syllable of the Hangul strike of that size keeps to.
+    Ink SyllableInk(int size);
     /// The ink of a character at that size.
     Ink InkOf(int typeface, int size, char32_t code);
-    static Ink InkOf(const SDL_Surface& glyph);
+    static Ink InkOf(const Image& image);
     /// The character's place in the Korean national character set, or 0.
     char32_t KoreanCode(char32_t code);
 
