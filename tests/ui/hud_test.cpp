@@ -329,7 +329,18 @@ protected:
 };
 
 TEST_F(WhatIsSaidTest, ALineKeepsClearOfWhatItWouldLieOverAndStaysByItsSpeaker) {
-    CharacterPtr first;
+    std::vector<CharacterPtr> earlier;
+    const auto sayFirst = [&](Vec2 at) {
+        earlier.push_back(AddUnit(kMiddle + at));
+        earlier.back()->GetSpeechBubble()->Show(kLine, 300);
+    };
+    const auto earlierSaid = [&] {
+        Rect all = Said(earlier.front());
+        for (const CharacterPtr& line : earlier) {
+            all = Rect::Between(glm::min(all.Min(), Said(line).Min()), glm::max(all.Max(), Said(line).Max()));
+        }
+        return all;
+    };
     const struct {
         std::string_view what;
         /// Where the speaker stands against the player in the middle.
@@ -340,10 +351,16 @@ TEST_F(WhatIsSaidTest, ALineKeepsClearOfWhatItWouldLieOverAndStaysByItsSpeaker) 
         {"a line started before it",
          {30, -60},
          [&] {
-             first = AddUnit(kMiddle + Vec2(0, -60));
-             first->GetSpeechBubble()->Show(kLine, 300);
+             sayFirst({0, -60});
              Step(20);
-             return [&] { return Said(first); };
+             return earlierSaid;
+         }},
+        {"lines along the top of the view, which with the HUD's panels fill it from edge to edge, said from above it",
+         {-120, 200},
+         [&] {
+             for (const float x : {-260.0F, 0.0F}) sayFirst({x, 200});
+             Step(20);
+             return earlierSaid;
          }},
         {"the player, who stands just behind",
          {0, -34},
@@ -394,12 +411,12 @@ TEST_F(WhatIsSaidTest, ALineKeepsClearOfWhatItWouldLieOverAndStaysByItsSpeaker) 
         }
         EXPECT_EQ(overIt, 0) << "frames of 30 over it";
         // What was there first stays where it was.
-        if (first) {
+        if (!earlier.empty()) {
             EXPECT_EQ(over(), before);
         }
         speaker->Despawn();
-        if (first) first->Despawn();
-        first = nullptr;
+        for (const CharacterPtr& line : earlier) line->Despawn();
+        earlier.clear();
         Step(60);
     }
 }

@@ -315,22 +315,6 @@ Vec2 SpeechBubble::ClearPlace(const Rect& whole, Vec2 by, const std::vector<Rect
         return sum;
     };
     if (overlap(by) <= 0) return by;
-    // Where it would clear each thing that it meets, by going up or to either side, and from there once more.
-    std::vector<Vec2> tries{by, moved};
-    for (std::size_t from = 0, rounds = 0; rounds < 2; ++rounds) {
-        const std::size_t to = tries.size();
-        for (; from < to; ++from) {
-            const Vec2 move = tries[from];
-            const Rect box = at(move);
-            for (const Rect& area : taken) {
-                const Rect keep = area.Grown(gap);
-                if (Overlap(box, keep) <= 0) continue;
-                tries.push_back(move + Vec2(0, keep.Max().y - box.y));
-                tries.push_back(move + Vec2(keep.x - box.Max().x, 0));
-                tries.push_back(move + Vec2(keep.Max().x - box.x, 0));
-            }
-        }
-    }
     // In view and below the top band, or no further out than where the slide into view left it.
     const Rect slid = at(by);
     const Vec2 least = glm::min(low, slid.Min()) - Vec2(0.01F), most = glm::max(high, slid.Max()) + Vec2(0.01F);
@@ -342,17 +326,35 @@ Vec2 SpeechBubble::ClearPlace(const Rect& whole, Vec2 by, const std::vector<Rect
         const float distance = glm::length(move - by);
         return move == moved ? distance - kStayBy : distance;
     };
-    std::optional<Vec2> best;
-    std::optional<std::pair<float, float>> bestScore;
-    for (const Vec2& move : tries) {
-        if (!inView(move)) continue;
-        const std::pair score{overlap(move), cost(move)};
-        if (!bestScore || score < *bestScore) {
-            best = move;
-            bestScore = score;
+    // Where it would clear each thing that it meets, by going up or to either side, and from there once more; below
+    // as well only where none of those is clear, as when the lines along the top of the view fill it from edge to edge.
+    const auto search = [&](bool below) {
+        std::vector<Vec2> tries{by, moved};
+        for (std::size_t from = 0, rounds = 0; rounds < 2; ++rounds) {
+            const std::size_t to = tries.size();
+            for (; from < to; ++from) {
+                const Vec2 move = tries[from];
+                const Rect box = at(move);
+                for (const Rect& area : taken) {
+                    const Rect keep = area.Grown(gap);
+                    if (Overlap(box, keep) <= 0) continue;
+                    tries.push_back(move + Vec2(0, keep.Max().y - box.y));
+                    tries.push_back(move + Vec2(keep.x - box.Max().x, 0));
+                    tries.push_back(move + Vec2(keep.Max().x - box.x, 0));
+                    if (below) tries.push_back(move + Vec2(0, keep.y - box.Max().y));
+                }
+            }
         }
-    }
-    return best.value_or(by);
+        std::pair best{by, std::pair{overlap(by), cost(by)}};
+        for (const Vec2& move : tries) {
+            if (!inView(move)) continue;
+            const std::pair score{overlap(move), cost(move)};
+            if (score < best.second) best = {move, score};
+        }
+        return best;
+    };
+    const auto [move, score] = search(false);
+    return score.first <= 0 ? move : search(true).first;
 }
 
 void SpeechBubble::SetText(std::string_view text) {
