@@ -130,9 +130,7 @@ std::vector<Rect> TouchHud::ControlAreas() {
     for (const Ref<Drawable>& drawn : hud->Object().GetComponentsInChildren<Drawable>()) {
         const GameObject& object = drawn->Object();
         if ((hud->useMarker && object.IsInside(*hud->useMarker)) || (glow && object.IsInside(*glow))) continue;
-        const View view = Camera::ViewOf(object);
-        const Rect bounds = drawn->WorldBounds();
-        areas.push_back(Rect::Between(view.ToScreen(bounds.Min()), view.ToScreen(bounds.Max())));
+        areas.push_back(Camera::OnScreen(*drawn));
     }
     return areas;
 }

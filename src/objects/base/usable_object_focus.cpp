@@ -146,9 +146,7 @@ std::vector<Rect> UsableObject::MarkersOnScreen() const {
     for (const GameObject* marker : {hintIcon ? &hintIcon->Object() : nullptr, requiredActionIcon.Get()}) {
         if (!marker || !marker->ActiveInHierarchy()) continue;
         for (const Ref<Sprite>& sprite : marker->GetComponentsInChildren<Sprite>()) {
-            const View view = Camera::ViewOf(sprite->Object());
-            const Rect bounds = sprite->WorldBounds();
-            markers.push_back(Rect::Between(view.ToScreen(bounds.Min()), view.ToScreen(bounds.Max())));
+            markers.push_back(Camera::OnScreen(*sprite));
         }
     }
     return markers;

@@ -61,12 +61,6 @@ struct ClearedMarkers {
 /// The panels that the level's HUD lays over it.
 constexpr std::array<std::string_view, 5> kHudPanels{"Score", "Combo", "Clock", "EpilogueTag", "Votes"};
 
-Rect OnScreen(const Drawable& drawn) {
-    const View view = Camera::ViewOf(drawn.Object());
-    const Rect bounds = drawn.WorldBounds();
-    return Rect::Between(view.ToScreen(bounds.Min()), view.ToScreen(bounds.Max()));
-}
-
 /// What lines keep clear of, worked out once a frame.
 const SpokenLines& TakenNow() {
     SpokenLines& lines = Service<SpokenLines>();
@@ -77,7 +71,7 @@ const SpokenLines& TakenNow() {
     const CharacterPtr& player = CharacterRegistry::GetPlayer();
     if (const Ref<Sprite> figure = player ? player->GetSprite() : nullptr;
         figure && figure->Object().ActiveInHierarchy()) {
-        lines.player = OnScreen(*figure);
+        lines.player = Camera::OnScreen(*figure);
     }
     lines.areas = ScorePopup::PathsOnScreen();
     if (const Ref<GameObject> hud = LevelSession::GetHudRoot()) {
@@ -85,7 +79,7 @@ const SpokenLines& TakenNow() {
             const Ref<GameObject> panel = hud->FindChild(name);
             if (!panel || !panel->ActiveInHierarchy()) continue;
             for (const Ref<Drawable>& drawn : panel->GetComponentsInChildren<Drawable>()) {
-                lines.areas.push_back(OnScreen(*drawn));
+                lines.areas.push_back(Camera::OnScreen(*drawn));
             }
         }
     }
@@ -97,11 +91,6 @@ const SpokenLines& TakenNow() {
         for (const Rect& marker : object->MarkersOnScreen()) lines.areas.push_back(marker);
     }
     return lines;
-}
-
-/// A box on screen, in the space of the view that draws it.
-Rect InView(const View& view, const Rect& onScreen) {
-    return Rect::Between(view.ToWorld(onScreen.Min()), view.ToWorld(onScreen.Max()));
 }
 
 float Overlap(const Rect& a, const Rect& b) {
@@ -125,7 +114,7 @@ std::vector<Rect> SpeechClearance::AreasOnScreen() {
     for (const Ref<SpeechClearance>& marker : Service<ClearedMarkers>().shown) {
         if (!marker || !marker->Object().ActiveInHierarchy()) continue;
         for (const Ref<Drawable>& drawn : marker->Object().GetComponentsInChildren<Drawable>()) {
-            areas.push_back(OnScreen(*drawn));
+            areas.push_back(Camera::OnScreen(*drawn));
         }
     }
     return areas;
@@ -174,16 +163,19 @@ void SpeechBubble::Show(std::string_view text, int baseFrames) {
     if (animator && animator->GetClipByName(hud_names::kFrame)) animator->Play(hud_names::kFrame);
 
     queue.Clear();
+    const std::string lines = Layout(text);
     // The whole line is measured before it is typed: the place that it keeps clear is the one it will fill.
-    SetText(Layout(text));
+    SetText(lines);
     wholeFrame = frame->LocalBounds();
     SetText({});
     moved = {};
     claimed = {};
-    std::vector<Ref<SpeechBubble>>& lines = Service<SpokenLines>().inOrder;
-    std::erase_if(lines, [](const Ref<SpeechBubble>& line) { return !line || !line->showing; });
-    lines.emplace_back(this);
-    EnqueueTyping(queue, Layout(text), kCharactersPerFrame, 0, {this, &SpeechBubble::SetText});
+    // A bubble that speaks again goes to the back, after the lines that were started while it was quiet.
+    std::vector<Ref<SpeechBubble>>& said = Service<SpokenLines>().inOrder;
+    std::erase_if(said,
+                  [this](const Ref<SpeechBubble>& line) { return !line || !line->showing || line.Get() == this; });
+    said.emplace_back(this);
+    EnqueueTyping(queue, lines, kCharactersPerFrame, 0, {this, &SpeechBubble::SetText});
     StartTimer(baseFrames + kFramesPerCharacter * static_cast<int>(unicode::Length(text)),
                {this, &SpeechBubble::FadeOut});
 }
@@ -253,7 +245,7 @@ void SpeechBubble::Place() {
     }
     const std::optional<Rect> marker = TouchHud::UseMarkerArea();
     const std::optional<Rect> keepOff =
-        marker ? std::optional(InView(drawn, *marker).Grown(kMarkerClearance * worldPerScreen)) : std::nullopt;
+        marker ? std::optional(drawn.ToWorldBox(*marker).Grown(kMarkerClearance * worldPerScreen)) : std::nullopt;
     if (keepOff) {
         const Rect bubble = Rect::Between({frameMin.x, bottom}, frameMax);
         if (Rect{bubble.x + by.x, bubble.y + by.y, bubble.width, bubble.height}.Overlaps(*keepOff)) {
@@ -282,9 +274,9 @@ void SpeechBubble::Place() {
         // The player's own line hangs over the player's head already.
         const CharacterPtr& player = CharacterRegistry::GetPlayer();
         if (now.player && !(player && player->GetSprite() && speaker.Get() == &player->GetSprite()->Object())) {
-            taken.push_back(InView(drawn, *now.player));
+            taken.push_back(drawn.ToWorldBox(*now.player));
         }
-        for (const Rect& area : now.areas) taken.push_back(InView(drawn, area));
+        for (const Rect& area : now.areas) taken.push_back(drawn.ToWorldBox(area));
         if (keepOff) taken.push_back(*keepOff);
     }
     by = ClearPlace(whole, by, taken, low, high, kClearance * worldPerScreen);
