@@ -421,6 +421,21 @@ TEST_F(WhatIsSaidTest, ALineKeepsClearOfWhatItWouldLieOverAndStaysByItsSpeaker) 
     }
 }
 
+TEST_F(WhatIsSaidTest, OneWhoSpeaksAgainKeepsClearOfALineStartedWhileItWasUp) {
+    const CharacterPtr again = AddUnit(kMiddle + Vec2(30, -60)), other = AddUnit(kMiddle + Vec2(0, -60));
+    again->GetSpeechBubble()->Show("no", 1);
+    Step();
+    other->GetSpeechBubble()->Show(kLine, 300);
+    ASSERT_TRUE(StepUntil([&] { return !again->GetSpeechBubble()->IsShowing(); }, 120));
+    Step(5);
+    const Rect before = Said(other);
+    // Its second line is started after the other's, and gives way to it.
+    again->GetSpeechBubble()->Show(kLine, 200);
+    Step(20);
+    EXPECT_FALSE(Said(again).Overlaps(Said(other)));
+    EXPECT_EQ(Said(other), before) << "the line said first moved";
+}
+
 TEST_F(WhatIsSaidTest, ALineStandsUprightOverASpeakerTurnedLateInTheFrame) {
     // Trees and walkers turn figures after the characters have been ticked, and the registry sets them upright again
     // at the end of the frame, before it is drawn; a half turn, as a wreck that tumbles takes.
