@@ -7,6 +7,7 @@
 #include "objects/base/usable_object.h"
 #include "platform/assets/resources.h"
 #include "platform/core/random.h"
+#include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_animator.h"
 #include "session/level_session.h"
@@ -138,6 +139,22 @@ void UsableObject::ShowHint() {
 
 void UsableObject::HideHint() {
     if (hintIcon && !highlighted && !hintForced) hintIcon->Object().SetActive(false);
+}
+
+std::vector<Rect> UsableObject::MarkersOnScreen() const {
+    std::vector<Rect> markers;
+    for (const GameObject* marker : {hintIcon ? &hintIcon->Object() : nullptr, requiredActionIcon.Get()}) {
+        if (!marker || !marker->ActiveInHierarchy()) continue;
+        for (const Ref<Sprite>& sprite : marker->GetComponentsInChildren<Sprite>()) {
+            markers.push_back(Camera::OnScreen(*sprite));
+        }
+    }
+    return markers;
+}
+
+Ref<Sprite> UsableObject::HintBadge() const {
+    if (!hintIcon || !hintIcon->Object().ActiveInHierarchy()) return nullptr;
+    return hintIcon->Object().GetComponent<Sprite>();
 }
 
 void UsableObject::ShowPrompt() {

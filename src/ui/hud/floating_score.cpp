@@ -6,8 +6,15 @@
 #include "characters/character_registry.h"
 #include "foundation/fade_once.h"
 #include "foundation/game_object_util.h"
+#include "objects/base/usable_object.h"
+#include "objects/base/usable_object_factory.h"
 #include "platform/assets/content_name.h"
+#include "platform/core/engine.h"
+#include "platform/core/service.h"
 #include "platform/core/unicode.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite.h"
+#include "platform/render/text.h"
 #include "platform/tween/tween.h"
 #include "ui/widgets/text_label.h"
 
@@ -28,6 +35,38 @@ struct HalfOfRun {
 HalfOfRun HalfFor(ScorePopupKind kind) {
     return kind == ScorePopupKind::Score ? HalfOfRun{15, 0.5F, 15} : HalfOfRun{40, 1, 30};
 }
+
+/// The scores under way, rising, and the badges over machines that stand aside while a score's letters pass over them:
+/// the one is gone in a second, and letters over a badge read as neither.
+struct RisingScores : Tracked {
+    RisingScores() { Engine::Current().EveryFrame(Phase::EndOfFrame, {this, &RisingScores::StandAside}); }
+
+    void StandAside() {
+        for (const Ref<Sprite>& badge : aside) {
+            if (badge) badge->SetAlpha(1);
+        }
+        aside.clear();
+        std::erase_if(popups, [](const Ref<ScorePopup>& popup) { return !popup; });
+        if (popups.empty()) return;
+        std::vector<Rect> letters;
+        for (const Ref<ScorePopup>& popup : popups) {
+            if (const std::optional<Rect> shown = popup->TextOnScreen()) letters.push_back(*shown);
+        }
+        for (const Ref<UsableObject>& object : UsableObjectFactory::GetInstance().GetAll()) {
+            const Ref<Sprite> badge = object ? object->HintBadge() : nullptr;
+            if (!badge) continue;
+            const View view = Camera::ViewOf(badge->Object());
+            const Rect bounds = badge->WorldBounds();
+            const Rect onScreen = Rect::Between(view.ToScreen(bounds.Min()), view.ToScreen(bounds.Max()));
+            if (std::ranges::none_of(letters, [&](const Rect& shown) { return shown.Overlaps(onScreen); })) continue;
+            badge->SetAlpha(0);
+            aside.push_back(badge);
+        }
+    }
+
+    std::vector<Ref<ScorePopup>> popups;
+    std::vector<Ref<Sprite>> aside;
+};
 
 void ShowLabel(const Ref<GameObject>& object, std::string_view text) {
     TextLabel label(object);
@@ -54,14 +93,17 @@ void ScorePopup::ShowText(int amount, std::string_view text) {
 }
 
 void ScorePopup::Begin() {
-    const Vec3 from = (reference ? *reference : Object()).Position();
-    const float depth = Object().Position().z;
     // A body turns to its heading and may be mirrored; the text must do neither. It keeps the anchor's depth, in
     // front of the crowd: at the body's own depth anyone standing before the player would cover it.
+    depth = Object().Position().z;
+    origin = (reference ? *reference : Object()).Position();
     Object().SetParent(nullptr);
     Object().SetLocalRotation({});
     Object().SetLocalScale({1, 1, 1});
-    Object().SetPosition({from.x, from.y + kStartHeight, depth});
+    SetRisen(0);
+    std::vector<Ref<ScorePopup>>& rising = Service<RisingScores>().popups;
+    std::erase_if(rising, [](const Ref<ScorePopup>& popup) { return !popup; });
+    rising.emplace_back(this);
     Rise({this, &ScorePopup::Continue});
     FadeOnce(Object(), {.from = 0, .to = 1, .steps = HalfFor(kind).fadeSteps});
     Object().SetActive(true);
@@ -69,10 +111,16 @@ void ScorePopup::Begin() {
 
 void ScorePopup::Rise(Callback onArrived) {
     const HalfOfRun half = HalfFor(kind);
-    Tween::To(Tweened::Position(Object()), {0, half.rise, 0}, half.seconds)
+    Tween::To(Tweened::Of(Ref<ScorePopup>(this), &ScorePopup::Risen, &ScorePopup::SetRisen), half.rise, half.seconds)
         .Relative()
         .With(Ease::Linear)
         .OnComplete(std::move(onArrived));
+}
+
+void ScorePopup::SetRisen(float height) {
+    risen = height;
+    const Vec3 from = reference ? reference->Position() : origin;
+    Object().SetPosition({from.x, from.y + kStartHeight + risen, depth});
 }
 
 void ScorePopup::Continue() {
@@ -98,7 +146,32 @@ void FloatingScore::Show(int amount, std::string_view text, ScorePopupKind kind)
 }
 
 void ScorePopup::Release() {
+    std::erase(Service<RisingScores>().popups, Ref<ScorePopup>(this));
     Object().Destroy();
+}
+
+std::optional<Rect> ScorePopup::TextOnScreen() const {
+    if (!Object().ActiveInHierarchy()) return std::nullopt;
+    const Ref<GameObject> label = Object().FindChild(kind == ScorePopupKind::Score ? kScoreLabel : kTextLabel);
+    const Ref<Text> text = label ? label->GetComponent<Text>() : nullptr;
+    if (!text) return std::nullopt;
+    const View view = Camera::ViewOf(Object());
+    const Rect bounds = text->WorldBounds();
+    return Rect::Between(view.ToScreen(bounds.Min()), view.ToScreen(bounds.Max()));
+}
+
+std::vector<Rect> ScorePopup::PathsOnScreen() {
+    std::vector<Rect> paths;
+    for (const Ref<ScorePopup>& popup : Service<RisingScores>().popups) {
+        const std::optional<Rect> now = popup ? popup->TextOnScreen() : std::nullopt;
+        if (!now) continue;
+        // As far again as it has still to rise, in the view's units as drawn.
+        const View view = Camera::ViewOf(popup->Object());
+        const float up = std::max(2 * HalfFor(popup->kind).rise - popup->risen, 0.0F);
+        const float onScreen = view.ToScreen(Vec2(0, up)).y - view.ToScreen(Vec2(0, 0)).y;
+        paths.push_back(Rect{now->x, now->y, now->width, now->height + onScreen});
+    }
+    return paths;
 }
 
 void FloatingScore::DisposePopup(ScorePopup& popup) {
