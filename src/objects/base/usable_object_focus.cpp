@@ -141,15 +141,21 @@ void UsableObject::HideHint() {
     if (hintIcon && !highlighted && !hintForced) hintIcon->Object().SetActive(false);
 }
 
-std::vector<Rect> UsableObject::MarkersOnScreen() const {
-    std::vector<Rect> markers;
+std::vector<Ref<Sprite>> UsableObject::Markers() const {
+    std::vector<Ref<Sprite>> markers;
     for (const GameObject* marker : {hintIcon ? &hintIcon->Object() : nullptr, requiredActionIcon.Get()}) {
         if (!marker || !marker->ActiveInHierarchy()) continue;
-        for (const Ref<Sprite>& sprite : marker->GetComponentsInChildren<Sprite>()) {
-            const View view = Camera::ViewOf(sprite->Object());
-            const Rect bounds = sprite->WorldBounds();
-            markers.push_back(Rect::Between(view.ToScreen(bounds.Min()), view.ToScreen(bounds.Max())));
-        }
+        for (const Ref<Sprite>& sprite : marker->GetComponentsInChildren<Sprite>()) markers.push_back(sprite);
+    }
+    return markers;
+}
+
+std::vector<Rect> UsableObject::MarkersOnScreen() const {
+    std::vector<Rect> markers;
+    for (const Ref<Sprite>& sprite : Markers()) {
+        const View view = Camera::ViewOf(sprite->Object());
+        const Rect bounds = sprite->WorldBounds();
+        markers.push_back(Rect::Between(view.ToScreen(bounds.Min()), view.ToScreen(bounds.Max())));
     }
     return markers;
 }
