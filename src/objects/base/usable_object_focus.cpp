@@ -20,6 +20,7 @@ const PrefabName kHintPrefab{"prompts/hint"};
 constexpr std::string_view kActionGlow = "Glow";
 
 constexpr float kHudDepth = -4;
+constexpr float kHintDepth = -2;
 constexpr int kMinVariationFrames = 900;
 constexpr int kMaxVariationFrames = 1800;
 constexpr int kPulseSteps = 50;
@@ -39,7 +40,10 @@ void UsableObject::BuildHud() {
     hudAnchor->SetActive(true);
     GameObjectUtil::SetZ(hudAnchor, Space::Local, kHudDepth);
     promptHud = AddHidden(kPromptPrefab, hudAnchor);
-    hintIcon = AnimatorOf(AddHidden(kHintPrefab, hudAnchor));
+    const Ref<GameObject> hint = AddHidden(kHintPrefab, hudAnchor);
+    // In front of the icons over the heads of those who stand by the machine, the player's gauges among them.
+    if (hint) hint->SetLocalPosition({0, 0, kHintDepth});
+    hintIcon = AnimatorOf(hint);
 
     idleVariationAnimator = AnimatorOf(FindChild(object_names::kIdleVariation));
     if (idleVariationAnimator) {
