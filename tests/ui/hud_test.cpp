@@ -526,3 +526,12 @@ TEST_F(WhatIsSaidTest, APickupIconStandsAsideWithItsBadgeAndGlowWhileAScoresLett
     Step();
     for (const Ref<Sprite>& part : icon) EXPECT_GT(part->GetColor().a, 0.4F);
 }
+
+TEST_F(WhatIsSaidTest, TheBadgeOverAMachineIsDrawnInFrontOfTheGaugesOverThePlayersHead) {
+    const Ref<UsableObject> urn = AddObject("oil_urn", ObjectType::InstantLethalTrap, kMiddle + Vec2(0, 8));
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(urn->HintBadge()); }, 30)) << "no badge shows";
+    const Ref<GameObject> gauge = Player()->body.markerRoot->FindPath("SecondaryIcon/Bar/Gauge");
+    ASSERT_TRUE(gauge);
+    // Nearer the viewer, standing behind the player as it does.
+    EXPECT_LT(urn->HintBadge()->Object().Position().z, gauge->Position().z);
+}
