@@ -557,7 +557,12 @@ std::vector<std::string> LayoutCheck::Inspect(const DrawList& frame, const Rules
         }
         const Ref<SpeechBubble> bubble = object.GetComponentInParent<SpeechBubble>();
         if (!button && !named && !bubble) continue;
-        const GameObject* family = button ? button : bubble ? &bubble->Object() : &object;
+        // A pickup icon is drawn in layers, its glow beneath its badge and its picture: they are one icon.
+        const bool layered = named && named->what == "a pickup icon" && object.Parent();
+        const GameObject* family = button    ? button
+                                   : bubble  ? &bubble->Object()
+                                   : layered ? object.Parent().Get()
+                                             : &object;
         needed.push_back({owner, family, named ? std::string(named->what) : button ? "a button" : "a speech bubble"});
     }
     // A big picture is looked at more coarsely, unless each of its pixels counts.

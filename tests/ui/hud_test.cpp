@@ -10,6 +10,7 @@
 #include "platform/scene/scene.h"
 #include "session/scenes.h"
 #include "support/arena_test.h"
+#include "support/layout_check.h"
 #include "support/yard_test.h"
 #include "ui/hud/action_banner.h"
 #include "ui/hud/action_bar.h"
@@ -495,4 +496,74 @@ TEST_F(WhatIsSaidTest, TheBadgeOverAMachineStandsAsideWhileAScoresLettersPassOve
     EXPECT_GT(over, 5) << "the score never passed over the badge";
     Step();
     EXPECT_EQ(badge->GetColor().a, 1);
+}
+
+TEST_F(WhatIsSaidTest, AScoreIsReadWholeOverWhatStandsInFrontInTheLevelAndAtTheScreensEdge) {
+    const struct {
+        std::string_view what;
+        Vec2 player;
+        /// What the level draws in front of the player, where the score rises, if anything.
+        std::string_view front;
+    } cases[] = {
+        {"a sign drawn in front of all in the level", kMiddle,
+         "{name: Sign, at: [320, 218, -40], scale: [5, 3, 1], Sprite: prompts/panel}"},
+        {"the player at the screen's left edge", {10, 180}, ""},
+        {"the player at the screen's right edge", {630, 180}, ""},
+    };
+    LayoutCheck check;
+    for (const auto& [what, at, front] : cases) {
+        SCOPED_TRACE(what);
+        Place(Player(), at);
+        const Ref<GameObject> sign = front.empty() ? nullptr : Spawn(std::string(front));
+        Step();
+        Player()->ShowScorePopup(40, "recalled");
+        int read = 0;
+        for (int frame = 0; frame < 60 && Scene::FindComponent<ScorePopup>(); ++frame) {
+            Step();
+            const Ref<ScorePopup> popup = Scene::FindComponent<ScorePopup>();
+            const std::optional<Rect> letters = popup ? popup->TextOnScreen() : std::nullopt;
+            if (!letters) continue;
+            ++read;
+            EXPECT_GE(letters->x, 0) << "frame " << frame;
+            EXPECT_LE(letters->Max().x, kViewWidth) << "frame " << frame;
+            for (const std::string& fault : check.InspectScene({})) {
+                EXPECT_EQ(fault.find("is covered by"), std::string::npos) << "frame " << frame << ": " << fault;
+            }
+        }
+        EXPECT_GT(read, 20);
+        GameObjectUtil::Destroy(sign);
+        Step(10);
+    }
+}
+
+TEST_F(WhatIsSaidTest, APickupIconStandsAsideWithItsBadgeAndGlowWhileAScoresLettersPassOverIt) {
+    const Ref<UsableObject> urn = AddObject("oil_urn", ObjectType::InstantLethalTrap, kMiddle + Vec2(0, 8));
+    urn->SetRequiredAction(ActionKind::Fuse);
+    ASSERT_TRUE(StepUntil([&] { return urn->Markers().size() > 1; }, 30)) << "no pickup icon shows";
+    std::vector<Ref<Sprite>> icon = urn->Markers();
+    std::erase(icon, urn->HintBadge());
+    Player()->ShowScorePopup(40, "recalled");
+    int over = 0;
+    for (int frame = 0; frame < 60 && Scene::FindComponent<ScorePopup>(); ++frame) {
+        Step();
+        const Ref<ScorePopup> popup = Scene::FindComponent<ScorePopup>();
+        if (!popup || std::ranges::none_of(icon, [&](const Ref<Sprite>& part) {
+                return popup->TextOnScreen()->Overlaps(OnScreen(part->Object()));
+            }))
+            continue;
+        ++over;
+        for (const Ref<Sprite>& part : icon) EXPECT_LT(part->GetColor().a, 0.5F) << "frame " << frame;
+    }
+    EXPECT_GT(over, 5) << "the score never passed over the icon";
+    Step();
+    for (const Ref<Sprite>& part : icon) EXPECT_GT(part->GetColor().a, 0.4F);
+}
+
+TEST_F(WhatIsSaidTest, TheBadgeOverAMachineIsDrawnInFrontOfTheGaugesOverThePlayersHead) {
+    const Ref<UsableObject> urn = AddObject("oil_urn", ObjectType::InstantLethalTrap, kMiddle + Vec2(0, 8));
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(urn->HintBadge()); }, 30)) << "no badge shows";
+    const Ref<GameObject> gauge = Player()->body.markerRoot->FindPath("SecondaryIcon/Bar/Gauge");
+    ASSERT_TRUE(gauge);
+    // Nearer the viewer, standing behind the player as it does.
+    EXPECT_LT(urn->HintBadge()->Object().Position().z, gauge->Position().z);
 }

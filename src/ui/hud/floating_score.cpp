@@ -1,5 +1,8 @@
 #include "ui/hud/floating_score.h"
 
+#include <set>
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "characters/character.h"
@@ -25,6 +28,8 @@ constexpr std::string_view kScoreLabel = "Score";
 constexpr std::string_view kTextLabel = "Text";
 const Vec3 kAnchorPosition{0, 55, -15};
 constexpr float kStartHeight = 25;
+/// How far its letters keep inside the screen's edges.
+constexpr float kEdge = 2;
 
 struct HalfOfRun {
     float rise;
@@ -36,14 +41,15 @@ HalfOfRun HalfFor(ScorePopupKind kind) {
     return kind == ScorePopupKind::Score ? HalfOfRun{15, 0.5F, 15} : HalfOfRun{40, 1, 30};
 }
 
-/// The scores under way, rising, and the badges over machines that stand aside while a score's letters pass over them:
-/// the one is gone in a second, and letters over a badge read as neither.
+/// The scores under way, rising, and the badges and pickup icons over machines that stand aside while a score's
+/// letters pass over them: the one is gone in a second, and letters over a badge read as neither.
 struct RisingScores : Tracked {
     RisingScores() { Engine::Current().EveryFrame(Phase::EndOfFrame, {this, &RisingScores::StandAside}); }
 
     void StandAside() {
-        for (const Ref<Sprite>& badge : aside) {
-            if (badge) badge->SetAlpha(1);
+        // Back as they were, unless what fades them has set them since.
+        for (const auto& [marker, alpha] : aside) {
+            if (marker && marker->GetColor().a == 0) marker->SetAlpha(alpha);
         }
         aside.clear();
         std::erase_if(popups, [](const Ref<ScorePopup>& popup) { return !popup; });
@@ -53,19 +59,25 @@ struct RisingScores : Tracked {
             if (const std::optional<Rect> shown = popup->TextOnScreen()) letters.push_back(*shown);
         }
         for (const Ref<UsableObject>& object : UsableObjectFactory::GetInstance().GetAll()) {
-            const Ref<Sprite> badge = object ? object->HintBadge() : nullptr;
-            if (!badge) continue;
-            const View view = Camera::ViewOf(badge->Object());
-            const Rect bounds = badge->WorldBounds();
-            const Rect onScreen = Rect::Between(view.ToScreen(bounds.Min()), view.ToScreen(bounds.Max()));
-            if (std::ranges::none_of(letters, [&](const Rect& shown) { return shown.Overlaps(onScreen); })) continue;
-            badge->SetAlpha(0);
-            aside.push_back(badge);
+            if (!object) continue;
+            // An icon's glow, badge and picture stand aside together.
+            const std::vector<Ref<Sprite>> markers = object->Markers();
+            std::set<const GameObject*> passed;
+            for (const Ref<Sprite>& marker : markers) {
+                const Rect onScreen = Camera::OnScreen(*marker);
+                if (std::ranges::any_of(letters, [&](const Rect& shown) { return shown.Overlaps(onScreen); }))
+                    passed.insert(marker->Object().Parent().Get());
+            }
+            for (const Ref<Sprite>& marker : markers) {
+                if (!passed.contains(marker->Object().Parent().Get())) continue;
+                aside.emplace_back(marker, marker->GetColor().a);
+                marker->SetAlpha(0);
+            }
         }
     }
 
     std::vector<Ref<ScorePopup>> popups;
-    std::vector<Ref<Sprite>> aside;
+    std::vector<std::pair<Ref<Sprite>, float>> aside;
 };
 
 void ShowLabel(const Ref<GameObject>& object, std::string_view text) {
@@ -120,7 +132,23 @@ void ScorePopup::Rise(Callback onArrived) {
 void ScorePopup::SetRisen(float height) {
     risen = height;
     const Vec3 from = reference ? reference->Position() : origin;
-    Object().SetPosition({from.x, from.y + kStartHeight + risen, depth});
+    // It rises over the player in the level, and is drawn with the interface, in front of all that stands there,
+    // at the size that it has in the level.
+    const View drawn = Camera::ViewOf(Object());
+    const Ref<Camera> main = Camera::Main();
+    const View level = reference ? Camera::ViewOf(*reference) : main ? main->GetView() : drawn;
+    const Vec2 at = drawn.ToWorld(level.ToScreen({from.x, from.y + kStartHeight + risen}));
+    Object().SetLocalScale(Vec3(level.zoom / drawn.zoom, level.zoom / drawn.zoom, 1));
+    Object().SetPosition({at.x, at.y, depth});
+    // Kept whole on the screen: letters past its edge cannot be read.
+    const std::optional<Rect> letters = LettersOnScreen();
+    if (!letters) return;
+    const auto into = [](float low, float high, float size) {
+        return low < kEdge ? kEdge - low : high > size - kEdge ? size - kEdge - high : 0.0F;
+    };
+    const Vec2 shift(into(letters->x, letters->Max().x, kViewWidth), into(letters->y, letters->Max().y, kViewHeight));
+    if (shift == Vec2(0, 0)) return;
+    Object().SetPosition({at.x + shift.x / drawn.zoom, at.y + shift.y / drawn.zoom, depth});
 }
 
 void ScorePopup::Continue() {
@@ -152,12 +180,14 @@ void ScorePopup::Release() {
 
 std::optional<Rect> ScorePopup::TextOnScreen() const {
     if (!Object().ActiveInHierarchy()) return std::nullopt;
+    return LettersOnScreen();
+}
+
+std::optional<Rect> ScorePopup::LettersOnScreen() const {
     const Ref<GameObject> label = Object().FindChild(kind == ScorePopupKind::Score ? kScoreLabel : kTextLabel);
     const Ref<Text> text = label ? label->GetComponent<Text>() : nullptr;
     if (!text) return std::nullopt;
-    const View view = Camera::ViewOf(Object());
-    const Rect bounds = text->WorldBounds();
-    return Rect::Between(view.ToScreen(bounds.Min()), view.ToScreen(bounds.Max()));
+    return Camera::OnScreen(*text);
 }
 
 std::vector<Rect> ScorePopup::PathsOnScreen() {

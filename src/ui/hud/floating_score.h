@@ -10,7 +10,8 @@
 enum class ScorePopupKind { Score = 0, Text = 1 };
 
 /// One text that rises from the player, fading in on the first half of its way and out on the second. It rises from
-/// where the player is, not from where the player was, so that a player walking up never walks into it.
+/// where the player is, not from where the player was, so that a player walking up never walks into it, and is
+/// drawn with the interface, over all that stands in the level, and kept whole on the screen.
 /// Its prefab is hud/score_popup.
 class ScorePopup final : public Component {
 public:
@@ -33,6 +34,8 @@ private:
     float Risen() const { return risen; }
     /// Places it that high over its start above the reference.
     void SetRisen(float height);
+    /// Where its letters lie on screen, whether it shows yet or not.
+    std::optional<Rect> LettersOnScreen() const;
 
     ScorePopupKind kind = ScorePopupKind::Score;
     Ref<GameObject> reference;
