@@ -14,9 +14,8 @@ constexpr std::string_view kCard = "Card";
 constexpr std::string_view kTitle = "Title";
 constexpr std::string_view kDescription = "Description";
 
-constexpr int kSlideFrames = 15;
+constexpr int kFadeFrames = 15;
 constexpr int kShownFrames = 270;
-constexpr float kSlideDistance = 48;
 
 struct Banner {
     Ref<AchievementBanner> instance;
@@ -41,9 +40,10 @@ void AchievementBanner::Update() {
         TextLabel(card->FindChild(kTitle)).SetText(LocalizedText::GetUpper(key));
         TextLabel(card->FindChild(kDescription)).SetText(LocalizedText::Get(key + ".how"));
     }
+    if (!fade) fade = FadeGroup::Create(card);
     ++frame;
-    const float shown = Clamp01(static_cast<float>(std::min(frame, kShownFrames - frame)) / kSlideFrames);
-    GameObjectUtil::SetY(card, Space::Local, std::round(kSlideDistance * (1 - Eased(Ease::OutCubic, shown))));
+    const float shown = Clamp01(static_cast<float>(std::min(frame, kShownFrames - frame)) / kFadeFrames);
+    fade->SetAlpha(Eased(Ease::OutCubic, shown));
     card->SetActive(frame < kShownFrames);
     if (frame == kShownFrames) {
         waiting.pop_front();
