@@ -6,7 +6,8 @@
 #include "foundation/fade_group.h"
 #include "platform/scene/component.h"
 
-/// Fades in just under the HUD's top row when an achievement completes, and shows them in turn. It lasts across
+/// Fades in when an achievement completes, just under the HUD's top row in play and along the top edge over the
+/// menus, and shows them in turn. It lasts across
 /// scenes and counts frames, because many are earned just before a scene change or a pause.
 class AchievementBanner final : public Component {
 public:
