@@ -906,7 +906,8 @@ class PlayLayoutTest : public LayoutTest {};
 TEST_P(PlayLayoutTest, WhatIsSaidAndScoredReadsClearOfTheRestAndOfThePlayer) {
     // Lines stay up for a second or more and scores rise for one: a look every tenth of a second meets each.
     constexpr int kApart = 6;
-    constexpr int kLongestPlay = 30000;
+    // The careful player takes up to nine minutes over the longest levels.
+    constexpr int kLongestPlay = 45000;
     const int level = GetParam().level;
     for (const BotKind kind : {BotKind::careful, BotKind::reckless}) {
         const std::string played =
