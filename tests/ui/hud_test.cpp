@@ -509,6 +509,10 @@ TEST_F(WhatIsSaidTest, AScoreIsReadWholeOverWhatStandsInFrontInTheLevelAndAtTheS
          "{name: Sign, at: [320, 218, -40], scale: [5, 3, 1], Sprite: prompts/panel}"},
         {"the player at the screen's left edge", {10, 180}, ""},
         {"the player at the screen's right edge", {630, 180}, ""},
+        // As the achievement's card is, which hides what lies under it.
+        {"a card laid over the level where the score rises", kMiddle,
+         "{name: Card, layer: 5, at: [320, 225, -9.5], SpeechClearance: {}, "
+         "Sprite: {sprite: hud/panels/gold_plate, size: [300, 44]}}"},
     };
     LayoutCheck check;
     for (const auto& [what, at, front] : cases) {
@@ -526,6 +530,9 @@ TEST_F(WhatIsSaidTest, AScoreIsReadWholeOverWhatStandsInFrontInTheLevelAndAtTheS
             ++read;
             EXPECT_GE(letters->x, 0) << "frame " << frame;
             EXPECT_LE(letters->Max().x, kViewWidth) << "frame " << frame;
+            if (sign && sign->GetComponent<SpeechClearance>()) {
+                EXPECT_FALSE(letters->Overlaps(OnScreen(*sign))) << "frame " << frame;
+            }
             for (const std::string& fault : check.InspectScene({})) {
                 EXPECT_EQ(fault.find("is covered by"), std::string::npos) << "frame " << frame << ": " << fault;
             }

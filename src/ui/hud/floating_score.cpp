@@ -9,6 +9,7 @@
 #include "characters/character_registry.h"
 #include "foundation/fade_once.h"
 #include "foundation/game_object_util.h"
+#include "input/touch/touch_hud.h"
 #include "objects/base/usable_object.h"
 #include "objects/base/usable_object_factory.h"
 #include "platform/assets/content_name.h"
@@ -19,6 +20,7 @@
 #include "platform/render/sprite.h"
 #include "platform/render/text.h"
 #include "platform/tween/tween.h"
+#include "ui/hud/speech_bubble.h"
 #include "ui/widgets/text_label.h"
 
 namespace {
@@ -30,6 +32,10 @@ const Vec3 kAnchorPosition{0, 55, -15};
 constexpr float kStartHeight = 25;
 /// How far its letters keep inside the screen's edges.
 constexpr float kEdge = 2;
+/// Screen pixels kept between its letters and a touch control or a card it keeps clear of.
+constexpr float kClearance = 2;
+/// How many controls and cards in a row it steps past before it stays where it is.
+constexpr int kMostSteps = 4;
 
 struct HalfOfRun {
     float rise;
@@ -53,8 +59,9 @@ struct RisingScores : Tracked {
         }
         aside.clear();
         std::erase_if(popups, [](const Ref<ScorePopup>& popup) { return !popup; });
-        if (popups.empty()) return;
-        std::vector<Rect> letters;
+        // Under a touch control or a card laid over the level a badge is hidden as well.
+        std::vector<Rect> letters = TouchHud::ControlAreas();
+        for (const Rect& card : SpeechClearance::CardsOnScreen()) letters.push_back(card);
         for (const Ref<ScorePopup>& popup : popups) {
             if (const std::optional<Rect> shown = popup->TextOnScreen()) letters.push_back(*shown);
         }
@@ -146,7 +153,19 @@ void ScorePopup::SetRisen(float height) {
     const auto into = [](float low, float high, float size) {
         return low < kEdge ? kEdge - low : high > size - kEdge ? size - kEdge - high : 0.0F;
     };
-    const Vec2 shift(into(letters->x, letters->Max().x, kViewWidth), into(letters->y, letters->Max().y, kViewHeight));
+    Vec2 shift(into(letters->x, letters->Max().x, kViewWidth), into(letters->y, letters->Max().y, kViewHeight));
+    // Clear of the touch controls and of the cards that what is said keeps clear of: above one it meets, or below
+    // where the screen's top leaves no room.
+    std::vector<Rect> taken = TouchHud::ControlAreas();
+    for (const Rect& card : SpeechClearance::AreasOnScreen()) taken.push_back(card);
+    for (int step = 0; step < kMostSteps; ++step) {
+        const Rect now{letters->x + shift.x, letters->y + shift.y, letters->width, letters->height};
+        const Rect near{now.x - kClearance, now.y - kClearance, now.width + 2 * kClearance, now.height + 2 * kClearance};
+        const auto met = std::ranges::find_if(taken, [&](const Rect& area) { return area.Overlaps(near); });
+        if (met == taken.end()) break;
+        const float above = met->Max().y + kClearance - now.y;
+        shift.y += now.Max().y + above <= kViewHeight - kEdge ? above : met->y - kClearance - now.Max().y;
+    }
     if (shift == Vec2(0, 0)) return;
     Object().SetPosition({at.x + shift.x / drawn.zoom, at.y + shift.y / drawn.zoom, depth});
 }

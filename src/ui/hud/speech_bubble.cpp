@@ -110,9 +110,19 @@ void SpeechClearance::OnDisable() {
 }
 
 std::vector<Rect> SpeechClearance::AreasOnScreen() {
+    return Shown(false);
+}
+
+std::vector<Rect> SpeechClearance::CardsOnScreen() {
+    return Shown(true);
+}
+
+std::vector<Rect> SpeechClearance::Shown(bool overLevelOnly) {
     std::vector<Rect> areas;
+    const Ref<Camera> level = Camera::Main();
     for (const Ref<SpeechClearance>& marker : Service<ClearedMarkers>().shown) {
         if (!marker || !marker->Object().ActiveInHierarchy()) continue;
+        if (overLevelOnly && Camera::Of(marker->Object()) == level) continue;
         for (const Ref<Drawable>& drawn : marker->Object().GetComponentsInChildren<Drawable>()) {
             areas.push_back(Camera::OnScreen(*drawn));
         }

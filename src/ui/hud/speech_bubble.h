@@ -16,8 +16,11 @@ class SpeechClearance final : public Component {
 public:
     /// Where the markers that show now lie on screen.
     static std::vector<Rect> AreasOnScreen();
+    /// Where those lie that the interface draws, over the level: a card, say, that hides what lies under it.
+    static std::vector<Rect> CardsOnScreen();
 
 private:
+    static std::vector<Rect> Shown(bool overLevelOnly);
     void OnEnable() override;
     void OnDisable() override;
 };
