@@ -566,6 +566,25 @@ TEST_F(WhatIsSaidTest, APickupIconStandsAsideWithItsBadgeAndGlowWhileAScoresLett
     for (const Ref<Sprite>& part : icon) EXPECT_GT(part->GetColor().a, 0.4F);
 }
 
+TEST_F(WhatIsSaidTest, TheBadgeOverAMachineStandsAsideWhileACardLaidOverTheLevelCoversIt) {
+    const Ref<UsableObject> urn = AddObject("oil_urn", ObjectType::InstantLethalTrap, kMiddle + Vec2(0, 8));
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(urn->HintBadge()); }, 30)) << "no badge shows";
+    Step(30);
+    const Ref<Sprite> badge = urn->HintBadge();
+    const float shown = badge->GetColor().a;
+    ASSERT_GT(shown, 0.4F);
+    const Vec2 at = OnScreen(badge->Object()).Centre();
+    const Ref<GameObject> card = Spawn(fmt::format(
+        "{{name: Card, layer: 5, at: [{}, {}, -9.5], SpeechClearance: {{}}, "
+        "Sprite: {{sprite: hud/panels/gold_plate, size: [300, 44]}}}}",
+        at.x, at.y));
+    Step(2);
+    EXPECT_EQ(badge->GetColor().a, 0);
+    GameObjectUtil::Destroy(card);
+    Step(2);
+    EXPECT_EQ(badge->GetColor().a, shown);
+}
+
 TEST_F(WhatIsSaidTest, TheBadgeOverAMachineIsDrawnInFrontOfTheGaugesOverThePlayersHead) {
     const Ref<UsableObject> urn = AddObject("oil_urn", ObjectType::InstantLethalTrap, kMiddle + Vec2(0, 8));
     ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(urn->HintBadge()); }, 30)) << "no badge shows";

@@ -178,6 +178,8 @@ void ScorePopup::Continue() {
 }
 
 void FloatingScore::Attach(const Ref<GameObject>& body) {
+    // Badges stand aside under cards and touch controls whether or not a score is under way.
+    Service<RisingScores>();
     anchor = GameObject::Create("FloatingScore", body);
     anchor->SetLocalPosition(kAnchorPosition);
 }
