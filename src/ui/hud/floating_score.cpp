@@ -154,17 +154,36 @@ void ScorePopup::SetRisen(float height) {
         return low < kEdge ? kEdge - low : high > size - kEdge ? size - kEdge - high : 0.0F;
     };
     Vec2 shift(into(letters->x, letters->Max().x, kViewWidth), into(letters->y, letters->Max().y, kViewHeight));
-    // Clear of the touch controls and of the cards that what is said keeps clear of: above one it meets, or below
-    // where the screen's top leaves no room.
+    // Clear of the touch controls and of the cards that what is said keeps clear of: above those it meets, or below
+    // where the screen's top or the HUD's panels leave no room. Where neither way is clear it keeps to its place.
     std::vector<Rect> taken = TouchHud::ControlAreas();
     for (const Rect& card : SpeechClearance::AreasOnScreen()) taken.push_back(card);
-    for (int step = 0; step < kMostSteps; ++step) {
-        const Rect now{letters->x + shift.x, letters->y + shift.y, letters->width, letters->height};
-        const Rect near{now.x - kClearance, now.y - kClearance, now.width + 2 * kClearance, now.height + 2 * kClearance};
-        const auto met = std::ranges::find_if(taken, [&](const Rect& area) { return area.Overlaps(near); });
-        if (met == taken.end()) break;
-        const float above = met->Max().y + kClearance - now.y;
-        shift.y += now.Max().y + above <= kViewHeight - kEdge ? above : met->y - kClearance - now.Max().y;
+    const std::vector<Rect> panels = SpeechBubble::HudPanelsOnScreen();
+    const auto near = [&](Vec2 by) {
+        const Rect now{letters->x + by.x, letters->y + by.y, letters->width, letters->height};
+        // A little short of the clearance: one moved by it only just meets what it moved off.
+        constexpr float reach = kClearance - 0.5F;
+        return Rect{now.x - reach, now.y - reach, now.width + 2 * reach, now.height + 2 * reach};
+    };
+    const auto meets = [&](const std::vector<Rect>& areas, const Rect& around) {
+        return std::ranges::find_if(areas, [&](const Rect& area) { return area.Overlaps(around); });
+    };
+    if (meets(taken, near(shift)) != taken.end()) {
+        for (const bool up : {true, false}) {
+            Vec2 by = shift;
+            for (int step = 0; step < kMostSteps; ++step) {
+                const auto met = meets(taken, near(by));
+                if (met == taken.end()) break;
+                by.y += up ? met->Max().y + kClearance - (letters->y + by.y)
+                           : met->y - kClearance - (letters->Max().y + by.y);
+            }
+            const Rect around = near(by);
+            if (meets(taken, around) == taken.end() && meets(panels, around) == panels.end() &&
+                around.y >= 0 && around.Max().y <= kViewHeight) {
+                shift = by;
+                break;
+            }
+        }
     }
     if (shift == Vec2(0, 0)) return;
     Object().SetPosition({at.x + shift.x / drawn.zoom, at.y + shift.y / drawn.zoom, depth});

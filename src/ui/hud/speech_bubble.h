@@ -42,6 +42,8 @@ public:
     /// The interface's depth for what is said: behind the HUD and every screen, the level's loading included.
     static constexpr float kDrawnDepth = 300;
 
+    /// Where the panels that the level's HUD lays over it lie on screen.
+    static std::vector<Rect> HudPanelsOnScreen();
     /// Breaks a text at spaces into lines of at most kMaxLineLength characters.
     static std::string Layout(std::string_view text);
 
