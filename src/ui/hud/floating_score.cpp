@@ -48,7 +48,8 @@ HalfOfRun HalfFor(ScorePopupKind kind) {
 }
 
 /// The scores under way, rising, and the badges and pickup icons over machines that stand aside while a score's
-/// letters pass over them: the one is gone in a second, and letters over a badge read as neither.
+/// letters pass over them: the one is gone in a second, and letters over a badge read as neither. They stand aside
+/// under a touch control or a card laid over the level too, which hide them all the same.
 struct RisingScores : Tracked {
     RisingScores() { Engine::Current().EveryFrame(Phase::EndOfFrame, {this, &RisingScores::StandAside}); }
 
@@ -60,10 +61,10 @@ struct RisingScores : Tracked {
         aside.clear();
         std::erase_if(popups, [](const Ref<ScorePopup>& popup) { return !popup; });
         // Under a touch control or a card laid over the level a badge is hidden as well.
-        std::vector<Rect> letters = TouchHud::ControlAreas();
-        for (const Rect& card : SpeechClearance::CardsOnScreen()) letters.push_back(card);
+        std::vector<Rect> over = TouchHud::ControlAreas();
+        for (const Rect& card : SpeechClearance::CardsOnScreen()) over.push_back(card);
         for (const Ref<ScorePopup>& popup : popups) {
-            if (const std::optional<Rect> shown = popup->TextOnScreen()) letters.push_back(*shown);
+            if (const std::optional<Rect> shown = popup->TextOnScreen()) over.push_back(*shown);
         }
         for (const Ref<UsableObject>& object : UsableObjectFactory::GetInstance().GetAll()) {
             if (!object) continue;
@@ -72,7 +73,7 @@ struct RisingScores : Tracked {
             std::set<const GameObject*> passed;
             for (const Ref<Sprite>& marker : markers) {
                 const Rect onScreen = Camera::OnScreen(*marker);
-                if (std::ranges::any_of(letters, [&](const Rect& shown) { return shown.Overlaps(onScreen); }))
+                if (std::ranges::any_of(over, [&](const Rect& shown) { return shown.Overlaps(onScreen); }))
                     passed.insert(marker->Object().Parent().Get());
             }
             for (const Ref<Sprite>& marker : markers) {
