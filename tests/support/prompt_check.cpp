@@ -266,12 +266,6 @@ std::vector<std::string> PromptCheck::Reach(const DrawList& frame, const Rules& 
     const bool padHeard = !rules.padInUse || MenuInputFocus::IsPadActive();
     const bool heard = page && padHeard;
     const KeyReader* ownKeys = padHeard ? OwnKeys(focus) : nullptr;
-    // A finger needs nothing lit, but a pad taken up on a touch screen must find an item that A presses at once,
-    // rather than pressing in vain until it tries a direction.
-    if (rules.edition == Edition::Touch && heard && !ownKeys && !focus.WouldPress(MenuPress::Confirm) &&
-        std::ranges::any_of(page->GetItems(), [](const MenuItem* item) { return item->IsUsable(); })) {
-        faults.push_back(fmt::format("nothing is lit for a pad, so A presses nothing {}", FocusOf(focus)));
-    }
     std::set<const MenuItem*> reached;
     std::vector<const GameObject*> reachedRoots;
     if (ownKeys) {

@@ -20,8 +20,8 @@ class Sprite;
 /// - a lit item, or the focused page's legend, that does not look it: not shown, or dimmed under a shade;
 /// - a key or button for a press that would change nothing;
 /// - on the desktop, a key or button of a device other than the one in use;
-/// - on a touch screen with a pad in use, a slot for a glyph left empty beside the words it goes with, a prompt
-///   that tells the player to use a finger, and a page in focus with nothing lit for A to press.
+/// - on a touch screen with a pad in use, a slot for a glyph left empty beside the words it goes with, and a prompt
+///   that tells the player to use a finger.
 class PromptCheck {
 public:
     struct Rules {

@@ -1,7 +1,6 @@
 #include "menus/pages/options_hubs.h"
 
 #include "foundation/scene_changer.h"
-#include "input/prompts/control_scheme_manager.h"
 #include "menus/dialogs/chat_options_dialog.h"
 #include "menus/pages/options/controls_pages.h"
 #include "menus/pages/options/extras_page.h"
@@ -77,8 +76,6 @@ void MobileOptionsPage::OnShown() {
     Focus();
     ShowAllItemObjects();
     CloseAllPopups();
-    // A finger lights what it touches; a pad taken up needs a row lit for A to press.
-    if (ControlSchemeManager::GetInstance().ShowsGlyphs()) HighlightFirstUsable();
 }
 
 void MobileOptionsPage::Replace(MenuScreen& page, bool closeLists) {

@@ -35,7 +35,11 @@ void PauseMainPage::BuildItems() {
 void PauseMainPage::OnShown() {
     // Keys and pad move on from the lit item: with none lit, the first Down would pass over Resume and Return would
     // do nothing. A finger needs no lit item, but a pad taken up on a touch screen does, even while the page shows.
-    LightFirstRowUnlessTouched();
+    if (MobileSettings::IsMobile() && !ControlSchemeManager::GetInstance().ShowsGlyphs()) {
+        UnhighlightAll();
+    } else {
+        HighlightFirstUsable();
+    }
     if (MobileSettings::IsMobile()) Scheduler::AddMenuTick({this, &PauseMainPage::LightForPad});
 }
 

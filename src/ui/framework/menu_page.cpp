@@ -5,7 +5,6 @@
 #include "foundation/game_object_util.h"
 #include "foundation/scheduler.h"
 #include "input/prompts/control_scheme_manager.h"
-#include "input/touch/mobile_settings.h"
 #include "menus/popups/popup_list.h"
 #include "platform/scene/game_object.h"
 #include "ui/framework/menu_input_focus.h"
@@ -341,12 +340,4 @@ std::vector<const MenuPage*> MenuPage::GetJoinedPages() const {
 void MenuPage::StartFromTop() {
     UnhighlightAll();
     selectedIndex = -1;
-}
-
-void MenuPage::LightFirstRowUnlessTouched() {
-    if (MobileSettings::IsMobile() && !ControlSchemeManager::GetInstance().ShowsGlyphs()) {
-        UnhighlightAll();
-    } else {
-        HighlightFirstUsable();
-    }
 }

@@ -65,9 +65,6 @@ public:
     std::vector<const MenuPage*> GetJoinedPages() const;
     /// Highlights nothing, and lets the next move of either way start at the first item.
     void StartFromTop();
-    /// A finger lights the row it touches; keys and a pad need one lit to press, a pad taken up on a touch screen
-    /// too.
-    void LightFirstRowUnlessTouched();
 
 protected:
     virtual void BuildItems() {}

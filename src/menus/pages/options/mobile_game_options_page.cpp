@@ -26,8 +26,6 @@ void MobileGameOptionsPage::OnShown() {
     ShowAllItemObjects();
     CloseAllPopups();
     SetRecordingItemVisible(OptionPrefs::GetTouchItemVisible());
-    // As on the sound page: a pad taken up needs a row lit for A to press.
-    LightFirstRowUnlessTouched();
 }
 
 void MobileGameOptionsPage::SetRecordingItemVisible(bool visible) {

@@ -1,5 +1,6 @@
 #include "menus/pages/options/options_sub_page.h"
 
+#include "input/prompts/control_scheme_manager.h"
 #include "input/touch/mobile_settings.h"
 #include "ui/framework/menu_names.h"
 #include "ui/framework/screen_manager.h"
@@ -20,6 +21,14 @@ void OptionsSubPage::OnShown() {
     ShowAllItemObjects();
     Focus();
     LightFirstRowUnlessTouched();
+}
+
+void OptionsSubPage::LightFirstRowUnlessTouched() {
+    if (MobileSettings::IsMobile() && !ControlSchemeManager::GetInstance().ShowsGlyphs()) {
+        UnhighlightAll();
+    } else {
+        HighlightFirstUsable();
+    }
 }
 
 void OptionsSubPage::Back() {
