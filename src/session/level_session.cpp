@@ -233,7 +233,7 @@ Ref<GameObject> LevelSession::GetLayout() {
     return Instance().stage->layout;
 }
 Ref<GameObject> LevelSession::GetHudRoot() {
-    return Instance().stage->hudRoot;
+    return Instance().stage ? Instance().stage->hudRoot : nullptr;
 }
 Ref<GameObject> LevelSession::GetObjectRoot() {
     return GameObjectUtil::FindChild(GetLayout(), names::kLayoutCharacters);

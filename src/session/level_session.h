@@ -10,6 +10,7 @@
 #include "session/level_ids.h"
 #include "session/play_mode.h"
 #include "session/start_mode.h"
+#include "ui/framework/key_reader.h"
 #include "ui/hud/hud_message_id.h"
 
 class ActionBanner;
@@ -29,8 +30,9 @@ struct LevelStage;
 enum class Seed { Keep, Renew };
 
 /// One run of a level, from Begin to its end state and the scene change after it. The session outlives the scenes;
-/// Begin resets it. Its operations are spread over level_session*.cpp by the headings below.
-class LevelSession : public Tracked {
+/// Begin resets it. Its operations are spread over level_session*.cpp by the headings below. While it offers a restart
+/// it reads its own keys, and tells what they do.
+class LevelSession : public Tracked, public KeyReader {
 public:
     static constexpr int kMinAlertLevel = 300;
     static constexpr int kMaxAlertLevel = 1200;
@@ -138,6 +140,9 @@ public:
     void RestartWithNewSeed() { Restart(Seed::Renew); }
     /// Offers a restart, from a second from now on, to a player who is being carried off.
     void OfferRestartOnKey();
+    /// Confirm restarts the level while the offer shows: it presses the offer's prompt.
+    Ref<GameObject> WouldPress(MenuPress press) const override;
+    bool Reaches(const GameObject& /*object*/) const override { return false; }
     /// Plays the intro chosen on the extras page.
     static void LoadCutsceneScene();
     /// Clears the level away without changing the scene.

@@ -93,6 +93,7 @@ void LevelSession::StopLevelWork() {
     ChatVoting::Instance().Stop();
     Scheduler::RemoveTick({this, &LevelSession::StartPollingRestartKeys});
     Scheduler::RemoveTick({this, &LevelSession::RestartOnKey});
+    MenuInputFocus::Instance().ClearKeyReader(*this);
 }
 
 void LevelSession::ClearLevel(Clearing road) {
@@ -153,6 +154,7 @@ void LevelSession::ReloadAfterFade(Seed seed) {
 void LevelSession::OnSceneUnloading() {
     Scheduler::RemoveTick({this, &LevelSession::Tick});
     Scheduler::RemoveSecondaryTick({this, &LevelSession::DrainBonus});
+    MenuInputFocus::Instance().ClearKeyReader(*this);
     leaving = running = false;
 }
 
@@ -164,6 +166,14 @@ void LevelSession::OfferRestartOnKey() {
 void LevelSession::StartPollingRestartKeys() {
     Scheduler::RemoveTick({this, &LevelSession::StartPollingRestartKeys});
     Scheduler::AddTick({this, &LevelSession::RestartOnKey});
+    MenuInputFocus::Instance().SetKeyReader(*this);
+}
+
+Ref<GameObject> LevelSession::WouldPress(MenuPress press) const {
+    const Ref<MenuDialog> pauseScreen = ScreenManager::GetScreen(ScreenType::Pause);
+    if (press != MenuPress::Confirm || paused || (pauseScreen && pauseScreen->IsVisible())) return nullptr;
+    const Ref<ButtonPromptSet> prompts = GetButtonPrompts();
+    return prompts ? prompts->RestartOffer() : nullptr;
 }
 
 void LevelSession::RestartOnKey() {

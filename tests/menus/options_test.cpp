@@ -240,12 +240,11 @@ TEST_P(ButtonGlyphsTest, HintsAndAnswersNameOnlyTheDeviceInUse) {
     MenuPage& settings = touch ? static_cast<MenuPage&>(menu.GetMobileSoundPage()) : menu.GetDisplaySoundPage();
     settings.ShowAnimated();
     Step(2);
-    // Its confirm hint is out while a row that left and right step is lit, as the first row is where keys or a pad
-    // opened the page.
-    for (const std::string_view hint : {"Confirm", "Back"}) {
-        if (hint == "Confirm" && settings.GetHighlightedItem()) continue;
-        glyphs.push_back(Shown(settings.GetRoot()->FindPath("List/Footer")->FindChild(hint)->FindChild("Icon")));
-    }
+    // Its confirm hint is out: on the desktop the first row, which left and right step, is lit as the page opens,
+    // and a touch screen lights nothing, so confirm would press nothing.
+    const Ref<GameObject> footer = settings.GetRoot()->FindPath("List/Footer");
+    EXPECT_EQ(Shown(footer->FindChild("Confirm")->FindChild("Icon")), "");
+    glyphs.push_back(Shown(footer->FindChild("Back")->FindChild("Icon")));
     settings.HideAnimated();
     Step(2);
 

@@ -25,6 +25,7 @@
 #include "session/profile/save_manager.h"
 #include "session/scenes.h"
 #include "support/yard_test.h"
+#include "ui/framework/key_reader.h"
 #include "ui/framework/screen_manager.h"
 #include "ui/hud/combo_tracker.h"
 #include "ui/hud/countdown_clock.h"
@@ -256,6 +257,35 @@ TEST_F(LevelSessionTest, TheRestartKeyWorksInAnyFrameOnceAndKeepsTheCrowd) {
     Step(30);
     EXPECT_EQ(CountEvents("level_started"), 2);
     EXPECT_EQ(Positions(), dealt);
+}
+
+TEST_F(LevelSessionTest, TheRestartOfferTellsWhatConfirmDoesWhileItShows) {
+    StartLevel(1);
+    const MenuInputFocus& focus = MenuInputFocus::Instance();
+    Session().OfferRestartOnKey();
+    Step(30);
+    EXPECT_EQ(focus.GetKeyReader(), nullptr) << "before the offer shows";
+    Step(70);
+    const KeyReader* keys = focus.GetKeyReader();
+    ASSERT_NE(keys, nullptr);
+    const Ref<GameObject> offer = keys->WouldPress(MenuPress::Confirm);
+    ASSERT_TRUE(offer && offer->ActiveInHierarchy());
+    EXPECT_EQ(offer->FindChild("Icon")->GetComponent<Sprite>()->FrameName(), "KeyConfirm");
+    EXPECT_EQ(keys->WouldPress(MenuPress::Cancel), nullptr);
+
+    Press(Key::Escape);
+    ASSERT_TRUE(Session().paused);
+    EXPECT_EQ(keys->WouldPress(MenuPress::Confirm), nullptr) << "the pause menu has the keys";
+    Press(Key::Escape);
+    Step(3);
+    ASSERT_FALSE(Session().paused);
+
+    // What it says it does, it does.
+    const int started = CountEvents("level_started");
+    Press(Key::Return);
+    AwaitNextRun();
+    EXPECT_EQ(CountEvents("level_started"), started + 1);
+    EXPECT_EQ(focus.GetKeyReader(), nullptr) << "the next run offers nothing yet";
 }
 
 TEST_F(LevelSessionTest, AGrabThatEndsWhileTheLevelIsLeftOffersNoRestartAfterwards) {

@@ -18,6 +18,7 @@
 #include "ui/framework/screen_manager.h"
 #include "ui/hud/floating_score.h"
 #include "ui/hud/speech_bubble.h"
+#include "ui/widgets/localized_caption.h"
 
 namespace {
 
@@ -42,6 +43,9 @@ constexpr float kSampleStep = 0.5F;
 constexpr std::size_t kQuotedLength = 28;
 /// Colours this close, summed over their channels, are one colour.
 constexpr float kSameColour = 0.05F;
+/// What is said or scored lies over the player once it hides this share of the figure: the tip of a tail on a hat
+/// does not.
+constexpr float kOverPlayerShare = 0.1F;
 
 Rect BoxOf(const DrawList::Quad& quad) {
     Vec2 low(INFINITY), high(-INFINITY);
@@ -241,12 +245,36 @@ constexpr std::array kNamedPictures = {
     NamedPicture{"menus/map", "arrow*", Role::Pointer, "a pointer"},
 };
 
+/// A name that ends in '*' stands for all that begin so.
+bool Matches(std::string_view pattern, std::string_view picture) {
+    return pattern.ends_with('*') ? picture.starts_with(pattern.substr(0, pattern.size() - 1)) : picture == pattern;
+}
+
 const NamedPicture* NamedOf(std::string_view sheet, std::string_view picture) {
     for (const NamedPicture& named : kNamedPictures) {
-        if (named.sheet != sheet) continue;
-        const bool any = named.picture.ends_with('*');
-        if (any ? picture.starts_with(named.picture.substr(0, named.picture.size() - 1)) : picture == named.picture)
-            return &named;
+        if (named.sheet == sheet && Matches(named.picture, picture)) return &named;
+    }
+    return nullptr;
+}
+
+/// What marks a thing in the level for the player: it keeps off the letters of what is read.
+struct Marker {
+    std::string_view sheet;
+    std::string_view picture;
+    std::string_view what;
+};
+
+constexpr std::array kMarkers = {
+    Marker{"scenery/training", "pointer*", "a guide arrow"},
+    Marker{"objects/hints", "*", "a hint badge"},
+    Marker{"actions", "*", "a pickup icon"},
+    Marker{"prompts", "action_badge", "a pickup icon"},
+    Marker{"touch", "use_marker*", "the use marker"},
+};
+
+const Marker* MarkerOf(std::string_view sheet, std::string_view picture) {
+    for (const Marker& marker : kMarkers) {
+        if (marker.sheet == sheet && Matches(marker.picture, picture)) return &marker;
     }
     return nullptr;
 }
@@ -381,6 +409,8 @@ std::vector<std::string> LayoutCheck::Inspect(const DrawList& frame, const Rules
                    Area(Meet(other.drawn, shown.drawn)) > Area(shown.drawn) / 2;
         });
     };
+    // Of each text that is read: where its panel's drawing starts, if it has one.
+    std::map<const Text*, std::optional<std::size_t>> read;
     for (const ShownText& shown : texts) {
         if (shown.letters.empty() || isShadow(shown)) continue;
         const Text& text = *shown.text;
@@ -420,9 +450,16 @@ std::vector<std::string> LayoutCheck::Inspect(const DrawList& frame, const Rules
         const bool spoken = inWorld && object.GetComponentInParent<SpeechBubble>();
         // A score or a word that rises from the player is read as it goes by.
         const bool risen = inWorld && object.GetComponentInParent<ScorePopup>();
+        // A text put into the level in the player's own language (a note, a lesson) is written for the player to read
+        // there, so it lies whole on the screen in any view; lettering painted into the art need not. Either may lie
+        // under the screen's own layer in a zoomed view, which the player moves.
+        const bool written = inWorld && object.GetComponent<LocalizedCaption>();
         const bool framed = inWorld && !spoken && view.zoom > 1;
         const Rect sideways = rules.rolling ? Rect{0, whole.y, kViewWidth, whole.height} : kWholeView;
-        if (!framed && (!lettering || view.zoom <= 1) && shown.clip == kWholeView && !Holds(sideways, whole)) {
+        if (!lettering || risen || written)
+            read.emplace(&text, panel ? std::optional(pictures.at(panel).first) : std::nullopt);
+        if ((!framed || written) && (!lettering || written || view.zoom <= 1) && shown.clip == kWholeView &&
+            !Holds(sideways, whole)) {
             faults.push_back(fmt::format("{} runs off the screen: {}", quoted, Overhang(sideways, whole)));
         }
         if (panel && !Holds(panelBox, shownPart)) {
@@ -520,7 +557,12 @@ std::vector<std::string> LayoutCheck::Inspect(const DrawList& frame, const Rules
         }
         const Ref<SpeechBubble> bubble = object.GetComponentInParent<SpeechBubble>();
         if (!button && !named && !bubble) continue;
-        const GameObject* family = button ? button : bubble ? &bubble->Object() : &object;
+        // A pickup icon is drawn in layers, its glow beneath its badge and its picture: they are one icon.
+        const bool layered = named && named->what == "a pickup icon" && object.Parent();
+        const GameObject* family = button    ? button
+                                   : bubble  ? &bubble->Object()
+                                   : layered ? object.Parent().Get()
+                                             : &object;
         needed.push_back({owner, family, named ? std::string(named->what) : button ? "a button" : "a speech bubble"});
     }
     // A big picture is looked at more coarsely, unless each of its pixels counts.
@@ -609,6 +651,81 @@ std::vector<std::string> LayoutCheck::Inspect(const DrawList& frame, const Rules
                 faults.push_back(fmt::format("{} ({}) is touched by the pointer {}", NameOf(*item.owner), item.what,
                                              NameOf(*pointer)));
             }
+        }
+    }
+
+    // A marker keeps off the letters of what is read, whether it is drawn above them or beneath them on their own
+    // panel, where it shows between them.
+    for (const auto& [owner, drawn] : pictureQuads) {
+        const auto* sprite = dynamic_cast<const Sprite*>(owner);
+        const DrawList::Quad& quad = quads[drawn.front()];
+        const Marker* marker = sprite && quad.sheet ? MarkerOf((*quad.sheet)->Name(), sprite->FrameName()) : nullptr;
+        if (!marker) continue;
+        const std::vector<Vec2> points = solidPoints(owner, true);
+        for (const ShownText& shown : texts) {
+            const auto panel = read.find(shown.text);
+            if (panel == read.end() || shown.text->Object().IsInside(owner->Object()) ||
+                !shown.drawn.Overlaps(pictures.at(owner).box))
+                continue;
+            const bool above = drawn.front() > shown.first;
+            if (!above && panel->second && drawn.front() < *panel->second) continue;
+            std::vector<char32_t> codes;
+            for (const std::size_t letter : shown.letters) {
+                const Rect cell = Meet(BoxOf(quads[letter]), shown.clip);
+                const Rect inner = cell.Grown(-kCellMargin * std::min(cell.width, cell.height));
+                if (std::ranges::any_of(points, [&](Vec2 point) { return inner.Contains(point); }))
+                    codes.push_back(quads[letter].glyph.code);
+            }
+            if (codes.empty()) continue;
+            faults.push_back(fmt::format("{} ({}) has {} {} on its letters (\"{}\")", Quoted(*shown.text),
+                                         shown.text->Object().Path(), marker->what, NameOf(*owner), Letters(codes)));
+        }
+    }
+
+    // What is said or scored in play lies clear of the rest of it and of the player: a bubble, paper and line, and
+    // the letters of a score or a word that rises. What has faded too far to hide anything is gone.
+    struct Said {
+        const GameObject* family = nullptr;
+        std::string name;
+        Rect box;
+        std::size_t first = 0;
+    };
+    std::vector<Said> said;
+    const auto sayer = [](const GameObject& object) -> const GameObject* {
+        if (const Ref<SpeechBubble> bubble = object.GetComponentInParent<SpeechBubble>()) return &bubble->Object();
+        if (const Ref<ScorePopup> popup = object.GetComponentInParent<ScorePopup>()) return &popup->Object();
+        return nullptr;
+    };
+    for (std::size_t i = start; i < quads.size(); ++i) {
+        const DrawList::Quad& quad = quads[i];
+        if (!owners[i] || quad.color.a < kOpaque) continue;
+        const bool letter = IsGlyph(quad);
+        if (letter && quad.glyph.stroke != GlyphStyle::Stroke::Plain) continue;
+        const auto* text = dynamic_cast<const Text*>(owners[i]);
+        if (text && !letter) continue;
+        const Rect box = Meet(BoxOf(quad), ClipOf(frame, quad));
+        if (Area(box) <= 0) continue;
+        const GameObject* family = sayer(owners[i]->Object());
+        if (!family) continue;
+        auto found = std::ranges::find(said, family, &Said::family);
+        if (found == said.end()) found = said.insert(said.end(), {family, family->Path(), {}, i});
+        found->box = Join(found->box, box);
+        if (text) found->name = fmt::format("{} ({})", Quoted(*text), text->Object().Path());
+    }
+    for (auto a = said.begin(); a != said.end(); ++a) {
+        for (auto b = std::next(a); b != said.end(); ++b) {
+            if (Area(Meet(a->box.Grown(-kSlack), b->box.Grown(-kSlack))) <= 0) continue;
+            const auto& [over, under] = a->first > b->first ? std::pair(*a, *b) : std::pair(*b, *a);
+            faults.push_back(fmt::format("{} lies over {}", over.name, under.name));
+        }
+    }
+    if (rules.player && pictures.contains(rules.player)) {
+        const std::vector<Vec2> figure = solidPoints(rules.player, true);
+        for (const Said& item : said) {
+            const auto over =
+                static_cast<float>(std::ranges::count_if(figure, [&](Vec2 point) { return item.box.Contains(point); }));
+            if (figure.empty() || over < kOverPlayerShare * static_cast<float>(figure.size())) continue;
+            faults.push_back(fmt::format("{} lies over the player {}", item.name, NameOf(*rules.player)));
         }
     }
 

@@ -21,6 +21,11 @@
 /// - a picture that a player reads or presses (a button, a prompt, a marker on the map, a badge over a machine, a
 ///   speech bubble) that something else drawn above it hides, on the same terms;
 /// - a pointer or an arrow that lights an item and touches a text's letters or lies on such a picture;
+/// - a marker over the level (a guide arrow, a hint badge, an icon) that lies on a text's letters, drawn above them
+///   or beneath them on the text's own panel;
+/// - what is said or scored in play (a speech bubble, a score or a word rising from the player) lying over another
+///   or over the player's figure;
+/// - a text written for the player into the level (a note, a lesson) cut by the screen's edge, in any view;
 /// - a button drawn where a tap at its middle reaches something else than it or what takes every tap, so that
 ///   pressing it does nothing, unless it shows that it takes none; and one of the level's drawn over a screen of
 ///   the menus.
@@ -38,6 +43,8 @@ public:
         bool rolling = false;
         /// Texts that speak of keys or a mouse, as they read in the language shown: the touch edition shows none.
         std::vector<std::string> desktopTexts;
+        /// The player's figure, in play: nothing said or scored may lie over it.
+        const Drawable* player = nullptr;
     };
 
     /// One line for each fault.

@@ -105,14 +105,22 @@ TEST_P(TouchPadTest, AMessageAsksForWhatClosesIt) {
 /// The sign that tells how to strike, read up close in the arena.
 class TouchPadSignTest : public TouchArenaTest, public testing::WithParamInterface<bool> {};
 
+// The pad is taken up once the sign is in place, so the button it shows is the one in hand now, not at the start.
 TEST_P(TouchPadSignTest, TheHelpPointShowsThePadsButton) {
-    if (GetParam()) Input::Push(PadPlugEvent{.attached = true, .name = "Pad"});
     StartWith(ControlScheme::VirtualStick);
     const Ref<UsableObject> sign = AddObject("help_point", ObjectType::ControlHintSign, kMiddle + Vec2(0, 8));
+    if (GetParam()) {
+        Input::Push(PadPlugEvent{.attached = true, .name = "Pad"});
+        Step(30);
+    }
     Scan();
     ASSERT_TRUE(Shows(sign, "Active"));
     EXPECT_EQ(Shows(sign, "IconHolder"), GetParam());
     EXPECT_EQ(Shows(sign, "Active/Stick"), !GetParam()) << "the stick's button stands in for a pad's";
+    if (!GetParam()) return;
+    const Ref<GameObject> icon = sign->Object().FindPath("IconHolder/Icon");
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->GetComponent<SpriteAnimator>()->CurrentClipName(), "PadStrike");
 }
 
 TEST_P(TouchPadTest, TheMapsWayBackIsTheBackButton) {
@@ -143,7 +151,9 @@ TEST_P(TouchPadTest, ThePromptsFollowAPadTakenUpOnAScreen) {
     EXPECT_EQ(GlyphOf(glyph), "");
 }
 
-TEST_P(TouchPadTest, TheSoundPageLightsARowForThePad) {
+// The page opens with nothing lit, as on a touch screen it should; while confirm would press nothing, or a volume row
+// that has no press of its own, the pad's footer does not offer it. Its back button does what the footer says.
+TEST_P(TouchPadTest, TheSoundPagesFooterOffersOnlyWhatThePadCanDo) {
     StartAtMap(level_ids::kLast);
     AwaitScreen(ScreenType::LevelSelect);
     TakeUpThePad();
@@ -153,7 +163,21 @@ TEST_P(TouchPadTest, TheSoundPageLightsARowForThePad) {
     Tap(Item(0));
     Step(30);
     ASSERT_EQ(PageName(), "touch_sound");
-    EXPECT_EQ(Highlighted(), Pad() ? 0 : -1) << "confirm would press nothing while the footer names it";
+    EXPECT_EQ(Highlighted(), -1);
+    const Ref<GameObject> footer = GameObject::Find("touch_sound")->FindPath("List/Footer");
+    ASSERT_TRUE(footer);
+    EXPECT_EQ(GlyphOf(footer->FindPath("Confirm/Icon")), "") << "confirm would press nothing";
+    if (!Pad()) return;
+    EXPECT_EQ(GlyphOf(footer->FindPath("Back/Icon")), "PadBack");
+    Press(PadControl::DPadDown);
+    Step(2);
+    EXPECT_GE(Highlighted(), 0) << "the pad lights a row";
+    // A lit row's list of values is open: the first B closes it, the second leaves the page.
+    for (int press = 0; press < 2 && PageName() == "touch_sound"; ++press) {
+        Press(PadControl::Action2);
+        Step(30);
+    }
+    EXPECT_EQ(PageName(), "touch_options");
 }
 
 // The pause over a level: for a pad its first item is lit, so that A presses it, and the sheet beside it shows the

@@ -3,10 +3,14 @@
 #include "foundation/game_object_util.h"
 #include "input/touch/mobile_settings.h"
 #include "input/touch/touch_camera.h"
+#include "platform/core/engine.h"
+#include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "platform/render/text.h"
 #include "platform/scene/scene.h"
 #include "session/scenes.h"
+#include "support/arena_test.h"
+#include "support/layout_check.h"
 #include "support/yard_test.h"
 #include "ui/hud/action_banner.h"
 #include "ui/hud/action_bar.h"
@@ -302,3 +306,264 @@ TEST_F(HudTest, LosingTheFocusPausesTheLevelInEitherScene) {
 }
 
 }  // namespace
+
+/// Lines said side by side in an empty level, with nothing else drawn near them.
+class WhatIsSaidTest : public ArenaTest {
+protected:
+    void SetUp() override {
+        ArenaTest::SetUp();
+        StartArena();
+    }
+    static Rect OnScreen(const GameObject& object) {
+        const Ref<Drawable> drawn = object.GetComponent<Drawable>();
+        const View view = Camera::ViewOf(object);
+        const Rect box = drawn->WorldBounds();
+        return Rect::Between(view.ToScreen(box.Min()), view.ToScreen(box.Max()));
+    }
+    /// The frame and the tail of a line, as drawn.
+    static Rect Said(const CharacterPtr& speaker) {
+        const GameObject& bubble = speaker->GetSpeechBubble()->Object();
+        const Rect frame = OnScreen(*bubble.FindChild("Frame")), tail = OnScreen(*bubble.FindChild("Tail"));
+        return Rect::Between(glm::min(frame.Min(), tail.Min()), glm::max(frame.Max(), tail.Max()));
+    }
+    static constexpr std::string_view kLine = "a line as long as most of them are";
+};
+
+TEST_F(WhatIsSaidTest, ALineKeepsClearOfWhatItWouldLieOverAndStaysByItsSpeaker) {
+    std::vector<CharacterPtr> earlier;
+    const auto sayFirst = [&](Vec2 at) {
+        earlier.push_back(AddUnit(kMiddle + at));
+        earlier.back()->GetSpeechBubble()->Show(kLine, 300);
+    };
+    const auto earlierSaid = [&] {
+        Rect all = Said(earlier.front());
+        for (const CharacterPtr& line : earlier) {
+            all = Rect::Between(glm::min(all.Min(), Said(line).Min()), glm::max(all.Max(), Said(line).Max()));
+        }
+        return all;
+    };
+    const struct {
+        std::string_view what;
+        /// Where the speaker stands against the player in the middle.
+        Vec2 speaker;
+        /// Sets up what the line would lie over, and says where that is on screen.
+        std::function<std::function<Rect()>()> arrange;
+    } cases[] = {
+        {"a line started before it",
+         {30, -60},
+         [&] {
+             sayFirst({0, -60});
+             Step(20);
+             return earlierSaid;
+         }},
+        {"lines along the top of the view, which with the HUD's panels fill it from edge to edge, said from above it",
+         {-120, 200},
+         [&] {
+             for (const float x : {-260.0F, 0.0F}) sayFirst({x, 200});
+             Step(20);
+             return earlierSaid;
+         }},
+        {"the player, who stands just behind",
+         {0, -34},
+         [] { return [] { return OnScreen(Player()->GetSprite()->Object()); }; }},
+        {"a score rising from the player",
+         {20, -20},
+         [] {
+             Player()->ShowScorePopup(40, "recalled");
+             return [] {
+                 // Until it has gone.
+                 const Ref<ScorePopup> popup = Scene::FindComponent<ScorePopup>();
+                 return popup ? OnScreen(*popup->Object().FindChild("Score")) : Rect{};
+             };
+         }},
+        {"the score panel at the top of the HUD",
+         {-250, 150},
+         [] { return [] { return OnScreen(*LevelSession::GetHudRoot()->FindPath("Score/ScorePanel")); }; }},
+        {"a guide arrow over the speaker's head",
+         {-60, -70},
+         [this] {
+             const Ref<GameObject> arrow =
+                 Spawn("{name: Arrow, at: [260, 160], Sprite: scenery/training/pointer0, SpeechClearance: {}}");
+             return [arrow] { return OnScreen(*arrow); };
+         }},
+        {"the badge over a machine in reach",
+         {40, -24},
+         [this] {
+             const Ref<UsableObject> urn = AddObject("oil_urn", ObjectType::InstantLethalTrap, kMiddle + Vec2(0, 8));
+             EXPECT_TRUE(StepUntil([&] { return !urn->MarkersOnScreen().empty(); }, 30)) << "no badge shows";
+             return [urn] { return urn->MarkersOnScreen().front(); };
+         }},
+    };
+    for (const auto& [what, speakerAt, arrange] : cases) {
+        SCOPED_TRACE(what);
+        const std::function<Rect()> over = arrange();
+        const CharacterPtr speaker = AddUnit(kMiddle + speakerAt);
+        speaker->GetSpeechBubble()->Show(kLine, 200);
+        const Rect before = over();
+        // Typed out, and kept up for a while.
+        Step(20);
+        int overIt = 0;
+        for (int frame = 0; frame < 30; ++frame, Step()) {
+            const Rect said = Said(speaker), figure = OnScreen(speaker->GetSprite()->Object());
+            overIt += said.Overlaps(over()) ? 1 : 0;
+            // Near its speaker still: above, or beside where the top of the screen leaves no room above.
+            EXPECT_LT(said.y - figure.Max().y, 70);
+            EXPECT_LT(std::max({said.x - figure.Max().x, figure.x - said.Max().x, 0.0F}), 60);
+        }
+        EXPECT_EQ(overIt, 0) << "frames of 30 over it";
+        // What was there first stays where it was.
+        if (!earlier.empty()) {
+            EXPECT_EQ(over(), before);
+        }
+        speaker->Despawn();
+        for (const CharacterPtr& line : earlier) line->Despawn();
+        earlier.clear();
+        Step(60);
+    }
+}
+
+TEST_F(WhatIsSaidTest, OneWhoSpeaksAgainKeepsClearOfALineStartedWhileItWasUp) {
+    const CharacterPtr again = AddUnit(kMiddle + Vec2(30, -60)), other = AddUnit(kMiddle + Vec2(0, -60));
+    again->GetSpeechBubble()->Show("no", 1);
+    Step();
+    other->GetSpeechBubble()->Show(kLine, 300);
+    ASSERT_TRUE(StepUntil([&] { return !again->GetSpeechBubble()->IsShowing(); }, 120));
+    Step(5);
+    const Rect before = Said(other);
+    // Its second line is started after the other's, and gives way to it.
+    again->GetSpeechBubble()->Show(kLine, 200);
+    Step(20);
+    EXPECT_FALSE(Said(again).Overlaps(Said(other)));
+    EXPECT_EQ(Said(other), before) << "the line said first moved";
+}
+
+TEST_F(WhatIsSaidTest, ALineStandsUprightOverASpeakerTurnedLateInTheFrame) {
+    // Trees and walkers turn figures after the characters have been ticked, and the registry sets them upright again
+    // at the end of the frame, before it is drawn; a half turn, as a wreck that tumbles takes.
+    struct Turner : Tracked {};
+    const Turner turner;
+    Ref<GameObject> figure;
+    Engine::Current().EveryFrame(Phase::EndOfFrame, {&turner, [&] {
+                                                         if (figure) figure->SetRotation(Quat());
+                                                     }});
+    const CharacterPtr speaker = AddUnit(kMiddle + Vec2(0, -60));
+    figure = Ref<GameObject>(&speaker->GetSprite()->Object());
+    speaker->GetSpeechBubble()->Show(kLine, 200);
+    Step(20);
+    Engine::Current().EveryFrame(
+        Phase::Animation, {&turner, [&] { figure->SetRotation(glm::angleAxis(glm::pi<float>(), Vec3(0, 0, 1))); }});
+    const GameObject& bubble = speaker->GetSpeechBubble()->Object();
+    for (int frame = 0; frame < 5; ++frame) {
+        Step();
+        const Rect paper = OnScreen(*bubble.FindChild("Frame")), line = OnScreen(*bubble.FindChild("Label"));
+        EXPECT_EQ(bubble.FindChild("Frame")->Rotation(), Quat()) << "frame " << frame;
+        EXPECT_TRUE(paper.Contains(line.Min()) && paper.Contains(line.Max())) << "frame " << frame;
+        EXPECT_GT(paper.y, OnScreen(*figure).Max().y - 1) << "over the head";
+    }
+}
+
+TEST_F(WhatIsSaidTest, AScoreRisesFromWhereThePlayerIsNotFromWhereThePlayerWas) {
+    Player()->ShowScorePopup(40, "recalled");
+    // Walking up, faster than a score rises.
+    int read = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        Place(Player(), kMiddle + Vec2(0, 2.0F * static_cast<float>(frame)));
+        Step();
+        const Ref<ScorePopup> popup = Scene::FindComponent<ScorePopup>();
+        ASSERT_TRUE(popup);
+        const GameObject& label = *popup->Object().FindChild("Score");
+        // Once it has faded in far enough to be read.
+        if (label.GetComponent<Text>()->GetColor().a < 0.5F) continue;
+        ++read;
+        EXPECT_FALSE(OnScreen(label).Overlaps(OnScreen(Player()->GetSprite()->Object()))) << "frame " << frame;
+    }
+    EXPECT_GT(read, 20);
+}
+
+TEST_F(WhatIsSaidTest, TheBadgeOverAMachineStandsAsideWhileAScoresLettersPassOverIt) {
+    const Ref<UsableObject> urn = AddObject("oil_urn", ObjectType::InstantLethalTrap, kMiddle + Vec2(0, 8));
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(urn->HintBadge()); }, 30)) << "no badge shows";
+    const Ref<Sprite> badge = urn->HintBadge();
+    Player()->ShowScorePopup(40, "recalled");
+    int over = 0;
+    for (int frame = 0; frame < 60 && Scene::FindComponent<ScorePopup>(); ++frame) {
+        Step();
+        const Ref<ScorePopup> popup = Scene::FindComponent<ScorePopup>();
+        if (!popup || !popup->TextOnScreen()->Overlaps(OnScreen(badge->Object()))) continue;
+        ++over;
+        EXPECT_LT(badge->GetColor().a, 0.5F) << "frame " << frame;
+    }
+    EXPECT_GT(over, 5) << "the score never passed over the badge";
+    Step();
+    EXPECT_EQ(badge->GetColor().a, 1);
+}
+
+TEST_F(WhatIsSaidTest, AScoreIsReadWholeOverWhatStandsInFrontInTheLevelAndAtTheScreensEdge) {
+    const struct {
+        std::string_view what;
+        Vec2 player;
+        /// What the level draws in front of the player, where the score rises, if anything.
+        std::string_view front;
+    } cases[] = {
+        {"a sign drawn in front of all in the level", kMiddle,
+         "{name: Sign, at: [320, 218, -40], scale: [5, 3, 1], Sprite: prompts/panel}"},
+        {"the player at the screen's left edge", {10, 180}, ""},
+        {"the player at the screen's right edge", {630, 180}, ""},
+    };
+    LayoutCheck check;
+    for (const auto& [what, at, front] : cases) {
+        SCOPED_TRACE(what);
+        Place(Player(), at);
+        const Ref<GameObject> sign = front.empty() ? nullptr : Spawn(std::string(front));
+        Step();
+        Player()->ShowScorePopup(40, "recalled");
+        int read = 0;
+        for (int frame = 0; frame < 60 && Scene::FindComponent<ScorePopup>(); ++frame) {
+            Step();
+            const Ref<ScorePopup> popup = Scene::FindComponent<ScorePopup>();
+            const std::optional<Rect> letters = popup ? popup->TextOnScreen() : std::nullopt;
+            if (!letters) continue;
+            ++read;
+            EXPECT_GE(letters->x, 0) << "frame " << frame;
+            EXPECT_LE(letters->Max().x, kViewWidth) << "frame " << frame;
+            for (const std::string& fault : check.InspectScene({})) {
+                EXPECT_EQ(fault.find("is covered by"), std::string::npos) << "frame " << frame << ": " << fault;
+            }
+        }
+        EXPECT_GT(read, 20);
+        GameObjectUtil::Destroy(sign);
+        Step(10);
+    }
+}
+
+TEST_F(WhatIsSaidTest, APickupIconStandsAsideWithItsBadgeAndGlowWhileAScoresLettersPassOverIt) {
+    const Ref<UsableObject> urn = AddObject("oil_urn", ObjectType::InstantLethalTrap, kMiddle + Vec2(0, 8));
+    urn->SetRequiredAction(ActionKind::Fuse);
+    ASSERT_TRUE(StepUntil([&] { return urn->Markers().size() > 1; }, 30)) << "no pickup icon shows";
+    std::vector<Ref<Sprite>> icon = urn->Markers();
+    std::erase(icon, urn->HintBadge());
+    Player()->ShowScorePopup(40, "recalled");
+    int over = 0;
+    for (int frame = 0; frame < 60 && Scene::FindComponent<ScorePopup>(); ++frame) {
+        Step();
+        const Ref<ScorePopup> popup = Scene::FindComponent<ScorePopup>();
+        if (!popup || std::ranges::none_of(icon, [&](const Ref<Sprite>& part) {
+                return popup->TextOnScreen()->Overlaps(OnScreen(part->Object()));
+            }))
+            continue;
+        ++over;
+        for (const Ref<Sprite>& part : icon) EXPECT_LT(part->GetColor().a, 0.5F) << "frame " << frame;
+    }
+    EXPECT_GT(over, 5) << "the score never passed over the icon";
+    Step();
+    for (const Ref<Sprite>& part : icon) EXPECT_GT(part->GetColor().a, 0.4F);
+}
+
+TEST_F(WhatIsSaidTest, TheBadgeOverAMachineIsDrawnInFrontOfTheGaugesOverThePlayersHead) {
+    const Ref<UsableObject> urn = AddObject("oil_urn", ObjectType::InstantLethalTrap, kMiddle + Vec2(0, 8));
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(urn->HintBadge()); }, 30)) << "no badge shows";
+    const Ref<GameObject> gauge = Player()->body.markerRoot->FindPath("SecondaryIcon/Bar/Gauge");
+    ASSERT_TRUE(gauge);
+    // Nearer the viewer, standing behind the player as it does.
+    EXPECT_LT(urn->HintBadge()->Object().Position().z, gauge->Position().z);
+}

@@ -1,3 +1,5 @@
+#include <deque>
+
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 
@@ -9,6 +11,7 @@
 #include "input/touch/camera_zoom.h"
 #include "input/touch/touch_hud.h"
 #include "platform/input/input.h"
+#include "platform/render/sprite.h"
 #include "platform/widgets/button.h"
 #include "session/level_ids.h"
 #include "session/level_session.h"
@@ -34,6 +37,8 @@ struct Frame {
     std::vector<std::string_view> menus = {};
     /// What changes once all is spawned.
     void (*arrange)() = nullptr;
+    /// The object whose sprite is the player's figure, in play.
+    std::string_view player = {};
 };
 
 void PrintTo(const Frame& frame, std::ostream* out) {
@@ -81,6 +86,34 @@ constexpr std::string_view kWorld = "{name: Camera, at: [320, 180, -10], Camera:
 // and one 13 in meets it.
 constexpr std::string_view kLitRow =
     "{name: Row, at: [320, 180], children: {Pointers: {Sprite: {sprite: ui/pointers0, size: [100, 9]}}}}";
+// Two speech bubbles 60 across and 14 high from the height given, their lines 25 across: side by side at 280 and
+// 360, or with their ends crossed by 10 at 280 and 330, clear of the letters.
+constexpr std::string_view kLeftBubble =
+    "{name: Left, at: [280, 186], SpeechBubble: {}, children: {Frame: {at: [0, -6], Sprite: {sprite: hud/bubble/frame, "
+    "anchor: Bottom, size: [60, 14]}}, Label: {at: [0, -4], Text: {text: HELLO, size: 8, anchor: Bottom}}}}";
+/// The frames' own objects are views of their words: those made up here are kept for the run.
+std::string_view Kept(std::string words) {
+    static std::deque<std::string> kept;
+    return kept.emplace_back(std::move(words));
+}
+std::string_view BubbleAt(std::string_view name, Vec2 at, std::string_view line = "THERE") {
+    return Kept(
+        fmt::format("{{name: {}, at: [{}, {}], SpeechBubble: {{}}, children: {{Frame: {{at: [0, -6], Sprite: "
+                    "{{sprite: hud/bubble/frame, anchor: Bottom, size: [60, 14]}}}}, Label: {{at: [0, -4], "
+                    "Text: {{text: {}, size: 8, anchor: Bottom}}}}}}}}",
+                    name, at.x, at.y + 6, line));
+}
+// A score rising from the player, with an outline as the game's has: "+40" is 15 across, 10 high.
+std::string_view PopupAt(Vec2 at, std::string_view line = "+40") {
+    return Kept(
+        fmt::format("{{name: Popup, at: [{}, {}], ScorePopup: {{}}, children: {{Score: {{Text: {{text: \"{}\", "
+                    "outline: \"#14121f\"}}}}}}}}",
+                    at.x, at.y, line));
+}
+// The player's figure, 16 across and 24 high, from 138 to 162.
+constexpr std::string_view kClip = "{name: Clip, at: [320, 150], Sprite: {sprite: ui/solid, size: [16, 24]}}";
+// A level seen at twice its size about its middle: its x from 160 to 480 fills the screen.
+constexpr std::string_view kZoomed = "{name: Camera, at: [320, 180, -10], Camera: {zoom: 2}}";
 
 const std::vector<Frame> kFrames = {
     {"a text inside the screen", {"{name: Near, at: [560, 180], Text: {text: FAR AWAY, anchor: Left}}"}, {}, {}},
@@ -221,6 +254,16 @@ const std::vector<Frame> kFrames = {
      {kRead, kFarStop, kFaint, kTapes},
      {},
      {R"("READ" (Label) is covered by Tapes/Tape0 ("EA"))", "Stop (a stop on the route) is hidden by Tapes/Tape1"}},
+    {"a pickup icon's glow beneath its own badge and picture",
+     {"{name: Icon, at: [320, 180], children: {Glow: {at: [0, 0, 0.02], Sprite: actions/glow}, Badge: {at: [0, 0, "
+      "0.01], Sprite: prompts/action_badge}, Idle: {Sprite: actions/Fuse}}}"},
+     {},
+     {}},
+    {"a pickup icon beneath another's badge",
+     {"{name: Icon, at: [320, 180, 0.02], children: {Idle: {Sprite: actions/Fuse}}}",
+      "{name: Other, at: [320, 180, 0.01], children: {Badge: {Sprite: prompts/action_badge}}}"},
+     {},
+     {"Icon/Idle (a pickup icon) is hidden by Other/Badge"}},
     {"a score that rises from the player, beneath a sprite",
      {kWorld, "{name: Popup, at: [320, 180], ScorePopup: {}, children: {Score: {Text: {text: READ}}}}", kSticker},
      {},
@@ -271,6 +314,58 @@ const std::vector<Frame> kFrames = {
      {"{name: Fitted, at: [320, 180], Text: {text: WORDS, fitWidth: 22}}"},
      {},
      {}},
+    {"two speech bubbles side by side", {kLeftBubble, BubbleAt("Right", {360, 180})}, {}, {}},
+    {"a speech bubble over the end of another",
+     {kLeftBubble, BubbleAt("Right", {330, 180})},
+     {},
+     {R"("THERE" (Right/Label) lies over "HELLO" (Left/Label))"}},
+    {"a score rising clear of a speech bubble", {kWorld, kLeftBubble, PopupAt({255, 200})}, {}, {}},
+    {"a score rising over the corner of a speech bubble",
+     {kWorld, kLeftBubble, PopupAt({255, 190})},
+     {},
+     {R"("+40" (Popup/Score) lies over "HELLO" (Left/Label))"}},
+    {"a speech bubble above the player", {kClip, BubbleAt("Bubble", {320, 172})}, {}, {}, {}, nullptr, "Clip"},
+    {"a speech bubble over the player",
+     {kClip, BubbleAt("Bubble", {320, 150})},
+     {},
+     {R"("THERE" (Bubble/Label) lies over the player Clip)"},
+     {},
+     nullptr,
+     "Clip"},
+    // The arrow is 13 across and 18 high; the score's letters lie from 175 to 185.
+    {"a guide arrow above a score's letters",
+     {kWorld, "{name: Arrow, at: [320, 200], Sprite: scenery/training/pointer0}", PopupAt({320, 180}, "+40 RECALLED")},
+     {},
+     {}},
+    {"a guide arrow beneath a score's letters, showing between them",
+     {kWorld, "{name: Arrow, at: [320, 180], Sprite: scenery/training/pointer0}", PopupAt({320, 180}, "+40 RECALLED")},
+     {},
+     {R"("+40 RECALLED" (Popup/Score) has a guide arrow Arrow on its letters)"}},
+    // "FITS" spans 310 to 330, the arrow 321 to 335: it lies on the S and keeps off the text's middle.
+    {"a guide arrow beneath the panel of a text",
+     {"{name: Arrow, at: [328, 180], Sprite: scenery/training/pointer0}",
+      "{name: Box, at: [320, 180], children: {Panel: {Sprite: {sprite: ui/solid, size: [60, 20]}}, "
+      "Label: {Text: {text: FITS}}}}"},
+     {},
+     {}},
+    {"a guide arrow on a text's panel, beneath its letters",
+     {"{name: Box, at: [320, 180], children: {Panel: {Sprite: {sprite: ui/solid, size: [60, 20]}}, "
+      "Arrow: {at: [8, 0], Sprite: scenery/training/pointer0}, Label: {Text: {text: FITS}}}}"},
+     {},
+     {R"("FITS" (Box/Label) has a guide arrow Box/Arrow on its letters)"}},
+    // At x 470 a line 70 across reaches from 435 to 505, past the zoomed view's 480.
+    {"a note for the player cut by the edge of a zoomed view",
+     {kZoomed, "{name: Note, at: [470, 180], Text: {text: READ THIS NOTE}, LocalizedCaption: tutorial.carry}"},
+     {},
+     {"(Note) runs off the screen: right by 50"}},
+    {"a note for the player inside a zoomed view",
+     {kZoomed, "{name: Note, at: [420, 180], Text: {text: READ THIS NOTE}, LocalizedCaption: tutorial.carry}"},
+     {},
+     {}},
+    {"lettering cut by the edge of a zoomed view",
+     {kZoomed, "{name: Sign, at: [470, 180], Text: {text: READ THIS NOTE}}"},
+     {},
+     {}},
     {"a text shrunk below the size that reads",
      {"{name: Fitted, at: [320, 180], Text: {text: A LONG LINE OF WORDS, fitWidth: 60}}"},
      {},
@@ -288,7 +383,9 @@ TEST_P(LayoutCheckTest, FindsWhatAPlayerWould) {
     for (const std::string_view screen : frame.menus) Spawn(screen, ScreenManager::GetRoot());
     for (const std::string_view object : frame.objects) Spawn(object);
     if (frame.arrange) frame.arrange();
-    const std::vector<std::string> faults = LayoutCheck().InspectScene(frame.rules);
+    LayoutCheck::Rules rules = frame.rules;
+    if (!frame.player.empty()) rules.player = GameObject::Find(frame.player)->GetComponent<Sprite>().Get();
+    const std::vector<std::string> faults = LayoutCheck().InspectScene(rules);
 
     std::vector<testing::Matcher<std::string>> expected;
     for (const std::string_view fault : frame.faults) expected.push_back(HasSubstr(std::string(fault)));

@@ -1,5 +1,6 @@
 #include <array>
 #include <map>
+#include <set>
 
 #include <fmt/core.h>
 #include <fmt/ranges.h>
@@ -18,6 +19,7 @@
 #include "objects/base/usable_object.h"
 #include "platform/core/unicode.h"
 #include "platform/input/input.h"
+#include "platform/render/sprite.h"
 #include "platform/render/text.h"
 #include "platform/scene/scene.h"
 #include "session/level_ids.h"
@@ -38,6 +40,8 @@ using enum ScreenType;
 struct Reading {
     Edition edition;
     int language;
+    /// The level played, for the cases that play one.
+    int level = -1;
 };
 
 /// Every screen a player can reach, looked at as each edition shows it in each language: what is drawn must lie on
@@ -82,19 +86,23 @@ protected:
         if (pad) Input::Push(PadPlugEvent{.attached = true, .name = "Pad"});
     }
 
-    /// Looks at the screen as it is now; each fault is kept once, with where it was seen.
-    void Look(std::string_view screen, int frames = 1, int apart = 0) {
+    /// Looks at the screen as it is now; each fault is kept once, with where it was seen, and in play the frame of
+    /// the level at which it was first.
+    void Look(std::string_view screen, int frames = 1, int apart = 0, int played = -1) {
         for (int i = 0; i < frames; ++i) {
             if (i > 0) Step(apart);
             const std::size_t known = faults.size();
-            const LayoutCheck::Rules rules{GetParam().edition, MenuInputFocus::IsPadActive(), rolling, DesktopTexts()};
+            const CharacterPtr& player = CharacterRegistry::GetPlayer();
+            const LayoutCheck::Rules rules{GetParam().edition, MenuInputFocus::IsPadActive(), rolling, DesktopTexts(),
+                                           player ? player->GetSprite().Get() : nullptr};
             std::vector<std::string> found = check.InspectScene(rules);
             for (std::string& fault : prompts.InspectScene({rules.edition, rules.padInUse, FingerTexts()}))
                 found.push_back(fault);
             for (const std::string& fault : found) {
                 const std::string line =
                     fmt::format("{}, {}, {}: {}", screen, LanguageName(), Touch() ? "touch" : "desktop", fault);
-                if (std::ranges::count(faults, line) == 0) faults.push_back(line);
+                if (!seen.insert(line).second) continue;
+                faults.push_back(played < 0 ? line : fmt::format("{} (first at frame {})", line, played));
             }
             if (faults.size() > known) Shoot(screen);
         }
@@ -338,6 +346,7 @@ protected:
     LayoutCheck check;
     PromptCheck prompts;
     std::vector<std::string> faults;
+    std::set<std::string> seen;
     bool rolling = false;
     int stops = 0;
 };
@@ -911,6 +920,42 @@ TEST_P(TouchLayoutTest, APadAloneLeavesEveryScreen) {
     ExpectPromptsLookedAt();
 }
 
+/// Each level played by a careful player and by a reckless one, in each edition, in a language of its own.
+class PlayLayoutTest : public LayoutTest {};
+
+TEST_P(PlayLayoutTest, WhatIsSaidAndScoredReadsClearOfTheRestAndOfThePlayer) {
+    // Lines stay up for a second or more and scores rise for one: a look every tenth of a second meets each.
+    constexpr int kApart = 6;
+    // The careful player takes up to nine minutes over the longest levels.
+    constexpr int kLongestPlay = 45000;
+    const int level = GetParam().level;
+    for (const BotKind kind : {BotKind::careful, BotKind::reckless}) {
+        const std::string played =
+            fmt::format("level {}, {} bot", level, kind == BotKind::careful ? "careful" : "reckless");
+        Launch();
+        ASSERT_NO_THROW(StartLevel(level)) << played;
+        if (Touch() && ScreenManager::GetScreen(StartupScheme)->IsVisible()) {
+            ChooseFirstScheme();
+            ASSERT_TRUE(StepUntil([] { return !ScreenManager::GetScreen(StartupScheme)->IsVisible(); }, 300));
+        }
+        const std::unique_ptr<Bot> bot = Bot::Make(kind);
+        int looks = 0;
+        const auto over = [] {
+            return LevelSession::Instance().GetEndState() != EndState::None || LevelSession::Instance().completed;
+        };
+        for (int frame = 0; !over() && frame < kLongestPlay; ++frame) {
+            bot->Act();
+            Step();
+            if (frame % kApart != 0) continue;
+            Look(played, 1, 0, frame);
+            ++looks;
+        }
+        bot->LetGo();
+        EXPECT_TRUE(over()) << played << " never ended";
+        RecordProperty(kind == BotKind::careful ? "careful_looks" : "reckless_looks", looks);
+    }
+}
+
 std::vector<Reading> Readings(std::initializer_list<Edition> editions) {
     std::vector<Reading> readings;
     for (const Edition edition : editions) {
@@ -920,11 +965,23 @@ std::vector<Reading> Readings(std::initializer_list<Edition> editions) {
 }
 
 std::string ReadingName(const testing::TestParamInfo<Reading>& run) {
-    return fmt::format("{}{}", run.param.edition == Edition::Touch ? "Touch" : "Desktop",
+    return fmt::format("{}{}{}", run.param.level < 0 ? "" : fmt::format("Level{}", run.param.level),
+                       run.param.edition == Edition::Touch ? "Touch" : "Desktop",
                        NameOf(static_cast<Language>(run.param.language)));
+}
+
+/// Every level in both editions, the languages taken in turn, so that each level is read in two of them.
+std::vector<Reading> PlayedReadings() {
+    std::vector<Reading> readings;
+    for (int level = level_ids::kTutorial; level <= level_ids::kLast; ++level) {
+        readings.push_back({Edition::Desktop, level % 10, level});
+        readings.push_back({Edition::Touch, (level + 5) % 10, level});
+    }
+    return readings;
 }
 
 INSTANTIATE_TEST_SUITE_P(, LayoutTest, testing::ValuesIn(Readings({Edition::Desktop, Edition::Touch})), ReadingName);
 INSTANTIATE_TEST_SUITE_P(, TouchLayoutTest, testing::ValuesIn(Readings({Edition::Touch})), ReadingName);
+INSTANTIATE_TEST_SUITE_P(, PlayLayoutTest, testing::ValuesIn(PlayedReadings()), ReadingName);
 
 }  // namespace

@@ -11,5 +11,5 @@
 
 void RegisterHud(ComponentRegistry& components) {
     components.Add<ChatVotePanel, CountdownClock, FocusLossPause, HintPopup, HudMenuButton, HueCycleSprite, ScoreDigits,
-                   ScorePopup, ScrollRoll, SpeechBubble>();
+                   ScorePopup, ScrollRoll, SpeechBubble, SpeechClearance>();
 }

@@ -27,6 +27,8 @@ public:
     void HideC() { actionSlot.shown = false; }
 
     bool OffersRestart() const { return offersRestart; }
+    /// The prompt that offers the restart, while it shows.
+    Ref<GameObject> RestartOffer() const { return offersRestart && objectSlot.shown ? objectSlot.object : nullptr; }
 
 private:
     struct Slot {

@@ -122,6 +122,19 @@ std::optional<Rect> TouchHud::UseMarkerArea() {
     return Rect::Between(view.ToScreen(bounds.Min()), view.ToScreen(bounds.Max()));
 }
 
+std::vector<Rect> TouchHud::ControlAreas() {
+    std::vector<Rect> areas;
+    const Ref<TouchHud> hud = GetInstance();
+    if (!hud) return areas;
+    const Ref<GameObject> glow = hud->Object().FindChild("SirenGlow");
+    for (const Ref<Drawable>& drawn : hud->Object().GetComponentsInChildren<Drawable>()) {
+        const GameObject& object = drawn->Object();
+        if ((hud->useMarker && object.IsInside(*hud->useMarker)) || (glow && object.IsInside(*glow))) continue;
+        areas.push_back(Camera::OnScreen(*drawn));
+    }
+    return areas;
+}
+
 bool TouchHud::IsLevelCovered() {
     return IsVisible(ScreenType::Pause) || IsVisible(ScreenType::StartupScheme) || IsVisible(ScreenType::CloudProfile);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "foundation/action_queue.h"
 #include "platform/core/math.h"
@@ -28,6 +29,9 @@ public:
     static float TopBandBottom();
     /// Where on the screen the use marker takes a tap, while it shows; a speech bubble keeps clear of it.
     static std::optional<Rect> UseMarkerArea();
+    /// Where the controls and panels that it draws over the level lie on screen, the use marker and the siren's glow
+    /// aside: what is said in the level keeps clear of them.
+    static std::vector<Rect> ControlAreas();
     /// Whether the pause screen or a question lies over the level.
     static bool IsLevelCovered();
 

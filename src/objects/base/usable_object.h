@@ -85,6 +85,12 @@ public:
     void ReleaseHint() { hintForced = false; }
     void ShowHint();
     void HideHint();
+    /// Where its hint badge and the icon of the action that it needs lie on screen, while they show.
+    std::vector<Rect> MarkersOnScreen() const;
+    /// What draws its hint badge and the icon of the action that it needs, while they show.
+    std::vector<Ref<Sprite>> Markers() const;
+    /// Its hint badge, while it shows.
+    Ref<Sprite> HintBadge() const;
     void ShowPrompt();
     void HidePrompt();
     /// An object that shows its switched-off look cannot be used.

@@ -7,6 +7,7 @@
 #include "objects/base/usable_object.h"
 #include "platform/assets/resources.h"
 #include "platform/core/random.h"
+#include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_animator.h"
 #include "session/level_session.h"
@@ -19,6 +20,7 @@ const PrefabName kHintPrefab{"prompts/hint"};
 constexpr std::string_view kActionGlow = "Glow";
 
 constexpr float kHudDepth = -4;
+constexpr float kHintDepth = -2;
 constexpr int kMinVariationFrames = 900;
 constexpr int kMaxVariationFrames = 1800;
 constexpr int kPulseSteps = 50;
@@ -38,7 +40,10 @@ void UsableObject::BuildHud() {
     hudAnchor->SetActive(true);
     GameObjectUtil::SetZ(hudAnchor, Space::Local, kHudDepth);
     promptHud = AddHidden(kPromptPrefab, hudAnchor);
-    hintIcon = AnimatorOf(AddHidden(kHintPrefab, hudAnchor));
+    const Ref<GameObject> hint = AddHidden(kHintPrefab, hudAnchor);
+    // In front of the icons over the heads of those who stand by the machine, the player's gauges among them.
+    if (hint) hint->SetLocalPosition({0, 0, kHintDepth});
+    hintIcon = AnimatorOf(hint);
 
     idleVariationAnimator = AnimatorOf(FindChild(object_names::kIdleVariation));
     if (idleVariationAnimator) {
@@ -138,6 +143,28 @@ void UsableObject::ShowHint() {
 
 void UsableObject::HideHint() {
     if (hintIcon && !highlighted && !hintForced) hintIcon->Object().SetActive(false);
+}
+
+std::vector<Ref<Sprite>> UsableObject::Markers() const {
+    std::vector<Ref<Sprite>> markers;
+    for (const GameObject* marker : {hintIcon ? &hintIcon->Object() : nullptr, requiredActionIcon.Get()}) {
+        if (!marker || !marker->ActiveInHierarchy()) continue;
+        for (const Ref<Sprite>& sprite : marker->GetComponentsInChildren<Sprite>()) markers.push_back(sprite);
+    }
+    return markers;
+}
+
+std::vector<Rect> UsableObject::MarkersOnScreen() const {
+    std::vector<Rect> markers;
+    for (const Ref<Sprite>& sprite : Markers()) {
+        markers.push_back(Camera::OnScreen(*sprite));
+    }
+    return markers;
+}
+
+Ref<Sprite> UsableObject::HintBadge() const {
+    if (!hintIcon || !hintIcon->Object().ActiveInHierarchy()) return nullptr;
+    return hintIcon->Object().GetComponent<Sprite>();
 }
 
 void UsableObject::ShowPrompt() {

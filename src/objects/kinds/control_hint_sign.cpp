@@ -27,10 +27,7 @@ void ControlHintSign::Init(GameObject& object) {
     scanRadius = kSignReach;
     scanLayerMask = layers::kSightMask;
     iconHolder = FindChild(kIconHolder);
-    // The icon is the one of the scheme in use as the level starts.
-    if (iconHolder) {
-        AnimatorOf(iconHolder->FindChild(kIcon))->Play(NameOf(ControlSchemeManager::GetInstance().GetIcon0()));
-    }
+    PlayIcon();
     Hide(iconHolder);
     ScheduleRefresh();
     onHighlighted.Add({this, &ControlHintSign::ShowHint});
@@ -44,7 +41,15 @@ void ControlHintSign::ShowHint() {
     if (!LevelSession::Instance().inputEnabled || !iconHolder) return;
     Write();
     Show(activeChild);
+    // A pad taken up, or put down, since the level started has its own button shown.
+    PlayIcon();
     SetShown(iconHolder, ControlSchemeManager::GetInstance().ShowsGlyphs());
+}
+
+void ControlHintSign::PlayIcon() {
+    if (iconHolder) {
+        AnimatorOf(iconHolder->FindChild(kIcon))->Play(NameOf(ControlSchemeManager::GetInstance().GetIcon0()));
+    }
 }
 
 void ControlHintSign::HideHint() {

@@ -12,6 +12,8 @@ private:
     void ShowHint();
     void HideHint();
     void Write();
+    /// The glyph of the strike on the device in use.
+    void PlayIcon();
 
     Ref<GameObject> iconHolder;
     TextLabel label;

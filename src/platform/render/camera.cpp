@@ -38,6 +38,10 @@ View Camera::ViewOf(const GameObject& object) {
     return camera ? camera->GetView() : View{};
 }
 
+Rect Camera::OnScreen(const Drawable& drawn) {
+    return ViewOf(drawn.Object()).ToScreenBox(drawn.WorldBounds());
+}
+
 void Camera::SetZoom(float factor) {
     zoom = std::max(factor, kLeastZoom);
 }

@@ -5,10 +5,14 @@
 #include "platform/core/math.h"
 #include "platform/scene/component.h"
 
+class Drawable;
+
 /// Maps the world to the screen. "Screen" is always the 640x360 view, whatever the window's size.
 struct View {
     Vec2 ToScreen(Vec2 world) const { return (world - centre) * zoom + kScreenCentre; }
     Vec2 ToWorld(Vec2 screen) const { return (screen - kScreenCentre) / zoom + centre; }
+    Rect ToScreenBox(const Rect& world) const { return Rect::Between(ToScreen(world.Min()), ToScreen(world.Max())); }
+    Rect ToWorldBox(const Rect& screen) const { return Rect::Between(ToWorld(screen.Min()), ToWorld(screen.Max())); }
 
     static inline const Vec2 kScreenCentre{kViewWidth / 2, kViewHeight / 2};
 
@@ -32,6 +36,8 @@ public:
     static Ref<Camera> Of(const GameObject& object);
     /// The view in which an object is drawn, for picking it.
     static View ViewOf(const GameObject& object);
+    /// Where something drawn lies on the screen, in the view of the camera that draws it.
+    static Rect OnScreen(const Drawable& drawn);
 
     float Zoom() const { return zoom; }
     void SetZoom(float factor);

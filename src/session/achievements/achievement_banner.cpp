@@ -5,6 +5,7 @@
 #include "platform/core/service.h"
 #include "platform/services/achievement_service.h"
 #include "platform/tween/ease.h"
+#include "session/level_session.h"
 #include "ui/widgets/text_label.h"
 
 namespace {
@@ -14,9 +15,10 @@ constexpr std::string_view kCard = "Card";
 constexpr std::string_view kTitle = "Title";
 constexpr std::string_view kDescription = "Description";
 
-constexpr int kSlideFrames = 15;
+constexpr int kFadeFrames = 15;
 constexpr int kShownFrames = 270;
-constexpr float kSlideDistance = 48;
+/// Over the menus there is no HUD row to keep clear of, and the card lies this much higher, along the top edge.
+constexpr float kRiseOverMenus = 28;
 
 struct Banner {
     Ref<AchievementBanner> instance;
@@ -40,10 +42,13 @@ void AchievementBanner::Update() {
         const std::string key = "achievement." + waiting.front();
         TextLabel(card->FindChild(kTitle)).SetText(LocalizedText::GetUpper(key));
         TextLabel(card->FindChild(kDescription)).SetText(LocalizedText::Get(key + ".how"));
+        const bool inPlay = LevelSession::Instance().running && LevelSession::GetHudRoot();
+        GameObjectUtil::SetY(card, Space::Local, inPlay ? 0 : kRiseOverMenus);
     }
+    if (!fade) fade = FadeGroup::Create(card);
     ++frame;
-    const float shown = Clamp01(static_cast<float>(std::min(frame, kShownFrames - frame)) / kSlideFrames);
-    GameObjectUtil::SetY(card, Space::Local, std::round(kSlideDistance * (1 - Eased(Ease::OutCubic, shown))));
+    const float shown = Clamp01(static_cast<float>(std::min(frame, kShownFrames - frame)) / kFadeFrames);
+    fade->SetAlpha(Eased(Ease::OutCubic, shown));
     card->SetActive(frame < kShownFrames);
     if (frame == kShownFrames) {
         waiting.pop_front();

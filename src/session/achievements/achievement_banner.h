@@ -3,10 +3,12 @@
 #include <deque>
 #include <string>
 
+#include "foundation/fade_group.h"
 #include "platform/scene/component.h"
 
-/// Slides in from the top of the screen when an achievement completes, and shows them in turn. It lasts across scenes
-/// and counts frames, because many are earned just before a scene change or a pause.
+/// Fades in when an achievement completes, just under the HUD's top row in play and along the top edge over the
+/// menus, and shows them in turn. It lasts across
+/// scenes and counts frames, because many are earned just before a scene change or a pause.
 class AchievementBanner final : public Component {
 public:
     /// Makes the one banner and has it listen to the achievement service.
@@ -18,4 +20,5 @@ private:
 
     std::deque<std::string> waiting;
     int frame = 0;
+    FadeGroupPtr fade;
 };

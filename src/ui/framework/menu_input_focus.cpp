@@ -82,8 +82,10 @@ Ref<MenuItem> MenuInputFocus::WouldPress(MenuPress press) const {
 }
 
 bool MenuInputFocus::ConfirmIsIdle() const {
-    const Ref<MenuItem> item = Listens() ? WouldPress(MenuPress::Confirm) : nullptr;
-    return item && item->IsAvailable() && !item->Acts();
+    if (!Listens()) return false;
+    // A page with nothing lit and no default item presses nothing on confirm, as an item with no action does.
+    const Ref<MenuItem> item = WouldPress(MenuPress::Confirm);
+    return !item || (item->IsAvailable() && !item->Acts());
 }
 
 bool MenuInputFocus::CancelResumes() const {

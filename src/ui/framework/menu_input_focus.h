@@ -41,7 +41,8 @@ public:
     /// The item that the input would press now, if any: confirm presses the highlighted item, else the default one;
     /// cancel presses the back item, unless it closes the open option list instead.
     Ref<MenuItem> WouldPress(MenuPress press) const;
-    /// Whether confirm would press an item that has nothing to do, so that a hint offering it would promise nothing.
+    /// Whether confirm on the page in focus would press nothing, or an item that has nothing to do, so that a hint
+    /// offering it would promise nothing.
     bool ConfirmIsIdle() const;
     /// Cancel on a page without a back item resumes the level.
     bool CancelResumes() const;

@@ -1,13 +1,23 @@
 #include "ui/hud/floating_score.h"
 
+#include <set>
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "characters/character.h"
 #include "characters/character_registry.h"
 #include "foundation/fade_once.h"
 #include "foundation/game_object_util.h"
+#include "objects/base/usable_object.h"
+#include "objects/base/usable_object_factory.h"
 #include "platform/assets/content_name.h"
+#include "platform/core/engine.h"
+#include "platform/core/service.h"
 #include "platform/core/unicode.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite.h"
+#include "platform/render/text.h"
 #include "platform/tween/tween.h"
 #include "ui/widgets/text_label.h"
 
@@ -18,6 +28,8 @@ constexpr std::string_view kScoreLabel = "Score";
 constexpr std::string_view kTextLabel = "Text";
 const Vec3 kAnchorPosition{0, 55, -15};
 constexpr float kStartHeight = 25;
+/// How far its letters keep inside the screen's edges.
+constexpr float kEdge = 2;
 
 struct HalfOfRun {
     float rise;
@@ -28,6 +40,45 @@ struct HalfOfRun {
 HalfOfRun HalfFor(ScorePopupKind kind) {
     return kind == ScorePopupKind::Score ? HalfOfRun{15, 0.5F, 15} : HalfOfRun{40, 1, 30};
 }
+
+/// The scores under way, rising, and the badges and pickup icons over machines that stand aside while a score's
+/// letters pass over them: the one is gone in a second, and letters over a badge read as neither.
+struct RisingScores : Tracked {
+    RisingScores() { Engine::Current().EveryFrame(Phase::EndOfFrame, {this, &RisingScores::StandAside}); }
+
+    void StandAside() {
+        // Back as they were, unless what fades them has set them since.
+        for (const auto& [marker, alpha] : aside) {
+            if (marker && marker->GetColor().a == 0) marker->SetAlpha(alpha);
+        }
+        aside.clear();
+        std::erase_if(popups, [](const Ref<ScorePopup>& popup) { return !popup; });
+        if (popups.empty()) return;
+        std::vector<Rect> letters;
+        for (const Ref<ScorePopup>& popup : popups) {
+            if (const std::optional<Rect> shown = popup->TextOnScreen()) letters.push_back(*shown);
+        }
+        for (const Ref<UsableObject>& object : UsableObjectFactory::GetInstance().GetAll()) {
+            if (!object) continue;
+            // An icon's glow, badge and picture stand aside together.
+            const std::vector<Ref<Sprite>> markers = object->Markers();
+            std::set<const GameObject*> passed;
+            for (const Ref<Sprite>& marker : markers) {
+                const Rect onScreen = Camera::OnScreen(*marker);
+                if (std::ranges::any_of(letters, [&](const Rect& shown) { return shown.Overlaps(onScreen); }))
+                    passed.insert(marker->Object().Parent().Get());
+            }
+            for (const Ref<Sprite>& marker : markers) {
+                if (!passed.contains(marker->Object().Parent().Get())) continue;
+                aside.emplace_back(marker, marker->GetColor().a);
+                marker->SetAlpha(0);
+            }
+        }
+    }
+
+    std::vector<Ref<ScorePopup>> popups;
+    std::vector<std::pair<Ref<Sprite>, float>> aside;
+};
 
 void ShowLabel(const Ref<GameObject>& object, std::string_view text) {
     TextLabel label(object);
@@ -54,14 +105,17 @@ void ScorePopup::ShowText(int amount, std::string_view text) {
 }
 
 void ScorePopup::Begin() {
-    const Vec3 from = (reference ? *reference : Object()).Position();
-    const float depth = Object().Position().z;
     // A body turns to its heading and may be mirrored; the text must do neither. It keeps the anchor's depth, in
     // front of the crowd: at the body's own depth anyone standing before the player would cover it.
+    depth = Object().Position().z;
+    origin = (reference ? *reference : Object()).Position();
     Object().SetParent(nullptr);
     Object().SetLocalRotation({});
     Object().SetLocalScale({1, 1, 1});
-    Object().SetPosition({from.x, from.y + kStartHeight, depth});
+    SetRisen(0);
+    std::vector<Ref<ScorePopup>>& rising = Service<RisingScores>().popups;
+    std::erase_if(rising, [](const Ref<ScorePopup>& popup) { return !popup; });
+    rising.emplace_back(this);
     Rise({this, &ScorePopup::Continue});
     FadeOnce(Object(), {.from = 0, .to = 1, .steps = HalfFor(kind).fadeSteps});
     Object().SetActive(true);
@@ -69,10 +123,32 @@ void ScorePopup::Begin() {
 
 void ScorePopup::Rise(Callback onArrived) {
     const HalfOfRun half = HalfFor(kind);
-    Tween::To(Tweened::Position(Object()), {0, half.rise, 0}, half.seconds)
+    Tween::To(Tweened::Of(Ref<ScorePopup>(this), &ScorePopup::Risen, &ScorePopup::SetRisen), half.rise, half.seconds)
         .Relative()
         .With(Ease::Linear)
         .OnComplete(std::move(onArrived));
+}
+
+void ScorePopup::SetRisen(float height) {
+    risen = height;
+    const Vec3 from = reference ? reference->Position() : origin;
+    // It rises over the player in the level, and is drawn with the interface, in front of all that stands there,
+    // at the size that it has in the level.
+    const View drawn = Camera::ViewOf(Object());
+    const Ref<Camera> main = Camera::Main();
+    const View level = reference ? Camera::ViewOf(*reference) : main ? main->GetView() : drawn;
+    const Vec2 at = drawn.ToWorld(level.ToScreen({from.x, from.y + kStartHeight + risen}));
+    Object().SetLocalScale(Vec3(level.zoom / drawn.zoom, level.zoom / drawn.zoom, 1));
+    Object().SetPosition({at.x, at.y, depth});
+    // Kept whole on the screen: letters past its edge cannot be read.
+    const std::optional<Rect> letters = LettersOnScreen();
+    if (!letters) return;
+    const auto into = [](float low, float high, float size) {
+        return low < kEdge ? kEdge - low : high > size - kEdge ? size - kEdge - high : 0.0F;
+    };
+    const Vec2 shift(into(letters->x, letters->Max().x, kViewWidth), into(letters->y, letters->Max().y, kViewHeight));
+    if (shift == Vec2(0, 0)) return;
+    Object().SetPosition({at.x + shift.x / drawn.zoom, at.y + shift.y / drawn.zoom, depth});
 }
 
 void ScorePopup::Continue() {
@@ -98,7 +174,34 @@ void FloatingScore::Show(int amount, std::string_view text, ScorePopupKind kind)
 }
 
 void ScorePopup::Release() {
+    std::erase(Service<RisingScores>().popups, Ref<ScorePopup>(this));
     Object().Destroy();
+}
+
+std::optional<Rect> ScorePopup::TextOnScreen() const {
+    if (!Object().ActiveInHierarchy()) return std::nullopt;
+    return LettersOnScreen();
+}
+
+std::optional<Rect> ScorePopup::LettersOnScreen() const {
+    const Ref<GameObject> label = Object().FindChild(kind == ScorePopupKind::Score ? kScoreLabel : kTextLabel);
+    const Ref<Text> text = label ? label->GetComponent<Text>() : nullptr;
+    if (!text) return std::nullopt;
+    return Camera::OnScreen(*text);
+}
+
+std::vector<Rect> ScorePopup::PathsOnScreen() {
+    std::vector<Rect> paths;
+    for (const Ref<ScorePopup>& popup : Service<RisingScores>().popups) {
+        const std::optional<Rect> now = popup ? popup->TextOnScreen() : std::nullopt;
+        if (!now) continue;
+        // As far again as it has still to rise, in the view's units as drawn.
+        const View view = Camera::ViewOf(popup->Object());
+        const float up = std::max(2 * HalfFor(popup->kind).rise - popup->risen, 0.0F);
+        const float onScreen = view.ToScreen(Vec2(0, up)).y - view.ToScreen(Vec2(0, 0)).y;
+        paths.push_back(Rect{now->x, now->y, now->width, now->height + onScreen});
+    }
+    return paths;
 }
 
 void FloatingScore::DisposePopup(ScorePopup& popup) {

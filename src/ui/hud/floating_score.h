@@ -1,13 +1,17 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "platform/core/math.h"
 #include "platform/scene/component.h"
 
 enum class ScorePopupKind { Score = 0, Text = 1 };
 
-/// One text that rises from the player, fading in on the first half of its way and out on the second.
+/// One text that rises from the player, fading in on the first half of its way and out on the second. It rises from
+/// where the player is, not from where the player was, so that a player walking up never walks into it, and is
+/// drawn with the interface, over all that stands in the level, and kept whole on the screen.
 /// Its prefab is hud/score_popup.
 class ScorePopup final : public Component {
 public:
@@ -17,15 +21,29 @@ public:
     void Begin();
     /// Its labels are found by name, so there is nothing to forget but the popup itself.
     void Release();
+    /// Where on screen each score under way lies from now to the end of its rise: what is said keeps clear of it.
+    static std::vector<Rect> PathsOnScreen();
+    /// Where its letters lie on screen while it is under way.
+    std::optional<Rect> TextOnScreen() const;
 
     Callback onHalfway;
 
 private:
     void Rise(Callback onArrived);
     void Continue();
+    float Risen() const { return risen; }
+    /// Places it that high over its start above the reference.
+    void SetRisen(float height);
+    /// Where its letters lie on screen, whether it shows yet or not.
+    std::optional<Rect> LettersOnScreen() const;
 
     ScorePopupKind kind = ScorePopupKind::Score;
     Ref<GameObject> reference;
+    /// How far it has risen, and its depth, in front of the crowd.
+    float risen = 0;
+    float depth = 0;
+    /// Where it rises from when there is no reference to follow.
+    Vec3 origin{};
 };
 
 /// A character's score popups, which start one after another.

@@ -1,18 +1,28 @@
 #include "ui/hud/speech_bubble.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
+#include "characters/character.h"
+#include "characters/character_registry.h"
 #include "foundation/fade_once.h"
 #include "foundation/game_object_util.h"
 #include "foundation/util/text_util.h"
 #include "input/touch/touch_hud.h"
+#include "objects/base/usable_object.h"
+#include "objects/base/usable_object_factory.h"
+#include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/service.h"
+#include "platform/core/time.h"
 #include "platform/core/unicode.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_animator.h"
 #include "platform/render/text.h"
+#include "session/level_session.h"
+#include "ui/hud/floating_score.h"
 #include "ui/hud/hud_names.h"
 #include "ui/hud/typewriter.h"
 
@@ -30,8 +40,85 @@ constexpr float kTailReach = 8;
 constexpr float kEdge = 4;
 // Screen pixels kept clear round the touch use marker's tap circle, which its bobbing pointer overhangs.
 constexpr float kMarkerClearance = 8;
+// Screen pixels kept between a line and what it keeps clear of: others move up to a frame before it sees them.
+constexpr float kClearance = 3;
+// A line that has moved stays where it is unless a free place this many screen pixels nearer is found.
+constexpr float kStayBy = 6;
+
+/// The lines being said, in the order they were started, and what every line keeps clear of in this frame.
+struct SpokenLines {
+    std::vector<Ref<SpeechBubble>> inOrder;
+    int frame = -1;
+    /// On screen: the player's figure, and the rising scores, the HUD's panels, the touch controls and the badges.
+    std::optional<Rect> player;
+    std::vector<Rect> areas;
+};
+
+/// The markers that what is said keeps clear of, while they are enabled.
+struct ClearedMarkers {
+    std::vector<Ref<SpeechClearance>> shown;
+};
+/// The panels that the level's HUD lays over it.
+constexpr std::array<std::string_view, 5> kHudPanels{"Score", "Combo", "Clock", "EpilogueTag", "Votes"};
+
+/// What lines keep clear of, worked out once a frame.
+const SpokenLines& TakenNow() {
+    SpokenLines& lines = Service<SpokenLines>();
+    if (lines.frame == Time::FrameCount()) return lines;
+    lines.frame = Time::FrameCount();
+    lines.player.reset();
+    lines.areas.clear();
+    const CharacterPtr& player = CharacterRegistry::GetPlayer();
+    if (const Ref<Sprite> figure = player ? player->GetSprite() : nullptr;
+        figure && figure->Object().ActiveInHierarchy()) {
+        lines.player = Camera::OnScreen(*figure);
+    }
+    lines.areas = ScorePopup::PathsOnScreen();
+    if (const Ref<GameObject> hud = LevelSession::GetHudRoot()) {
+        for (const std::string_view name : kHudPanels) {
+            const Ref<GameObject> panel = hud->FindChild(name);
+            if (!panel || !panel->ActiveInHierarchy()) continue;
+            for (const Ref<Drawable>& drawn : panel->GetComponentsInChildren<Drawable>()) {
+                lines.areas.push_back(Camera::OnScreen(*drawn));
+            }
+        }
+    }
+    for (const Rect& control : TouchHud::ControlAreas()) lines.areas.push_back(control);
+    for (const Rect& marker : SpeechClearance::AreasOnScreen()) lines.areas.push_back(marker);
+    // The badges and icons over the machines, which lie over the level as lines do.
+    for (const Ref<UsableObject>& object : UsableObjectFactory::GetInstance().GetAll()) {
+        if (!object) continue;
+        for (const Rect& marker : object->MarkersOnScreen()) lines.areas.push_back(marker);
+    }
+    return lines;
+}
+
+float Overlap(const Rect& a, const Rect& b) {
+    const Vec2 low = glm::max(a.Min(), b.Min()), high = glm::min(a.Max(), b.Max());
+    return std::max(high.x - low.x, 0.0F) * std::max(high.y - low.y, 0.0F);
+}
 
 }  // namespace
+
+void SpeechClearance::OnEnable() {
+    Service<ClearedMarkers>().shown.emplace_back(this);
+}
+
+void SpeechClearance::OnDisable() {
+    std::erase_if(Service<ClearedMarkers>().shown,
+                  [this](const Ref<SpeechClearance>& marker) { return !marker || marker.Get() == this; });
+}
+
+std::vector<Rect> SpeechClearance::AreasOnScreen() {
+    std::vector<Rect> areas;
+    for (const Ref<SpeechClearance>& marker : Service<ClearedMarkers>().shown) {
+        if (!marker || !marker->Object().ActiveInHierarchy()) continue;
+        for (const Ref<Drawable>& drawn : marker->Object().GetComponentsInChildren<Drawable>()) {
+            areas.push_back(Camera::OnScreen(*drawn));
+        }
+    }
+    return areas;
+}
 
 std::string SpeechBubble::Layout(std::string_view text) {
     text = TextUtil::Trim(text);
@@ -62,6 +149,9 @@ void SpeechBubble::Init() {
     frameHome = frame->Object().LocalPosition();
     labelHome = label.GetGameObject()->LocalPosition();
     if (tail) tailHome = tail->LocalPosition();
+    // Speakers are turned upright at the end of the frame too, and a bubble laid out before that would turn with
+    // them.
+    Engine::Current().EveryFrame(Phase::EndOfFrame, {this, &SpeechBubble::Place});
 }
 
 void SpeechBubble::Show(std::string_view text, int baseFrames) {
@@ -73,8 +163,19 @@ void SpeechBubble::Show(std::string_view text, int baseFrames) {
     if (animator && animator->GetClipByName(hud_names::kFrame)) animator->Play(hud_names::kFrame);
 
     queue.Clear();
+    const std::string lines = Layout(text);
+    // The whole line is measured before it is typed: the place that it keeps clear is the one it will fill.
+    SetText(lines);
+    wholeFrame = frame->LocalBounds();
     SetText({});
-    EnqueueTyping(queue, Layout(text), kCharactersPerFrame, 0, {this, &SpeechBubble::SetText});
+    moved = {};
+    claimed = {};
+    // A bubble that speaks again goes to the back, after the lines that were started while it was quiet.
+    std::vector<Ref<SpeechBubble>>& said = Service<SpokenLines>().inOrder;
+    std::erase_if(said,
+                  [this](const Ref<SpeechBubble>& line) { return !line || !line->showing || line.Get() == this; });
+    said.emplace_back(this);
+    EnqueueTyping(queue, lines, kCharactersPerFrame, 0, {this, &SpeechBubble::SetText});
     StartTimer(baseFrames + kFramesPerCharacter * static_cast<int>(unicode::Length(text)),
                {this, &SpeechBubble::FadeOut});
 }
@@ -94,8 +195,18 @@ void SpeechBubble::Update() {
     timers.Tick();
 }
 
-void SpeechBubble::LateUpdate() {
-    if (!frame) return;
+void SpeechBubble::Place() {
+    if (!frame || !Object().ActiveInHierarchy() || placedAt == Time::FrameCount()) return;
+    placedAt = Time::FrameCount();
+    // The lines started before it go first, so that it keeps clear of where they are now.
+    if (showing) {
+        for (const Ref<SpeechBubble>& line : Service<SpokenLines>().inOrder) {
+            if (line.Get() == this) break;
+            if (line) line->Place();
+        }
+    }
+    // Upright, however its speaker lies or turns.
+    Object().SetRotation(Quat());
     // The speaker stands in the level; the bubble is drawn with the interface, which does not zoom.
     const View drawn = Camera::ViewOf(Object());
     const Ref<GameObject> speaker = Object().Parent();
@@ -128,17 +239,18 @@ void SpeechBubble::LateUpdate() {
 
     // Off the touch use marker, which the player taps: above it, or below it where the top leaves no room. The tail
     // hangs lowest.
-    if (const std::optional<Rect> marker = TouchHud::UseMarkerArea()) {
-        const Rect keepOff = Rect::Between(drawn.ToWorld(marker->Min()), drawn.ToWorld(marker->Max()))
-                                 .Grown(kMarkerClearance * worldPerScreen);
-        float bottom = frameMin.y;
-        if (const Ref<Sprite> tailSprite = tail ? tail->GetComponent<Sprite>() : nullptr) {
-            bottom = std::min(bottom, home(tailHome).y + tailSprite->LocalBounds().y * worldPerScreen);
-        }
+    float bottom = frameMin.y;
+    if (const Ref<Sprite> tailSprite = tail ? tail->GetComponent<Sprite>() : nullptr) {
+        bottom = std::min(bottom, home(tailHome).y + tailSprite->LocalBounds().y * worldPerScreen);
+    }
+    const std::optional<Rect> marker = TouchHud::UseMarkerArea();
+    const std::optional<Rect> keepOff =
+        marker ? std::optional(drawn.ToWorldBox(*marker).Grown(kMarkerClearance * worldPerScreen)) : std::nullopt;
+    if (keepOff) {
         const Rect bubble = Rect::Between({frameMin.x, bottom}, frameMax);
-        if (Rect{bubble.x + by.x, bubble.y + by.y, bubble.width, bubble.height}.Overlaps(keepOff)) {
-            const float up = keepOff.Max().y - bubble.y;
-            const float down = keepOff.y - bubble.Max().y;
+        if (Rect{bubble.x + by.x, bubble.y + by.y, bubble.width, bubble.height}.Overlaps(*keepOff)) {
+            const float up = keepOff->Max().y - bubble.y;
+            const float down = keepOff->y - bubble.Max().y;
             if (frameMax.y + up <= high.y) {
                 by.y = up;
             } else if (bubble.y + down >= low.y) {
@@ -146,6 +258,30 @@ void SpeechBubble::LateUpdate() {
             }
         }
     }
+
+    // Clear of the lines started before it, the player, the rising scores, the HUD and the touch controls.
+    const Vec2 wholeMin = home(frameHome) + wholeFrame.Min() * worldPerScreen;
+    const Vec2 wholeMax = home(frameHome) + wholeFrame.Max() * worldPerScreen;
+    const Rect whole =
+        Rect::Between({std::min(wholeMin.x, frameMin.x), std::min(bottom, wholeMin.y)}, glm::max(wholeMax, frameMax));
+    std::vector<Rect> taken;
+    if (showing) {
+        const SpokenLines& now = TakenNow();
+        for (const Ref<SpeechBubble>& line : now.inOrder) {
+            if (line.Get() == this) break;
+            if (line && line->showing && line->claimed.width > 0) taken.push_back(line->claimed);
+        }
+        // The player's own line hangs over the player's head already.
+        const CharacterPtr& player = CharacterRegistry::GetPlayer();
+        if (now.player && !(player && player->GetSprite() && speaker.Get() == &player->GetSprite()->Object())) {
+            taken.push_back(drawn.ToWorldBox(*now.player));
+        }
+        for (const Rect& area : now.areas) taken.push_back(drawn.ToWorldBox(area));
+        if (keepOff) taken.push_back(*keepOff);
+    }
+    by = ClearPlace(whole, by, taken, low, high, kClearance * worldPerScreen);
+    moved = by;
+    claimed = Rect{whole.x + by.x, whole.y + by.y, whole.width, whole.height};
 
     const auto place = [](const Ref<GameObject>& object, Vec2 at, float depth) {
         object->SetPosition({at, kDrawnDepth + depth});
@@ -162,6 +298,57 @@ void SpeechBubble::LateUpdate() {
     }
 }
 
+Vec2 SpeechBubble::ClearPlace(const Rect& whole, Vec2 by, const std::vector<Rect>& taken, Vec2 low, Vec2 high,
+                              float gap) const {
+    const auto at = [&](Vec2 move) { return Rect{whole.x + move.x, whole.y + move.y, whole.width, whole.height}; };
+    const auto overlap = [&](Vec2 move) {
+        float sum = 0;
+        for (const Rect& area : taken) sum += Overlap(at(move), area.Grown(gap));
+        return sum;
+    };
+    if (overlap(by) <= 0) return by;
+    // In view and below the top band, or no further out than where the slide into view left it.
+    const Rect slid = at(by);
+    const Vec2 least = glm::min(low, slid.Min()) - Vec2(0.01F), most = glm::max(high, slid.Max()) + Vec2(0.01F);
+    const auto inView = [&](Vec2 move) {
+        const Rect box = at(move);
+        return box.x >= least.x && box.y >= least.y && box.Max().x <= most.x && box.Max().y <= most.y;
+    };
+    const auto cost = [&](Vec2 move) {
+        const float distance = glm::length(move - by);
+        return move == moved ? distance - kStayBy : distance;
+    };
+    // Where it would clear each thing that it meets, by going up or to either side, and from there once more; below
+    // as well only where none of those is clear, as when the lines along the top of the view fill it from edge to edge.
+    const auto search = [&](bool below) {
+        std::vector<Vec2> tries{by, moved};
+        for (std::size_t from = 0, rounds = 0; rounds < 2; ++rounds) {
+            const std::size_t to = tries.size();
+            for (; from < to; ++from) {
+                const Vec2 move = tries[from];
+                const Rect box = at(move);
+                for (const Rect& area : taken) {
+                    const Rect keep = area.Grown(gap);
+                    if (Overlap(box, keep) <= 0) continue;
+                    tries.push_back(move + Vec2(0, keep.Max().y - box.y));
+                    tries.push_back(move + Vec2(keep.x - box.Max().x, 0));
+                    tries.push_back(move + Vec2(keep.Max().x - box.x, 0));
+                    if (below) tries.push_back(move + Vec2(0, keep.y - box.Max().y));
+                }
+            }
+        }
+        std::pair best{by, std::pair{overlap(by), cost(by)}};
+        for (const Vec2& move : tries) {
+            if (!inView(move)) continue;
+            const std::pair score{overlap(move), cost(move)};
+            if (score < best.second) best = {move, score};
+        }
+        return best;
+    };
+    const auto [move, score] = search(false);
+    return score.first <= 0 ? move : search(true).first;
+}
+
 void SpeechBubble::SetText(std::string_view text) {
     if (!frame) return;
     label.SetText(unicode::ToUpper(text));
@@ -176,4 +363,5 @@ void SpeechBubble::FadeOut() {
 void SpeechBubble::Finish() {
     SetText({});
     showing = false;
+    claimed = {};
 }

@@ -1,6 +1,5 @@
 #include "menus/pages/options/options_sub_page.h"
 
-#include "input/prompts/control_scheme_manager.h"
 #include "input/touch/mobile_settings.h"
 #include "ui/framework/menu_names.h"
 #include "ui/framework/screen_manager.h"
@@ -20,11 +19,7 @@ void OptionsSubPage::OnShown() {
     SetFooterIcons();
     ShowAllItemObjects();
     Focus();
-    LightFirstRowUnlessTouched();
-}
-
-void OptionsSubPage::LightFirstRowUnlessTouched() {
-    if (MobileSettings::IsMobile() && !ControlSchemeManager::GetInstance().ShowsGlyphs()) {
+    if (MobileSettings::IsMobile()) {
         UnhighlightAll();
     } else {
         HighlightFirstUsable();

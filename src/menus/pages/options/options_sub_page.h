@@ -16,10 +16,7 @@ protected:
     void AddPlainBackItem();
 
     void BuildItems() override { AddBackItem(); }
-    /// Takes the focus and, for keys or a pad, highlights the first item.
+    /// Takes the focus and, on the desktop, highlights the first item.
     void OnShown() override;
-    /// A finger lights the row it touches; keys and a pad need one lit to press, a pad taken up on a touch screen
-    /// too.
-    void LightFirstRowUnlessTouched();
     void OnHidden() override {}
 };

@@ -54,6 +54,4 @@ void MobileSoundOptionsPage::OnShown() {
     Focus();
     ShowAllItemObjects();
     CloseAllPopups();
-    // Its hints name the pad's buttons once a pad is in use, and confirm must then press something.
-    LightFirstRowUnlessTouched();
 }
