@@ -53,10 +53,6 @@ void QueueAchievementStartUp() {
 
 void ShowFirstScreen() {
     StartMode mode = std::exchange(Boot().startMode, StartMode::None);
-    // Whoever quits the tutorial has no level to choose from yet.
-    if (mode == StartMode::LevelSelect && !SaveManager::Instance().GetProfile().IsCodeUnlocked(SceneCode::Canteen)) {
-        mode = StartMode::MainMenu;
-    }
     switch (mode) {
         case StartMode::Title: ScreenManager::Show(ScreenType::Title, Transition::Instant); break;
         case StartMode::MainMenu: ScreenManager::Show(ScreenType::MainMenu, Transition::Animated); break;

@@ -7,6 +7,7 @@
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_animator.h"
 #include "platform/scene/game_object.h"
+#include "session/level_ids.h"
 #include "session/level_session.h"
 #include "session/profile/save_manager.h"
 #include "support/menu_test.h"
@@ -213,5 +214,28 @@ INSTANTIATE_TEST_SUITE_P(, QuestionsTest,
                                     (run.param.edition == Edition::Touch ? "Touch" : "Desktop") +
                                     (run.param.pad ? "Pad" : "Keys");
                          });
+
+/// The question's answer that shows the map leads there, from the tutorial of a fresh profile, whose map holds no
+/// place to choose yet, as from a level.
+class LeaveForTheMapTest : public MenuTest, public testing::WithParamInterface<int> {};
+
+TEST_P(LeaveForTheMapTest, TheAnswerGoesWhereItSays) {
+    StartLevel(GetParam());
+    Press(Key::Escape);
+    Press(Key::Down, 3);
+    Press(Key::Return);
+    ASSERT_EQ(PageName(), "three_answers");
+    ASSERT_EQ(Page().GetDefaultItem()->GetLabels().text.GetText(), "TO THE MAP");
+    Press(Key::Return);
+    AwaitScreen(ScreenType::LevelSelect);
+    EXPECT_FALSE(LevelSession::Instance().running);
+    EXPECT_EQ(PageName(), "level_list");
+    // Nothing to choose keeps nobody there: back leads on to the main menu.
+    Press(Key::Escape);
+    AwaitScreen(ScreenType::MainMenu);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LeaveForTheMapTest, testing::Values(level_ids::kTutorial, level_ids::kFirst),
+                         [](const auto& run) { return run.param == level_ids::kTutorial ? "Tutorial" : "Level"; });
 
 }  // namespace

@@ -188,6 +188,38 @@ protected:
     bool Sampled() const { return !kSlowBuild || GetParam().index % 4 == 0; }
 };
 
+using LevelStartFlashTest = MomentFlashTest;
+
+/// A level starts from the dark of its loading screen into the lit level, chosen on the map and restarted. Going
+/// down into the dark and up again is one flash by itself at most; a lit frame shown on the way, darkened again
+/// before the reveal, would make it a blink.
+TEST_P(LevelStartFlashTest, GoesFromTheDarkStraightToTheLevel) {
+    constexpr int kLongestStart = 600;
+    const int level = GetParam().index;
+    const auto started = [] { return LevelSession::Instance().running && !ScreenManager::IsOverlayVisible(); };
+    const auto watchStart = [&](const std::string& what, const std::function<void()>& start) {
+        FlashWatch watch(what, kPlaySize);
+        start();
+        ASSERT_TRUE(StepUntil(started, kLongestStart)) << what;
+        Step(60);
+        EXPECT_EQ(LevelSession::Instance().levelId, level) << what;
+        EXPECT_LE(watch.check.Worst(FlashCheck::Kind::General).flashes, 1) << what << " blinks";
+        Judge(watch, what);
+    };
+    StartAtMap(level);
+    watchStart(In("the start from the map of level"), [this] {
+        Press(Key::Return);
+        ASSERT_EQ(PageName(), "play_modes");
+        Tap(Vec2{320, 104});
+    });
+    watchStart(In("the restart of level"), [] { LevelSession::Instance().RestartWithNewSeed(); });
+}
+
+INSTANTIATE_TEST_SUITE_P(, LevelStartFlashTest,
+                         testing::Values(Moment{Edition::Desktop, 1}, Moment{Edition::Touch, 2},
+                                         Moment{Edition::Desktop, 5}, Moment{Edition::Touch, 10}),
+                         MomentName);
+
 using IntroFlashTest = MomentFlashTest;
 
 /// Every intro from its first frame until it leaves for the menus. The two editions show the same pictures.

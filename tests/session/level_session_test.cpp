@@ -372,12 +372,13 @@ TEST_F(LevelSessionTest, LeavingForTheMenuTakesNothingOfTheRunAlong) {
     EXPECT_EQ(CountEvents("level_lost"), 0);
 }
 
-TEST_F(LevelSessionTest, QuittingTheTutorialShowsTheMainMenuInsteadOfALockedList) {
+// The way out is named "to the map", and leads there even while every place on it is still locked.
+TEST_F(LevelSessionTest, QuittingTheTutorialLeadsToTheMapThoughNothingOnItIsOpenYet) {
     StartLevel(0);
     Profile() = PlayerProfile();
     SaveManager::Instance().Save(SaveMode::LocalOnly);
     Session().LeaveToMenu();
-    EXPECT_TRUE(Shows(ScreenType::MainMenu));
+    EXPECT_TRUE(Shows(ScreenType::LevelSelect));
 }
 
 TEST_F(LevelSessionTest, ThePressThatClosesAMessageDoesNotReachTheTitle) {

@@ -25,10 +25,11 @@ protected:
     }
 
     /// A flick of a fifth of a second.
-    void Swipe(Vec2 from, Vec2 travel) {
-        constexpr int kFrames = 12;
+    void Swipe(Vec2 from, Vec2 travel) { Flick(from, travel, 12); }
+    /// A drag over that many frames, lifted at its end.
+    void Flick(Vec2 from, Vec2 travel, int frames) {
         Down(from);
-        for (int frame = 1; frame <= kFrames; ++frame) Move(from + travel * (static_cast<float>(frame) / kFrames));
+        for (int frame = 1; frame <= frames; ++frame) Move(from + travel * (static_cast<float>(frame) / frames));
         Up(from + travel);
         this->Step();
     }

@@ -2,6 +2,8 @@
 
 #include "objects/base/usable_object.h"
 #include "foundation/localized_text.h"
+#include "input/touch/mobile_settings.h"
+#include "menus/pages/options/controls_pages.h"
 #include "platform/input/input.h"
 #include "platform/render/text.h"
 #include "platform/scene/scene.h"
@@ -13,6 +15,7 @@
 #include "touch/fingers.h"
 #include "ui/framework/menu_input_focus.h"
 #include "ui/framework/screen_manager.h"
+#include "ui/screens/main_menu_screen.h"
 
 namespace {
 
@@ -175,6 +178,40 @@ TEST_P(TouchPadTest, TheSoundPagesFooterOffersOnlyWhatThePadCanDo) {
         Step(30);
     }
     EXPECT_EQ(PageName(), "touch_options");
+}
+
+// The pause over a level: for a pad its first item is lit, so that A presses it, and the sheet beside it shows the
+// pad's controls, whether the pad opened the pause or was taken up while it showed. A finger is shown the touch
+// controls and nothing lit.
+TEST_P(TouchPadTest, ThePauseLightsResumeAndShowsThePadsControls) {
+    StartLevel(2);
+    Step(120);
+    const Ref<GameObject> legend =
+        ScreenManager::Get<MainMenuScreen>()->GetControlsPage().GetRoot()->FindChild("Legend");
+    const auto shownPart = [&] {
+        std::string parts;
+        for (const Ref<GameObject>& part : legend->Children())
+            if (part->ActiveSelf()) parts += part->Name() + " ";
+        return parts;
+    };
+    const std::string wanted = (Pad() ? "Gamepad" : NameOf(MobileSettings::GetControlScheme())) + " ";
+    TapAt(At("Pause"));
+    AwaitScreen(ScreenType::Pause);
+    TakeUpThePad();
+    EXPECT_EQ(Highlighted(), Pad() ? 0 : -1) << "taken up over the pause";
+    EXPECT_EQ(shownPart(), wanted) << "taken up over the pause";
+    if (!Pad()) return;
+
+    Press(PadControl::Action1);
+    ASSERT_TRUE(StepUntil([] { return !LevelSession::Instance().paused; }, 30)) << "A does not resume";
+    Step(30);
+    Press(PadControl::Start);
+    AwaitScreen(ScreenType::Pause);
+    EXPECT_EQ(Highlighted(), 0) << "opened with the pad";
+    EXPECT_EQ(shownPart(), wanted) << "opened with the pad";
+    // The main page has no way back of its own: the pad's way back resumes.
+    Press(PadControl::Back);
+    EXPECT_TRUE(StepUntil([] { return !LevelSession::Instance().paused; }, 30)) << "Back does not resume";
 }
 
 std::string DeviceName(const testing::TestParamInfo<bool>& run) {

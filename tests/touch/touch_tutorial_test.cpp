@@ -110,6 +110,27 @@ TEST_F(TouchTutorialTest, IsWonWithTapsAndSwipes) {
     ExpectWin();
 }
 
+// As a new player strikes: a tap beside the unit, then a short quick flick that begins on Clip's body, aimed at it,
+// from either side. A blow reaches 20 units.
+TEST_F(TouchTutorialTest, AQuickFlickFromClipStrikesAUnitInReach) {
+    struct Case {
+        Vec2 spot;
+        float travel;
+        int frames;
+    };
+    const Case cases[] = {{{-12, 0}, 20, 2}, {{-10, 6}, 25, 3}, {{14, 0}, -20, 2}, {{18, -6}, -30, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("from {}, {}, a flick of {} in {} frames", c.spot.x, c.spot.y, c.travel, c.frames));
+        Relaunch();
+        ASSERT_NO_FATAL_FAILURE(StartFromTheTitle(ControlScheme::TapToMove));
+        TapTo(kFirstDummy + c.spot);
+        Step(10);
+        ASSERT_LT(FlatDistance(PlayerAt(), kFirstDummy), 20) << "not in reach";
+        Flick(OnScreen(PlayerAt() + Vec2(0, 16)), {c.travel, 0}, c.frames);
+        ExpectLeft(2);
+    }
+}
+
 TEST_F(TouchTutorialTest, IsWonWithTheStickAndButtons) {
     ASSERT_NO_FATAL_FAILURE(StartFromTheTitle(ControlScheme::VirtualStick));
     SteerTo(kFirstDummy + kBeside);

@@ -126,7 +126,8 @@ protected:
     static std::vector<std::string> FingerTexts() {
         return Texts({"dialog.tap", "lost.retry.tap", "tutorial.move_tap", "tutorial.move_tap_extra",
                       "tutorial.use_tap", "object.help_point.tap", "notice.striking.tap", "touch.strike_swipe",
-                      "touch.strike_button", "controls.tap"});
+                      "touch.strike_button", "controls.tap", "controls.hold", "controls.swipe", "controls.zoom",
+                      "controls.pan"});
     }
 
     /// With LAYOUT_SHOTS naming a folder, each look that finds a new fault leaves a screenshot there to look at.
@@ -613,6 +614,25 @@ TEST_P(LayoutTest, EveryPageWithEachOfItsItemsLit) {
         Step(30);
         Walk("pad, level > pause", pad);
         WalkInto("pad, level > pause", 3, pad);
+        // A pad taken up in a level begun with a finger, a touch scheme stored: the pause it opens, and one that a
+        // finger opened before the pad was taken up.
+        Launch();
+        StartLevel(level_ids::kFirst);
+        Step(30);
+        Input::Push(PadPlugEvent{.attached = true, .name = "Pad"});
+        Step(30);
+        Press(PadControl::Start);
+        Step(30);
+        Look("pad taken up, level > pause");
+        Press(PadControl::Start);
+        Step(30);
+        Input::Push(PadPlugEvent{.attached = false});
+        Step(30);
+        Tap(Vec2(GameObject::Find("Pause")->Position()));
+        Step(30);
+        Input::Push(PadPlugEvent{.attached = true, .name = "Pad"});
+        Step(30);
+        Look("level > pause, pad taken up over it");
         return;
     }
     for (const Controls controls : {Controls{false}, Controls{true}}) {

@@ -1,5 +1,7 @@
 #include "menus/pages/pause_pages.h"
 
+#include "foundation/scheduler.h"
+#include "input/prompts/control_scheme_manager.h"
 #include "input/touch/mobile_settings.h"
 #include "input/touch/touch_hud.h"
 #include "menus/dialogs/quit_level_dialog.h"
@@ -32,9 +34,22 @@ void PauseMainPage::BuildItems() {
 
 void PauseMainPage::OnShown() {
     // Keys and pad move on from the lit item: with none lit, the first Down would pass over Resume and Return would
-    // do nothing. A finger needs no lit item.
-    if (MobileSettings::IsMobile()) return UnhighlightAll();
-    HighlightFirstUsable();
+    // do nothing. A finger needs no lit item, but a pad taken up on a touch screen does, even while the page shows.
+    if (MobileSettings::IsMobile() && !ControlSchemeManager::GetInstance().ShowsGlyphs()) {
+        UnhighlightAll();
+    } else {
+        HighlightFirstUsable();
+    }
+    if (MobileSettings::IsMobile()) Scheduler::AddMenuTick({this, &PauseMainPage::LightForPad});
+}
+
+void PauseMainPage::OnHidden() {
+    Scheduler::RemoveMenuTick({this, &PauseMainPage::LightForPad});
+}
+
+void PauseMainPage::LightForPad() {
+    if (!ControlSchemeManager::GetInstance().ShowsGlyphs() || GetHighlightedItem()) return;
+    if (MenuInputFocus::Instance().GetTarget().Get() == this) HighlightFirstUsable();
 }
 
 void PauseMainPage::ResumeFromMenu() {

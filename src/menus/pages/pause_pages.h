@@ -20,6 +20,9 @@ public:
 private:
     void BuildItems() override;
     void OnShown() override;
+    void OnHidden() override;
+    /// On a touch screen: once a pad is in use, an item is lit for it to press.
+    void LightForPad();
 
     Ref<PauseScreen> owner;
 };

@@ -68,7 +68,9 @@ void TransitionOverlay::QueueWaitFor(Condition ready) {
     queue.EnqueueWait(kFadeFrames);
     queue.Enqueue({this, &TransitionOverlay::RunSwitchActions});
     if (ready) queue.EnqueueUntil(std::move(ready));
-    queue.Enqueue({this, [this] { FadeInBackdrop(1); }});
+    // Once more up to fully dark, from where the backdrop stands: dropping it to clear first would show the new
+    // screen lit for a frame and then darken it again, a blink between the wait and the reveal.
+    queue.Enqueue({this, [this] { backdropGroup->FadeTo(kFadeInFrames, 0, 1); }});
     queue.EnqueueWait(kFadeInFrames);
     queue.Enqueue({this, [this] { indicatorGroup->FadeTo(kFadeFrames, 0, 0); }});
 }

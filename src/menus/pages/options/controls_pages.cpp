@@ -18,9 +18,12 @@ constexpr std::string_view kPadPause = "Gamepad/PadPause";
 constexpr ItemStyle kTouchBackStyle{Inks(Ink::Mint, Ink::Navy), Inks(Ink::Steel, Ink::Indigo)};
 
 /// By the stored scheme. The desktop has no touch controls, so its keyboard part stands in for both touch schemes.
+/// A pad taken up on a touch screen plays whatever scheme is stored, so while one is in use its part is shown.
 std::string_view PartOfStoredScheme() {
     const ControlScheme scheme = MobileSettings::GetControlScheme();
-    if (scheme == ControlScheme::Gamepad) return NameOf(ControlScheme::Gamepad);
+    const bool padOnScreen =
+        MobileSettings::IsMobile() && ControlSchemeManager::GetInstance().GetScheme() == InputScheme::Gamepad;
+    if (scheme == ControlScheme::Gamepad || padOnScreen) return NameOf(ControlScheme::Gamepad);
     if (!MobileSettings::IsMobile()) return kKeyboard;
     return NameOf(scheme == ControlScheme::VirtualStick ? ControlScheme::VirtualStick : ControlScheme::TapToMove);
 }
@@ -53,7 +56,7 @@ void ControlsPage::BuildItems() {
 void ControlsPage::OnShown() {
     shownFor.reset();
     FollowDevice();
-    if (!MobileSettings::IsMobile()) Scheduler::AddMenuTick({this, &ControlsPage::FollowDevice});
+    Scheduler::AddMenuTick({this, &ControlsPage::FollowDevice});
     SetFooterIcons();
     ShowAllItemObjects();
     Focus();

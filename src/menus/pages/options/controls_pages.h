@@ -26,7 +26,8 @@ private:
     void OnShown() override;
     void OnHidden() override;
     /// On the desktop the stored scheme is the device last played with: a pad taken up in the menus, or put down,
-    /// is stored here too, so that the legend shows the controls of the device in use.
+    /// is stored here too, so that the legend shows the controls of the device in use. A touch screen keeps its stored
+    /// scheme and shows the pad's part only while a pad is in use.
     void FollowDevice();
 
     std::optional<InputScheme> shownFor;
