@@ -421,7 +421,8 @@ std::vector<std::string> LayoutCheck::Inspect(const DrawList& frame, const Rules
         const Rect whole = WholeBox(text);
         const Rect shownPart = Meet(whole, shown.clip);
 
-        // Its panel: in the nearest family that has one, the smallest picture beneath it that holds its centre.
+        // Its panel: in the nearest family that has one, the smallest picture beneath it that holds its centre and
+        // shows there. One drawn over by another there, a glow behind a stamp say, is not what the text lies on.
         const Drawable* panel = nullptr;
         Rect panelBox;
         const Vec2 centre = shown.drawn.Centre();
@@ -434,7 +435,11 @@ std::vector<std::string> LayoutCheck::Inspect(const DrawList& frame, const Rules
                 if (Camera::Of(owner->Object()).Get() != camera || Spans(picture.box, kWholeView)) continue;
                 if (!picture.box.Contains(centre) || !OpaqueAt(frame, owner, picture.first, shown.first, centre))
                     continue;
-                if (!panel || Area(picture.box) < Area(panelBox)) {
+                const auto coveredBy = [&](std::size_t from, const Drawable* other) {
+                    return OpaqueAt(frame, other, from, shown.first, centre);
+                };
+                if (panel && coveredBy(picture.first, panel)) continue;
+                if (!panel || coveredBy(pictures.at(panel).first, owner) || Area(picture.box) < Area(panelBox)) {
                     panel = owner;
                     panelBox = picture.box;
                 }

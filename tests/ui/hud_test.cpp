@@ -509,6 +509,10 @@ TEST_F(WhatIsSaidTest, AScoreIsReadWholeOverWhatStandsInFrontInTheLevelAndAtTheS
          "{name: Sign, at: [320, 218, -40], scale: [5, 3, 1], Sprite: prompts/panel}"},
         {"the player at the screen's left edge", {10, 180}, ""},
         {"the player at the screen's right edge", {630, 180}, ""},
+        // As the achievement's card is, which hides what lies under it.
+        {"a card laid over the level where the score rises", kMiddle,
+         "{name: Card, layer: 5, at: [320, 225, -9.5], SpeechClearance: {}, "
+         "Sprite: {sprite: hud/panels/gold_plate, size: [300, 44]}}"},
     };
     LayoutCheck check;
     for (const auto& [what, at, front] : cases) {
@@ -526,6 +530,9 @@ TEST_F(WhatIsSaidTest, AScoreIsReadWholeOverWhatStandsInFrontInTheLevelAndAtTheS
             ++read;
             EXPECT_GE(letters->x, 0) << "frame " << frame;
             EXPECT_LE(letters->Max().x, kViewWidth) << "frame " << frame;
+            if (sign && sign->GetComponent<SpeechClearance>()) {
+                EXPECT_FALSE(letters->Overlaps(OnScreen(*sign))) << "frame " << frame;
+            }
             for (const std::string& fault : check.InspectScene({})) {
                 EXPECT_EQ(fault.find("is covered by"), std::string::npos) << "frame " << frame << ": " << fault;
             }
@@ -557,6 +564,25 @@ TEST_F(WhatIsSaidTest, APickupIconStandsAsideWithItsBadgeAndGlowWhileAScoresLett
     EXPECT_GT(over, 5) << "the score never passed over the icon";
     Step();
     for (const Ref<Sprite>& part : icon) EXPECT_GT(part->GetColor().a, 0.4F);
+}
+
+TEST_F(WhatIsSaidTest, TheBadgeOverAMachineStandsAsideWhileACardLaidOverTheLevelCoversIt) {
+    const Ref<UsableObject> urn = AddObject("oil_urn", ObjectType::InstantLethalTrap, kMiddle + Vec2(0, 8));
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(urn->HintBadge()); }, 30)) << "no badge shows";
+    Step(30);
+    const Ref<Sprite> badge = urn->HintBadge();
+    const float shown = badge->GetColor().a;
+    ASSERT_GT(shown, 0.4F);
+    const Vec2 at = OnScreen(badge->Object()).Centre();
+    const Ref<GameObject> card = Spawn(fmt::format(
+        "{{name: Card, layer: 5, at: [{}, {}, -9.5], SpeechClearance: {{}}, "
+        "Sprite: {{sprite: hud/panels/gold_plate, size: [300, 44]}}}}",
+        at.x, at.y));
+    Step(2);
+    EXPECT_EQ(badge->GetColor().a, 0);
+    GameObjectUtil::Destroy(card);
+    Step(2);
+    EXPECT_EQ(badge->GetColor().a, shown);
 }
 
 TEST_F(WhatIsSaidTest, TheBadgeOverAMachineIsDrawnInFrontOfTheGaugesOverThePlayersHead) {

@@ -139,6 +139,17 @@ const std::vector<Frame> kFrames = {
       "Label: {at: [0, 8], Text: {text: \"재방문\"}}}}"},
      {},
      {R"("재방문" (Box/Label) touches the border of its panel Box/Panel: top by 1)"}},
+    // What a text lies on is what shows beneath it: not a glow that a larger plate is drawn over.
+    {"wide letters on a plate drawn over a smaller glow",
+     {"{name: Box, at: [320, 180], children: {Glow: {z: 0.05, Sprite: {sprite: ui/panel, size: [60, 30]}}, "
+      "Plate: {z: 0.02, Sprite: {sprite: ui/solid, size: [90, 44]}}, Label: {at: [0, 8], Text: {text: \"재방문\"}}}}"},
+     {},
+     {}},
+    {"wide letters on a smaller panel drawn over a plate",
+     {"{name: Box, at: [320, 180], children: {Plate: {z: 0.05, Sprite: {sprite: ui/solid, size: [90, 44]}}, "
+      "Panel: {z: 0.02, Sprite: {sprite: ui/panel, size: [60, 30]}}, Label: {at: [0, 8], Text: {text: \"재방문\"}}}}"},
+     {},
+     {R"("재방문" (Box/Label) touches the border of its panel Box/Panel: top by 1)"}},
     {"wide letters clear of their panel's border",
      {"{name: Box, at: [320, 180], children: {Panel: {Sprite: {sprite: ui/panel, size: [60, 30]}}, "
       "Label: {at: [0, 6], Text: {text: \"재방문\"}}}}"},

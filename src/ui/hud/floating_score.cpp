@@ -9,6 +9,7 @@
 #include "characters/character_registry.h"
 #include "foundation/fade_once.h"
 #include "foundation/game_object_util.h"
+#include "input/touch/touch_hud.h"
 #include "objects/base/usable_object.h"
 #include "objects/base/usable_object_factory.h"
 #include "platform/assets/content_name.h"
@@ -19,6 +20,7 @@
 #include "platform/render/sprite.h"
 #include "platform/render/text.h"
 #include "platform/tween/tween.h"
+#include "ui/hud/speech_bubble.h"
 #include "ui/widgets/text_label.h"
 
 namespace {
@@ -30,6 +32,10 @@ const Vec3 kAnchorPosition{0, 55, -15};
 constexpr float kStartHeight = 25;
 /// How far its letters keep inside the screen's edges.
 constexpr float kEdge = 2;
+/// Screen pixels kept between its letters and a touch control or a card it keeps clear of.
+constexpr float kClearance = 2;
+/// How many controls and cards in a row it steps past before it stays where it is.
+constexpr int kMostSteps = 4;
 
 struct HalfOfRun {
     float rise;
@@ -42,7 +48,8 @@ HalfOfRun HalfFor(ScorePopupKind kind) {
 }
 
 /// The scores under way, rising, and the badges and pickup icons over machines that stand aside while a score's
-/// letters pass over them: the one is gone in a second, and letters over a badge read as neither.
+/// letters pass over them: the one is gone in a second, and letters over a badge read as neither. They stand aside
+/// under a touch control or a card laid over the level too, which hide them all the same.
 struct RisingScores : Tracked {
     RisingScores() { Engine::Current().EveryFrame(Phase::EndOfFrame, {this, &RisingScores::StandAside}); }
 
@@ -53,10 +60,11 @@ struct RisingScores : Tracked {
         }
         aside.clear();
         std::erase_if(popups, [](const Ref<ScorePopup>& popup) { return !popup; });
-        if (popups.empty()) return;
-        std::vector<Rect> letters;
+        // Under a touch control or a card laid over the level a badge is hidden as well.
+        std::vector<Rect> over = TouchHud::ControlAreas();
+        for (const Rect& card : SpeechClearance::CardsOnScreen()) over.push_back(card);
         for (const Ref<ScorePopup>& popup : popups) {
-            if (const std::optional<Rect> shown = popup->TextOnScreen()) letters.push_back(*shown);
+            if (const std::optional<Rect> shown = popup->TextOnScreen()) over.push_back(*shown);
         }
         for (const Ref<UsableObject>& object : UsableObjectFactory::GetInstance().GetAll()) {
             if (!object) continue;
@@ -65,7 +73,7 @@ struct RisingScores : Tracked {
             std::set<const GameObject*> passed;
             for (const Ref<Sprite>& marker : markers) {
                 const Rect onScreen = Camera::OnScreen(*marker);
-                if (std::ranges::any_of(letters, [&](const Rect& shown) { return shown.Overlaps(onScreen); }))
+                if (std::ranges::any_of(over, [&](const Rect& shown) { return shown.Overlaps(onScreen); }))
                     passed.insert(marker->Object().Parent().Get());
             }
             for (const Ref<Sprite>& marker : markers) {
@@ -146,7 +154,38 @@ void ScorePopup::SetRisen(float height) {
     const auto into = [](float low, float high, float size) {
         return low < kEdge ? kEdge - low : high > size - kEdge ? size - kEdge - high : 0.0F;
     };
-    const Vec2 shift(into(letters->x, letters->Max().x, kViewWidth), into(letters->y, letters->Max().y, kViewHeight));
+    Vec2 shift(into(letters->x, letters->Max().x, kViewWidth), into(letters->y, letters->Max().y, kViewHeight));
+    // Clear of the touch controls and of the cards that what is said keeps clear of: above those it meets, or below
+    // where the screen's top or the HUD's panels leave no room. Where neither way is clear it keeps to its place.
+    std::vector<Rect> taken = TouchHud::ControlAreas();
+    for (const Rect& card : SpeechClearance::AreasOnScreen()) taken.push_back(card);
+    const std::vector<Rect> panels = SpeechBubble::HudPanelsOnScreen();
+    const auto near = [&](Vec2 by) {
+        const Rect now{letters->x + by.x, letters->y + by.y, letters->width, letters->height};
+        // A little short of the clearance: one moved by it only just meets what it moved off.
+        constexpr float reach = kClearance - 0.5F;
+        return Rect{now.x - reach, now.y - reach, now.width + 2 * reach, now.height + 2 * reach};
+    };
+    const auto meets = [&](const std::vector<Rect>& areas, const Rect& around) {
+        return std::ranges::find_if(areas, [&](const Rect& area) { return area.Overlaps(around); });
+    };
+    if (meets(taken, near(shift)) != taken.end()) {
+        for (const bool up : {true, false}) {
+            Vec2 by = shift;
+            for (int step = 0; step < kMostSteps; ++step) {
+                const auto met = meets(taken, near(by));
+                if (met == taken.end()) break;
+                by.y += up ? met->Max().y + kClearance - (letters->y + by.y)
+                           : met->y - kClearance - (letters->Max().y + by.y);
+            }
+            const Rect around = near(by);
+            if (meets(taken, around) == taken.end() && meets(panels, around) == panels.end() &&
+                around.y >= 0 && around.Max().y <= kViewHeight) {
+                shift = by;
+                break;
+            }
+        }
+    }
     if (shift == Vec2(0, 0)) return;
     Object().SetPosition({at.x + shift.x / drawn.zoom, at.y + shift.y / drawn.zoom, depth});
 }
@@ -159,6 +198,8 @@ void ScorePopup::Continue() {
 }
 
 void FloatingScore::Attach(const Ref<GameObject>& body) {
+    // Badges stand aside under cards and touch controls whether or not a score is under way.
+    Service<RisingScores>();
     anchor = GameObject::Create("FloatingScore", body);
     anchor->SetLocalPosition(kAnchorPosition);
 }

@@ -11,7 +11,9 @@ enum class ScorePopupKind { Score = 0, Text = 1 };
 
 /// One text that rises from the player, fading in on the first half of its way and out on the second. It rises from
 /// where the player is, not from where the player was, so that a player walking up never walks into it, and is
-/// drawn with the interface, over all that stands in the level, and kept whole on the screen.
+/// drawn with the interface, over all that stands in the level, and kept whole on the screen. Where it would lie under
+/// a touch control or a card that what is said keeps clear of, it moves above it, or below where the top of the screen
+/// or the HUD's panels leave no room.
 /// Its prefab is hud/score_popup.
 class ScorePopup final : public Component {
 public:

@@ -74,15 +74,7 @@ const SpokenLines& TakenNow() {
         lines.player = Camera::OnScreen(*figure);
     }
     lines.areas = ScorePopup::PathsOnScreen();
-    if (const Ref<GameObject> hud = LevelSession::GetHudRoot()) {
-        for (const std::string_view name : kHudPanels) {
-            const Ref<GameObject> panel = hud->FindChild(name);
-            if (!panel || !panel->ActiveInHierarchy()) continue;
-            for (const Ref<Drawable>& drawn : panel->GetComponentsInChildren<Drawable>()) {
-                lines.areas.push_back(Camera::OnScreen(*drawn));
-            }
-        }
-    }
+    for (const Rect& panel : SpeechBubble::HudPanelsOnScreen()) lines.areas.push_back(panel);
     for (const Rect& control : TouchHud::ControlAreas()) lines.areas.push_back(control);
     for (const Rect& marker : SpeechClearance::AreasOnScreen()) lines.areas.push_back(marker);
     // The badges and icons over the machines, which lie over the level as lines do.
@@ -110,10 +102,34 @@ void SpeechClearance::OnDisable() {
 }
 
 std::vector<Rect> SpeechClearance::AreasOnScreen() {
+    return Shown(false);
+}
+
+std::vector<Rect> SpeechClearance::CardsOnScreen() {
+    return Shown(true);
+}
+
+std::vector<Rect> SpeechClearance::Shown(bool overLevelOnly) {
     std::vector<Rect> areas;
+    const Ref<Camera> level = Camera::Main();
     for (const Ref<SpeechClearance>& marker : Service<ClearedMarkers>().shown) {
         if (!marker || !marker->Object().ActiveInHierarchy()) continue;
+        if (overLevelOnly && Camera::Of(marker->Object()) == level) continue;
         for (const Ref<Drawable>& drawn : marker->Object().GetComponentsInChildren<Drawable>()) {
+            areas.push_back(Camera::OnScreen(*drawn));
+        }
+    }
+    return areas;
+}
+
+std::vector<Rect> SpeechBubble::HudPanelsOnScreen() {
+    std::vector<Rect> areas;
+    const Ref<GameObject> hud = LevelSession::GetHudRoot();
+    if (!hud) return areas;
+    for (const std::string_view name : kHudPanels) {
+        const Ref<GameObject> panel = hud->FindChild(name);
+        if (!panel || !panel->ActiveInHierarchy()) continue;
+        for (const Ref<Drawable>& drawn : panel->GetComponentsInChildren<Drawable>()) {
             areas.push_back(Camera::OnScreen(*drawn));
         }
     }

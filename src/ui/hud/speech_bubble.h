@@ -16,8 +16,11 @@ class SpeechClearance final : public Component {
 public:
     /// Where the markers that show now lie on screen.
     static std::vector<Rect> AreasOnScreen();
+    /// Where those lie that the interface draws, over the level: a card, say, that hides what lies under it.
+    static std::vector<Rect> CardsOnScreen();
 
 private:
+    static std::vector<Rect> Shown(bool overLevelOnly);
     void OnEnable() override;
     void OnDisable() override;
 };
@@ -39,6 +42,8 @@ public:
     /// The interface's depth for what is said: behind the HUD and every screen, the level's loading included.
     static constexpr float kDrawnDepth = 300;
 
+    /// Where the panels that the level's HUD lays over it lie on screen.
+    static std::vector<Rect> HudPanelsOnScreen();
     /// Breaks a text at spaces into lines of at most kMaxLineLength characters.
     static std::string Layout(std::string_view text);
 
