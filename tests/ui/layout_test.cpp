@@ -929,6 +929,9 @@ TEST_P(PlayLayoutTest, WhatIsSaidAndScoredReadsClearOfTheRestAndOfThePlayer) {
     // The careful player takes up to nine minutes over the longest levels.
     constexpr int kLongestPlay = 45000;
     const int level = GetParam().level;
+    if (kSlowBuild && std::ranges::count(std::array{0, 2, 7}, level) == 0) {
+        GTEST_SKIP() << "whole levels played twice: the tutorial, the market and the signal box are enough here";
+    }
     for (const BotKind kind : {BotKind::careful, BotKind::reckless}) {
         const std::string played =
             fmt::format("level {}, {} bot", level, kind == BotKind::careful ? "careful" : "reckless");
