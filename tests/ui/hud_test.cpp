@@ -576,6 +576,51 @@ TEST_F(WhatIsSaidTest, AScoreRisesUpToAPanelAboveItAndGoesOnFromThereWithoutAJum
     EXPECT_GT(held, 20) << "it never rose as far as the panel";
 }
 
+TEST_F(WhatIsSaidTest, AScoreThatWouldStartOnAPanelStartsClearOfIt) {
+    for (const std::string_view path : {"Score/ScorePanel", "Score/TargetsPanel"}) {
+        const Rect under = OnScreen(*LevelSession::GetHudRoot()->FindPath(path));
+        for (const float x : {under.x + 10, under.Centre().x, under.Max().x - 10}) {
+            SCOPED_TRACE(fmt::format("{} at {}", path, x));
+            Place(Player(), {x, under.y - 25});
+            Step();
+            Player()->ShowScorePopup(40, "recalled");
+            int read = 0;
+            for (int frame = 0; frame < 120 && Scene::FindComponent<ScorePopup>(); ++frame) {
+                Step();
+                const Ref<ScorePopup> popup = Scene::FindComponent<ScorePopup>();
+                const std::optional<Rect> letters = popup ? popup->TextOnScreen() : std::nullopt;
+                if (!letters) continue;
+                ++read;
+                EXPECT_FALSE(letters->Overlaps(under)) << "frame " << frame;
+            }
+            EXPECT_GT(read, 20);
+            Step(10);
+        }
+    }
+}
+
+TEST_F(WhatIsSaidTest, TheIconsOverAUnitsHeadStandAsideTogetherWhileAScoresLettersPassOverThem) {
+    const CharacterPtr witness = AddUnit(kMiddle + Vec2(0, 8));
+    witness->state.SetAlerted(true);
+    ASSERT_TRUE(StepUntil([&] { return !witness->IconsShown().empty(); }, 30)) << "no alert shows";
+    const std::vector<Ref<Sprite>> icons = witness->IconsShown();
+    Player()->ShowScorePopup(40, "recalled");
+    int over = 0;
+    for (int frame = 0; frame < 60 && Scene::FindComponent<ScorePopup>(); ++frame) {
+        Step();
+        const Ref<ScorePopup> popup = Scene::FindComponent<ScorePopup>();
+        const bool passes = popup && std::ranges::any_of(icons, [&](const Ref<Sprite>& icon) {
+            return popup->TextOnScreen()->Overlaps(OnScreen(icon->Object()));
+        });
+        if (!passes) continue;
+        ++over;
+        for (const Ref<Sprite>& icon : icons) EXPECT_EQ(icon->GetColor().a, 0) << "frame " << frame;
+    }
+    EXPECT_GT(over, 5) << "the score never passed over the alert";
+    Step();
+    for (const Ref<Sprite>& icon : icons) EXPECT_EQ(icon->GetColor().a, 1);
+}
+
 TEST_F(WhatIsSaidTest, APickupIconStandsAsideWithItsBadgeAndGlowWhileAScoresLettersPassOverIt) {
     const Ref<UsableObject> urn = AddObject("oil_urn", ObjectType::InstantLethalTrap, kMiddle + Vec2(0, 8));
     urn->SetRequiredAction(ActionKind::Fuse);

@@ -34,6 +34,8 @@ constexpr float kStartHeight = 25;
 constexpr float kEdge = 2;
 /// Screen pixels kept between its letters and a touch control or a card it keeps clear of.
 constexpr float kClearance = 2;
+/// How far aside it may move to start clear, in screen units: further off it would not read as the player's.
+constexpr float kFurthestAside = 90;
 /// How many controls and cards in a row it steps past, as it starts, before it stays where it is.
 constexpr int kMostSteps = 4;
 
@@ -67,6 +69,7 @@ struct RisingScores : Tracked {
         for (const Ref<ScorePopup>& popup : popups) {
             if (const std::optional<Rect> shown = popup->TextOnScreen()) over.push_back(*shown);
         }
+        if (over.empty()) return;
         const auto meets = [&](const Ref<Sprite>& marker) {
             const Rect onScreen = Camera::OnScreen(*marker);
             return std::ranges::any_of(over, [&](const Rect& shown) { return shown.Overlaps(onScreen); });
@@ -188,35 +191,44 @@ void ScorePopup::SetRisen(float height) {
         return std::ranges::find_if(areas, [&](const Rect& area) { return area.Overlaps(place); });
     };
     const auto clear = [&](const Rect& place) {
-        return meets(fixed, place) == fixed.end() && meets(cards, place) == cards.end() && place.y >= 0 &&
-               place.Max().y <= kViewHeight;
+        return meets(fixed, place) == fixed.end() && meets(cards, place) == cards.end() && place.x >= 0 &&
+               place.Max().x <= kViewWidth && place.y >= 0 && place.Max().y <= kViewHeight;
     };
     // Where to move it from `by` to a place clear of what it meets there: above; aside, where there is no room
-    // above; or below, but not down onto the player.
+    // above; or below, onto the player only where there is no other way.
     const auto stepClear = [&](Vec2 by, const std::vector<Rect>& areas) -> std::optional<Vec2> {
-        enum class Way { Up, Aside, Down };
-        for (const Way way : {Way::Up, Way::Aside, Way::Down}) {
+        enum class Way { Up, Left, Right, Down, DownOnThePlayer };
+        // Aside, the nearer way first.
+        const auto first = meets(areas, around(by));
+        const bool leftIsNearer =
+            first == areas.end() || letters->Max().x + by.x - first->x < first->Max().x - (letters->x + by.x);
+        const std::array ways{Way::Up, leftIsNearer ? Way::Left : Way::Right, leftIsNearer ? Way::Right : Way::Left,
+                              Way::Down, Way::DownOnThePlayer};
+        for (const Way way : ways) {
             Vec2 to = by;
             for (int step = 0; step < kMostSteps; ++step) {
                 const auto area = meets(areas, around(to));
                 if (area == areas.end()) break;
-                const float left = area->x - kClearance - (letters->Max().x + to.x);
-                const float right = area->Max().x + kClearance - (letters->x + to.x);
                 switch (way) {
                     case Way::Up: to.y += area->Max().y + kClearance - (letters->y + to.y); break;
-                    case Way::Aside: to.x += -left < right ? left : right; break;
-                    case Way::Down: to.y += area->y - kClearance - (letters->Max().y + to.y); break;
+                    case Way::Left: to.x += area->x - kClearance - (letters->Max().x + to.x); break;
+                    case Way::Right: to.x += area->Max().x + kClearance - (letters->x + to.x); break;
+                    case Way::Down:
+                    case Way::DownOnThePlayer: to.y += area->y - kClearance - (letters->Max().y + to.y); break;
                 }
             }
             const Rect place = around(to);
-            if (clear(place) && (way != Way::Down || !PlayerOnScreen().Overlaps(place))) return to;
+            const bool near = std::abs(to.x - by.x) <= kFurthestAside;
+            if (clear(place) && near && (way != Way::Down || !PlayerOnScreen().Overlaps(place))) return to;
         }
         return std::nullopt;
     };
     // Where it would start on a control or a panel it starts clear of it; one above it is as far as it rises,
     // and once held back it goes on from where it was held: it never jumps from one place to another on its way.
     if (!start) {
-        lift = meets(fixed, around({0, 0})) == fixed.end() ? Vec2() : stepClear({0, 0}, fixed).value_or(Vec2());
+        // From where it is kept whole on the screen.
+        const Vec2 onScreen(into(letters->x, letters->Max().x, kViewWidth), 0);
+        lift = meets(fixed, around(onScreen)) == fixed.end() ? Vec2() : stepClear(onScreen, fixed).value_or(Vec2());
         start = Rect{letters->x + lift.x, letters->y + lift.y, letters->width, letters->height};
     }
     Vec2 shift(lift.x + into(letters->x + lift.x, letters->Max().x + lift.x, kViewWidth), lift.y);
