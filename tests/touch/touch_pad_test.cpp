@@ -180,6 +180,49 @@ TEST_P(TouchPadTest, TheSoundPagesFooterOffersOnlyWhatThePadCanDo) {
     EXPECT_EQ(PageName(), "touch_options");
 }
 
+// The options hub and the pages it opens show nothing lit: the pad's first move lights the first row, and goes on
+// from there, rather than passing over a row that was never shown lit.
+TEST_P(TouchPadTest, ThePadsFirstMoveLightsTheFirstRowOfAPageShownUnlit) {
+    StartAtMap(level_ids::kLast);
+    AwaitScreen(ScreenType::LevelSelect);
+    TakeUpThePad();
+    Tap(Vec2(GameObject::Find("BackButton")->Position()));
+    Step(30);
+    ASSERT_EQ(PageName(), "touch_options");
+    EXPECT_EQ(Highlighted(), -1);
+    if (!Pad()) return;
+    struct Row {
+        int item;
+        PadControl move;
+    };
+    // The hub itself, either way, then its settings, language and recording pages, each reached by a tap. The last
+    // has no way back for B, as the hub has none.
+    std::vector<std::string> pages;
+    for (const Row row : {Row{-1, PadControl::DPadDown}, Row{-1, PadControl::DPadUp}, Row{0, PadControl::DPadDown},
+                          Row{2, PadControl::DPadDown}, Row{4, PadControl::DPadDown}}) {
+        if (row.item >= 0) {
+            Tap(Item(row.item));
+            Step(30);
+        } else {
+            Page().ResetSelection();
+        }
+        const std::string page = pages.emplace_back(PageName());
+        ASSERT_EQ(Highlighted(), -1) << page;
+        Press(row.move);
+        Step(2);
+        EXPECT_EQ(Highlighted(), 0) << page << ": the first move lights the first row";
+        Press(PadControl::DPadDown);
+        Step(2);
+        EXPECT_EQ(Highlighted(), 1) << page << ": the next goes on from it";
+        for (int press = 0; press < 2 && row.item >= 0 && Page().GetBackItem(); ++press) {
+            Press(PadControl::Action2);
+            Step(30);
+        }
+    }
+    EXPECT_THAT(pages, testing::ElementsAre("touch_options", "touch_options", "touch_sound", "touch_language",
+                                            "touch_recording"));
+}
+
 // The pause over a level: for a pad its first item is lit, so that A presses it, and the sheet beside it shows the
 // pad's controls, whether the pad opened the pause or was taken up while it showed. A finger is shown the touch
 // controls and nothing lit.
