@@ -31,6 +31,15 @@ protected:
         Step(30);
     }
 
+    /// By a tap on the map's way back, after the pad is taken up.
+    void OpenTheHubOverTheMap() {
+        StartAtMap(level_ids::kLast);
+        AwaitScreen(ScreenType::LevelSelect);
+        TakeUpThePad();
+        Tap(Vec2(GameObject::Find("BackButton")->Position()));
+        Step(30);
+    }
+
     static MenuPage& Question() { return *ScreenManager::GetScreen(ScreenType::StartupScheme).As<MenuPage>(); }
     static bool Asked() { return Question().IsVisible(); }
     static bool Shown(const Ref<GameObject>& object) { return object && object->ActiveInHierarchy(); }
@@ -154,11 +163,7 @@ TEST_P(TouchPadTest, ThePromptsFollowAPadTakenUpOnAScreen) {
 // The page opens with nothing lit, as on a touch screen it should; while confirm would press nothing, or a volume row
 // that has no press of its own, the pad's footer does not offer it. Its back button does what the footer says.
 TEST_P(TouchPadTest, TheSoundPagesFooterOffersOnlyWhatThePadCanDo) {
-    StartAtMap(level_ids::kLast);
-    AwaitScreen(ScreenType::LevelSelect);
-    TakeUpThePad();
-    Tap(Vec2(GameObject::Find("BackButton")->Position()));
-    Step(30);
+    OpenTheHubOverTheMap();
     ASSERT_EQ(PageName(), "touch_options");
     Tap(Item(0));
     Step(30);
@@ -183,11 +188,7 @@ TEST_P(TouchPadTest, TheSoundPagesFooterOffersOnlyWhatThePadCanDo) {
 // The options hub and the pages it opens show nothing lit: the pad's first move lights the first row, and goes on
 // from there, rather than passing over a row that was never shown lit.
 TEST_P(TouchPadTest, ThePadsFirstMoveLightsTheFirstRowOfAPageShownUnlit) {
-    StartAtMap(level_ids::kLast);
-    AwaitScreen(ScreenType::LevelSelect);
-    TakeUpThePad();
-    Tap(Vec2(GameObject::Find("BackButton")->Position()));
-    Step(30);
+    OpenTheHubOverTheMap();
     ASSERT_EQ(PageName(), "touch_options");
     EXPECT_EQ(Highlighted(), -1);
     if (!Pad()) return;
