@@ -273,6 +273,10 @@ void Character::RefreshIcons() {
     if (body.bodyObject) icons->UpdateSecondary();
 }
 
+std::vector<Ref<Sprite>> Character::IconsShown() const {
+    return icons->Shown();
+}
+
 bool Character::IsTracing() const {
     return trace && MenuSceneStarter::TracesEnabled();
 }

@@ -99,6 +99,8 @@ public:
     /// True for an empty prefix.
     bool MatchesName(std::string_view prefix) const;
     void RefreshIcons();
+    /// What its icons over the head draw now: the alert, a prompt, a bar.
+    std::vector<Ref<Sprite>> IconsShown() const;
     /// For the developer's trace; test IsTracing before putting a line together.
     void Trace(std::string_view line);
     bool IsTracing() const;

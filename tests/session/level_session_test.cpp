@@ -223,6 +223,25 @@ TEST_F(LevelSessionTest, EitherLossShowsItsBannerAndAnyKeyDealsANewCrowd) {
     }
 }
 
+TEST_F(LevelSessionTest, AKeyHeldFromTheFlightDoesNotGoOnPastTheBanner) {
+    StartLevel(1);
+    const int seed = LevelSession::GetRandomSeed();
+    Input::Push(KeyEvent{Key::Left, true});
+    Input::Push(PadEvent{PadControl::RightTrigger, 1});
+    Session().SetEndState(EndState::TakenAway);
+    AwaitEndState(EndState::TakenAway);
+    Step(300);
+    EXPECT_EQ(Scene::FindComponents<LetterBanner>().size(), 1U);
+    EXPECT_EQ(LevelSession::GetRandomSeed(), seed);
+    Input::Push(KeyEvent{Key::Left, false});
+    Input::Push(PadEvent{PadControl::RightTrigger, 0});
+    Step(30);
+    EXPECT_EQ(LevelSession::GetRandomSeed(), seed);
+    Press(Key::Left);
+    AwaitNextRun();
+    EXPECT_NE(LevelSession::GetRandomSeed(), seed);
+}
+
 TEST_F(LevelSessionTest, TheKeyThatClosesAMessageDoesNotAlsoPause) {
     StartLevel(1);
     Service<Dialogs>().ShowMessage("Not saved", "The disk is full");

@@ -270,6 +270,7 @@ constexpr std::array kMarkers = {
     Marker{"actions", "*", "a pickup icon"},
     Marker{"prompts", "action_badge", "a pickup icon"},
     Marker{"touch", "use_marker*", "the use marker"},
+    Marker{"cast/icons", "*", "a unit's icon"},
 };
 
 const Marker* MarkerOf(std::string_view sheet, std::string_view picture) {

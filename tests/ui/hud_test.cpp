@@ -393,6 +393,14 @@ TEST_F(WhatIsSaidTest, ALineKeepsClearOfWhatItWouldLieOverAndStaysByItsSpeaker) 
              EXPECT_TRUE(StepUntil([&] { return !urn->MarkersOnScreen().empty(); }, 30)) << "no badge shows";
              return [urn] { return urn->MarkersOnScreen().front(); };
          }},
+        {"the alert over a witness's head",
+         {40, -24},
+         [this] {
+             const CharacterPtr witness = AddUnit(kMiddle + Vec2(40, 28));
+             witness->state.SetAlerted(true);
+             EXPECT_TRUE(StepUntil([&] { return !witness->IconsShown().empty(); }, 30)) << "no alert shows";
+             return [witness] { return OnScreen(witness->IconsShown().front()->Object()); };
+         }},
     };
     for (const auto& [what, speakerAt, arrange] : cases) {
         SCOPED_TRACE(what);

@@ -42,3 +42,8 @@ void CharacterIconView::Show(const CharacterIconSpec& spec, Vec2 place) {
 void CharacterIconView::Hide() {
     root->SetActive(false);
 }
+
+std::vector<Ref<Sprite>> CharacterIconView::Shown() const {
+    if (!root || !root->ActiveInHierarchy()) return {};
+    return root->GetComponentsInChildren<Sprite>();
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "characters/icons/character_icon_spec.h"
 #include "platform/scene/game_object.h"
 
@@ -13,6 +15,8 @@ public:
     /// `place` is from the marker root.
     void Show(const CharacterIconSpec& spec, Vec2 place);
     void Hide();
+    /// What it draws while it shows, the icon and its bar and extras.
+    std::vector<Ref<Sprite>> Shown() const;
 
 private:
     Ref<GameObject> root;

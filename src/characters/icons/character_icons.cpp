@@ -43,6 +43,12 @@ void CharacterIcons::UpdateSecondary() {
     Apply(secondaryView, tiring ? std::optional(CharacterIconSpec::ForKind(PromptIcon::Stamina)) : std::nullopt);
 }
 
+std::vector<Ref<Sprite>> CharacterIcons::Shown() const {
+    std::vector<Ref<Sprite>> sprites = primary.Shown();
+    for (const Ref<Sprite>& sprite : secondaryView.Shown()) sprites.push_back(sprite);
+    return sprites;
+}
+
 void CharacterIcons::Refresh() {
     const CharacterState& state = owner.state;
     const bool alive = !state.IsDead();

@@ -18,6 +18,8 @@ public:
     void Update();
     /// For the touch controls: shows the stamina bar while the player runs, until the state next changes.
     void UpdateSecondary();
+    /// What the two slots draw now.
+    std::vector<Ref<Sprite>> Shown() const;
 
 private:
     void Refresh();

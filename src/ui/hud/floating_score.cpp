@@ -47,8 +47,9 @@ HalfOfRun HalfFor(ScorePopupKind kind) {
     return kind == ScorePopupKind::Score ? HalfOfRun{15, 0.5F, 15} : HalfOfRun{40, 1, 30};
 }
 
-/// The scores under way, rising, and the badges and pickup icons over machines that stand aside while a score's
-/// letters pass over them: the one is gone in a second, and letters over a badge read as neither. They stand aside
+/// The scores under way, rising, and the badges and pickup icons over machines, and the icons over units' heads, that
+/// stand aside while a score's letters pass over them: the one is gone in a second, and letters over a badge read as
+/// neither. They stand aside
 /// under a touch control or a card laid over the level too, which hide them all the same.
 struct RisingScores : Tracked {
     RisingScores() { Engine::Current().EveryFrame(Phase::EndOfFrame, {this, &RisingScores::StandAside}); }
@@ -66,22 +67,33 @@ struct RisingScores : Tracked {
         for (const Ref<ScorePopup>& popup : popups) {
             if (const std::optional<Rect> shown = popup->TextOnScreen()) over.push_back(*shown);
         }
+        const auto meets = [&](const Ref<Sprite>& marker) {
+            const Rect onScreen = Camera::OnScreen(*marker);
+            return std::ranges::any_of(over, [&](const Rect& shown) { return shown.Overlaps(onScreen); });
+        };
         for (const Ref<UsableObject>& object : UsableObjectFactory::GetInstance().GetAll()) {
             if (!object) continue;
             // An icon's glow, badge and picture stand aside together.
             const std::vector<Ref<Sprite>> markers = object->Markers();
             std::set<const GameObject*> passed;
             for (const Ref<Sprite>& marker : markers) {
-                const Rect onScreen = Camera::OnScreen(*marker);
-                if (std::ranges::any_of(over, [&](const Rect& shown) { return shown.Overlaps(onScreen); }))
-                    passed.insert(marker->Object().Parent().Get());
+                if (meets(marker)) passed.insert(marker->Object().Parent().Get());
             }
             for (const Ref<Sprite>& marker : markers) {
-                if (!passed.contains(marker->Object().Parent().Get())) continue;
-                aside.emplace_back(marker, marker->GetColor().a);
-                marker->SetAlpha(0);
+                if (passed.contains(marker->Object().Parent().Get())) Hide(marker);
             }
         }
+        // So do the icons over a unit's head, all of them together: an alert without its bar reads as another.
+        for (const CharacterPtr& character : CharacterRegistry::GetAllCharacters()) {
+            const std::vector<Ref<Sprite>> icons = character->IconsShown();
+            if (!std::ranges::any_of(icons, meets)) continue;
+            for (const Ref<Sprite>& icon : icons) Hide(icon);
+        }
+    }
+
+    void Hide(const Ref<Sprite>& marker) {
+        aside.emplace_back(marker, marker->GetColor().a);
+        marker->SetAlpha(0);
     }
 
     std::vector<Ref<ScorePopup>> popups;

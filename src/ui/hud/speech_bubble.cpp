@@ -82,6 +82,10 @@ const SpokenLines& TakenNow() {
         if (!object) continue;
         for (const Rect& marker : object->MarkersOnScreen()) lines.areas.push_back(marker);
     }
+    // And the icons over the units' heads: an alert is what the player must see.
+    for (const CharacterPtr& character : CharacterRegistry::GetAllCharacters()) {
+        for (const Ref<Sprite>& icon : character->IconsShown()) lines.areas.push_back(Camera::OnScreen(*icon));
+    }
     return lines;
 }
 

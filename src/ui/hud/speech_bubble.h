@@ -32,7 +32,7 @@ private:
 /// the clear, and off the touch use marker, above it or, where the top leaves no room, below it. The tail points at the
 /// speaker as long as the frame spans it. A line also keeps clear of what would make it or the scene unreadable: of
 /// lines started before it, of the player's figure, of the scores rising from the player, of the HUD's panels, of the
-/// touch controls and of the badges over machines in reach.
+/// touch controls, of the badges over machines in reach and of the icons over units' heads.
 /// Where its place over the head meets one of them, it moves to the nearest free place, above or beside, or below
 /// where neither is free, and stays there while it is free. It stands upright however its speaker lies. Its prefab is
 /// hud/speech_bubble.

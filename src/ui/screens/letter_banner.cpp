@@ -110,7 +110,9 @@ void LetterBanner::Update() {
         completionAction();
         stage = Stage::Armed;
     }
-    const bool pressed = Input::AnyKey() || Input::ActivePad().AnyButtonIsPressed();
+    // Only a press made once the banner is armed goes on: a key or a finger still down from the flight would
+    // otherwise restart the level the moment the last letter lands, before the player has seen the banner.
+    const bool pressed = Input::AnyKeyDown() || Input::ActivePad().AnyButtonWasPressed();
     if (stage == Stage::Armed && pressed) std::exchange(continueAction, nullptr)();
 }
 
