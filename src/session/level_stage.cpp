@@ -4,6 +4,7 @@
 #include "foundation/game_object_util.h"
 #include "foundation/scene_names.h"
 #include "input/prompts/button_prompt_set.h"
+#include "input/touch/mobile_settings.h"
 #include "platform/assets/content_name.h"
 #include "platform/render/sprite.h"
 #include "platform/tween/tween.h"
@@ -25,6 +26,8 @@ constexpr float kFloorLayerDepth = 95;
 constexpr float kUnderLayerOffset = 0.55F;
 constexpr float kPropOffset = -0.01F;
 const Vec3 kVictorySealPosition{620, 20, 0};
+/// On a touch screen the corner holds the strike button, which stays up while the player walks off.
+const Vec3 kTouchVictorySealPosition{320, 20, 0};
 
 constexpr int kFadeSteps = 10;
 constexpr int kFadeInHold = 10;
@@ -61,7 +64,7 @@ void LevelStage::Bind() {
 
     pauseOverlay = GameObjectUtil::InstantiatePrefab(PauseMenu::kPrefab);
     victoryObject = GameObjectUtil::InstantiatePrefab(kVictorySeal, hudRoot);
-    victoryObject->SetLocalPosition(kVictorySealPosition);
+    victoryObject->SetLocalPosition(MobileSettings::IsMobile() ? kTouchVictorySealPosition : kVictorySealPosition);
     victoryObject->SetActive(false);
 }
 

@@ -125,6 +125,17 @@ TEST_F(TouchHudTest, ThePauseButtonIsGoneFromTheScoreSheetAndTheLostBanner) {
     }
 }
 
+TEST_F(TouchHudTest, TheSealOfAWonLevelStandsClearOfTheControlsThatStayUpAfterIt) {
+    StartWith(ControlScheme::VirtualStick);
+    LevelSession::ShowVictoryObject(true);
+    Step();
+    const Ref<GameObject> seal = GameObject::Find("victory_seal");
+    ASSERT_TRUE(seal && seal->ActiveInHierarchy());
+    EXPECT_EQ(Shown(), "Stick Knob Strike Use Carry Pause Record ");
+    const Rect drawn = Camera::OnScreen(*seal->GetComponent<Sprite>());
+    for (const Rect& control : TouchHud::ControlAreas()) EXPECT_FALSE(drawn.Overlaps(control));
+}
+
 TEST_F(TouchHudTest, TheStickSteersWhileTheOtherThumbRunsAndStrikes) {
     StartWith(ControlScheme::VirtualStick);
     const float zoom = CameraZoom::GetZoom();

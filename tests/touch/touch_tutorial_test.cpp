@@ -5,7 +5,9 @@
 #include "foundation/localized_text.h"
 #include "input/touch/camera_zoom.h"
 #include "input/touch/mobile_settings.h"
+#include "input/touch/pinned_on_touch.h"
 #include "input/touch/touch_hud.h"
+#include "platform/render/camera.h"
 #include "platform/render/drawable.h"
 #include "platform/render/scene_composer.h"
 #include "platform/render/text.h"
@@ -63,6 +65,19 @@ protected:
             const auto* text = dynamic_cast<const Text*>(list.Owners()[quad]);
             if (text && text->Object().IsInside(object))
                 drawn.emplace_back(LayoutCheck::BoxOf(list.Quads()[quad]), text->GetText());
+        }
+        return drawn;
+    }
+
+    /// Each drawn quad of the lessons that the touch edition moves to the HUD, over the level.
+    static std::vector<Rect> LessonsDrawn() {
+        SceneComposer composer;
+        const DrawList& list = composer.Compose();
+        std::vector<Rect> drawn;
+        for (std::size_t quad = 0; quad < list.Quads().size(); ++quad) {
+            const Drawable* owner = list.Owners()[quad];
+            if (owner && owner->Object().GetComponentInParent<PinnedOnTouch>() && Camera::Of(owner->Object()) != Camera::Main())
+                drawn.push_back(LayoutCheck::BoxOf(list.Quads()[quad]));
         }
         return drawn;
     }
@@ -146,8 +161,9 @@ TEST_F(TouchTutorialTest, IsWonWithTheStickAndButtons) {
     ExpectWin();
 }
 
-// The field notes stand in the yard, which the close view cuts wherever the camera is low. Wherever the player walks,
-// at each zoom and in each language, a note is drawn whole or not at all; and where the view takes one in, it shows.
+// The field notes stand in the yard, which the close view cuts wherever the camera is low, and the lessons moved to the
+// HUD lie over it. Wherever the player walks, at each zoom and in each language, a note is drawn whole or not at all,
+// and never partly under a lesson; and where the view takes one in, it shows.
 TEST_F(TouchTutorialTest, AFieldNoteIsDrawnWholeOrNotAtAll) {
     // The lowest of each bay's floor, where the view comes nearest the yard, and the place by the help point.
     constexpr Vec2 kAlongTheBays[] = {{60, 124}, {160, 124}, {300, 124}, {404, 130}, {470, 124}, {590, 124}};
@@ -163,9 +179,12 @@ TEST_F(TouchTutorialTest, AFieldNoteIsDrawnWholeOrNotAtAll) {
         int frame = 0;
         const auto look = [&] {
             if (++frame % 4 != 0) return;
+            const std::vector<Rect> lessons = LessonsDrawn();
             for (const auto& [box, text] : TextsDrawnOf(manual)) {
                 const bool inView = kWholeView.Contains(box.Min()) && kWholeView.Contains(box.Max());
-                (inView ? whole : cut).insert(fmt::format("{} at zoom {}", text, CameraZoom::GetZoom()));
+                const bool underALesson = std::ranges::any_of(lessons, [&](const Rect& l) { return l.Overlaps(box); });
+                (inView && !underALesson ? whole : cut)
+                    .insert(fmt::format("{} at zoom {}{}", text, CameraZoom::GetZoom(), underALesson ? ", under a lesson" : ""));
             }
         };
         for (const float zoom : {1.5F, 2.0F, 3.0F}) {
@@ -180,7 +199,7 @@ TEST_F(TouchTutorialTest, AFieldNoteIsDrawnWholeOrNotAtAll) {
             }
         }
         const std::string_view name = NameOf(static_cast<Language>(language));
-        EXPECT_THAT(cut, testing::IsEmpty()) << name << ": cut by the edge of the screen";
+        EXPECT_THAT(cut, testing::IsEmpty()) << name << ": cut by the edge of the screen or by a lesson";
         EXPECT_THAT(whole, testing::Not(testing::IsEmpty())) << name << ": no note ever shows in the close view";
     }
 }

@@ -551,6 +551,31 @@ TEST_F(WhatIsSaidTest, AScoreIsReadWholeOverWhatStandsInFrontInTheLevelAndAtTheS
     }
 }
 
+TEST_F(WhatIsSaidTest, AScoreRisesUpToAPanelAboveItAndGoesOnFromThereWithoutAJump) {
+    const Ref<GameObject> panel = LevelSession::GetHudRoot()->FindPath("Score/TargetsPanel");
+    const Rect under = OnScreen(*panel);
+    Place(Player(), {under.Centre().x, under.y - 40});
+    Step();
+    Player()->ShowScorePopup(40, "recalled");
+    std::optional<float> top;
+    int held = 0;
+    for (int frame = 0; frame < 120 && Scene::FindComponent<ScorePopup>(); ++frame) {
+        // The player walks out from under the panel on the way.
+        if (frame == 30) Place(Player(), {under.x - 120, under.y - 40});
+        Step();
+        const Ref<ScorePopup> popup = Scene::FindComponent<ScorePopup>();
+        const std::optional<Rect> letters = popup ? popup->TextOnScreen() : std::nullopt;
+        if (!letters) continue;
+        EXPECT_FALSE(letters->Overlaps(under)) << "frame " << frame;
+        if (top) {
+            EXPECT_NEAR(letters->Max().y, *top, 1.5F) << "frame " << frame;
+        }
+        top = letters->Max().y;
+        held += *top > under.y - 6 ? 1 : 0;
+    }
+    EXPECT_GT(held, 20) << "it never rose as far as the panel";
+}
+
 TEST_F(WhatIsSaidTest, APickupIconStandsAsideWithItsBadgeAndGlowWhileAScoresLettersPassOverIt) {
     const Ref<UsableObject> urn = AddObject("oil_urn", ObjectType::InstantLethalTrap, kMiddle + Vec2(0, 8));
     urn->SetRequiredAction(ActionKind::Fuse);

@@ -1,5 +1,8 @@
 #include "input/touch/shown_whole_in_view.h"
 
+#include <algorithm>
+
+#include "input/touch/pinned_on_touch.h"
 #include "platform/render/camera.h"
 #include "platform/render/text.h"
 #include "platform/scene/game_object.h"
@@ -13,5 +16,8 @@ void ShownWholeInView::LateUpdate() {
     if (!text || !camera) return;
     const Rect view = camera->VisibleArea();
     const Rect line = text->WorldBounds();
-    text->SetEnabled(view.Contains(line.Min()) && view.Contains(line.Max()));
+    const Rect onScreen = Camera::OnScreen(*text);
+    const std::vector<Rect> cards = PinnedOnTouch::CardsOnScreen();
+    text->SetEnabled(view.Contains(line.Min()) && view.Contains(line.Max()) &&
+                     std::ranges::none_of(cards, [&](const Rect& card) { return card.Overlaps(onScreen); }));
 }

@@ -34,7 +34,7 @@ constexpr float kStartHeight = 25;
 constexpr float kEdge = 2;
 /// Screen pixels kept between its letters and a touch control or a card it keeps clear of.
 constexpr float kClearance = 2;
-/// How many controls and cards in a row it steps past before it stays where it is.
+/// How many controls and cards in a row it steps past, as it starts, before it stays where it is.
 constexpr int kMostSteps = 4;
 
 struct HalfOfRun {
@@ -99,6 +99,13 @@ struct RisingScores : Tracked {
     std::vector<Ref<ScorePopup>> popups;
     std::vector<std::pair<Ref<Sprite>, float>> aside;
 };
+
+/// Where the player's figure is drawn, or nowhere while it is not.
+Rect PlayerOnScreen() {
+    const CharacterPtr& player = CharacterRegistry::GetPlayer();
+    const Ref<Sprite> figure = player ? player->GetSprite() : nullptr;
+    return figure && figure->Object().ActiveInHierarchy() ? Camera::OnScreen(*figure) : Rect{};
+}
 
 void ShowLabel(const Ref<GameObject>& object, std::string_view text) {
     TextLabel label(object);
@@ -166,40 +173,76 @@ void ScorePopup::SetRisen(float height) {
     const auto into = [](float low, float high, float size) {
         return low < kEdge ? kEdge - low : high > size - kEdge ? size - kEdge - high : 0.0F;
     };
-    Vec2 shift(into(letters->x, letters->Max().x, kViewWidth), into(letters->y, letters->Max().y, kViewHeight));
-    // Clear of the touch controls and of the cards that what is said keeps clear of: above those it meets, or below
-    // where the screen's top or the HUD's panels leave no room. Where neither way is clear it keeps to its place.
-    std::vector<Rect> taken = TouchHud::ControlAreas();
-    for (const Rect& card : SpeechClearance::AreasOnScreen()) taken.push_back(card);
-    const std::vector<Rect> panels = SpeechBubble::HudPanelsOnScreen();
-    const auto near = [&](Vec2 by) {
-        const Rect now{letters->x + by.x, letters->y + by.y, letters->width, letters->height};
+    // Clear of the touch controls and the HUD's panels, which stay where they are, and of the cards that what is said
+    // keeps clear of, which come and go.
+    std::vector<Rect> fixed = TouchHud::ControlAreas();
+    for (const Rect& panel : SpeechBubble::HudPanelsOnScreen()) fixed.push_back(panel);
+    const std::vector<Rect> cards = SpeechClearance::AreasOnScreen();
+    const auto around = [&](Vec2 by) {
         // A little short of the clearance: one moved by it only just meets what it moved off.
         constexpr float reach = kClearance - 0.5F;
-        return Rect{now.x - reach, now.y - reach, now.width + 2 * reach, now.height + 2 * reach};
+        return Rect{letters->x + by.x - reach, letters->y + by.y - reach, letters->width + 2 * reach,
+                    letters->height + 2 * reach};
     };
-    const auto meets = [&](const std::vector<Rect>& areas, const Rect& around) {
-        return std::ranges::find_if(areas, [&](const Rect& area) { return area.Overlaps(around); });
+    const auto meets = [&](const std::vector<Rect>& areas, const Rect& place) {
+        return std::ranges::find_if(areas, [&](const Rect& area) { return area.Overlaps(place); });
     };
-    if (meets(taken, near(shift)) != taken.end()) {
-        for (const bool up : {true, false}) {
-            Vec2 by = shift;
+    const auto clear = [&](const Rect& place) {
+        return meets(fixed, place) == fixed.end() && meets(cards, place) == cards.end() && place.y >= 0 &&
+               place.Max().y <= kViewHeight;
+    };
+    // Where to move it from `by` to a place clear of what it meets there: above; aside, where there is no room
+    // above; or below, but not down onto the player.
+    const auto stepClear = [&](Vec2 by, const std::vector<Rect>& areas) -> std::optional<Vec2> {
+        enum class Way { Up, Aside, Down };
+        for (const Way way : {Way::Up, Way::Aside, Way::Down}) {
+            Vec2 to = by;
             for (int step = 0; step < kMostSteps; ++step) {
-                const auto met = meets(taken, near(by));
-                if (met == taken.end()) break;
-                by.y += up ? met->Max().y + kClearance - (letters->y + by.y)
-                           : met->y - kClearance - (letters->Max().y + by.y);
+                const auto area = meets(areas, around(to));
+                if (area == areas.end()) break;
+                const float left = area->x - kClearance - (letters->Max().x + to.x);
+                const float right = area->Max().x + kClearance - (letters->x + to.x);
+                switch (way) {
+                    case Way::Up: to.y += area->Max().y + kClearance - (letters->y + to.y); break;
+                    case Way::Aside: to.x += -left < right ? left : right; break;
+                    case Way::Down: to.y += area->y - kClearance - (letters->Max().y + to.y); break;
+                }
             }
-            const Rect around = near(by);
-            if (meets(taken, around) == taken.end() && meets(panels, around) == panels.end() &&
-                around.y >= 0 && around.Max().y <= kViewHeight) {
-                shift = by;
-                break;
-            }
+            const Rect place = around(to);
+            if (clear(place) && (way != Way::Down || !PlayerOnScreen().Overlaps(place))) return to;
         }
+        return std::nullopt;
+    };
+    // Where it would start on a control or a panel it starts clear of it; one above it is as far as it rises,
+    // and once held back it goes on from where it was held: it never jumps from one place to another on its way.
+    if (!start) {
+        lift = meets(fixed, around({0, 0})) == fixed.end() ? Vec2() : stepClear({0, 0}, fixed).value_or(Vec2());
+        start = Rect{letters->x + lift.x, letters->y + lift.y, letters->width, letters->height};
     }
+    Vec2 shift(lift.x + into(letters->x + lift.x, letters->Max().x + lift.x, kViewWidth), lift.y);
+    const float lowest = start->y - letters->y;
+    for (const Rect& area : fixed) {
+        const bool over =
+            area.x < letters->Max().x + shift.x + kClearance && area.Max().x > letters->x + shift.x - kClearance;
+        if (!over || area.Centre().y < start->Centre().y) continue;
+        shift.y = std::min(shift.y, std::max(area.y - kClearance - letters->Max().y, lowest));
+    }
+    const float natural = letters->Max().y;
+    if (held) shift.y = std::min(shift.y, held->top + (natural - held->natural) - natural);
+    shift.y += into(letters->y + shift.y, letters->Max().y + shift.y, kViewHeight);
+    held = Held{natural + shift.y, natural};
+    // A card laid over it moves it off at once, and where there is no room it stands aside under the card.
+    const bool underCard = meets(cards, around(shift)) != cards.end();
+    if (underCard) shift = stepClear(shift, cards).value_or(shift);
+    ShowLetters(!underCard || clear(around(shift)));
     if (shift == Vec2(0, 0)) return;
     Object().SetPosition({at.x + shift.x / drawn.zoom, at.y + shift.y / drawn.zoom, depth});
+}
+
+void ScorePopup::ShowLetters(bool shown) {
+    if (hidden == !shown) return;
+    hidden = !shown;
+    GameObjectUtil::SetActive(Object().FindChild(kind == ScorePopupKind::Score ? kScoreLabel : kTextLabel), shown);
 }
 
 void ScorePopup::Continue() {
