@@ -86,7 +86,8 @@ protected:
 TEST_P(PauseRowsTest, OnlyTheTouchEditionOffersAControlScheme) {
     StartLevel(1);
     Press(Key::Escape);
-    Press(Key::Down);
+    // The touch pause lights nothing for keys, so there the first Down lights Resume.
+    Press(Key::Down, GetParam() == Edition::Touch ? 2 : 1);
     Press(Key::Return);
     std::vector<std::string> rows;
     for (const MenuItem* item : Page().GetItems()) rows.push_back(item->GetLabels().text.GetText());

@@ -31,6 +31,15 @@ protected:
         Step(30);
     }
 
+    /// By a tap on the map's way back, after the pad is taken up.
+    void OpenTheHubOverTheMap() {
+        StartAtMap(level_ids::kLast);
+        AwaitScreen(ScreenType::LevelSelect);
+        TakeUpThePad();
+        Tap(Vec2(GameObject::Find("BackButton")->Position()));
+        Step(30);
+    }
+
     static MenuPage& Question() { return *ScreenManager::GetScreen(ScreenType::StartupScheme).As<MenuPage>(); }
     static bool Asked() { return Question().IsVisible(); }
     static bool Shown(const Ref<GameObject>& object) { return object && object->ActiveInHierarchy(); }
@@ -154,11 +163,7 @@ TEST_P(TouchPadTest, ThePromptsFollowAPadTakenUpOnAScreen) {
 // The page opens with nothing lit, as on a touch screen it should; while confirm would press nothing, or a volume row
 // that has no press of its own, the pad's footer does not offer it. Its back button does what the footer says.
 TEST_P(TouchPadTest, TheSoundPagesFooterOffersOnlyWhatThePadCanDo) {
-    StartAtMap(level_ids::kLast);
-    AwaitScreen(ScreenType::LevelSelect);
-    TakeUpThePad();
-    Tap(Vec2(GameObject::Find("BackButton")->Position()));
-    Step(30);
+    OpenTheHubOverTheMap();
     ASSERT_EQ(PageName(), "touch_options");
     Tap(Item(0));
     Step(30);
@@ -178,6 +183,45 @@ TEST_P(TouchPadTest, TheSoundPagesFooterOffersOnlyWhatThePadCanDo) {
         Step(30);
     }
     EXPECT_EQ(PageName(), "touch_options");
+}
+
+// The options hub and the pages it opens show nothing lit: the pad's first move lights the first row, and goes on
+// from there, rather than passing over a row that was never shown lit.
+TEST_P(TouchPadTest, ThePadsFirstMoveLightsTheFirstRowOfAPageShownUnlit) {
+    OpenTheHubOverTheMap();
+    ASSERT_EQ(PageName(), "touch_options");
+    EXPECT_EQ(Highlighted(), -1);
+    if (!Pad()) return;
+    struct Row {
+        int item;
+        PadControl move;
+    };
+    // The hub itself, either way, then its settings, language and recording pages, each reached by a tap. The last
+    // has no way back for B, as the hub has none.
+    std::vector<std::string> pages;
+    for (const Row row : {Row{-1, PadControl::DPadDown}, Row{-1, PadControl::DPadUp}, Row{0, PadControl::DPadDown},
+                          Row{2, PadControl::DPadDown}, Row{4, PadControl::DPadDown}}) {
+        if (row.item >= 0) {
+            Tap(Item(row.item));
+            Step(30);
+        } else {
+            Page().ResetSelection();
+        }
+        const std::string page = pages.emplace_back(PageName());
+        ASSERT_EQ(Highlighted(), -1) << page;
+        Press(row.move);
+        Step(2);
+        EXPECT_EQ(Highlighted(), 0) << page << ": the first move lights the first row";
+        Press(PadControl::DPadDown);
+        Step(2);
+        EXPECT_EQ(Highlighted(), 1) << page << ": the next goes on from it";
+        for (int press = 0; press < 2 && row.item >= 0 && Page().GetBackItem(); ++press) {
+            Press(PadControl::Action2);
+            Step(30);
+        }
+    }
+    EXPECT_THAT(pages, testing::ElementsAre("touch_options", "touch_options", "touch_sound", "touch_language",
+                                            "touch_recording"));
 }
 
 // The pause over a level: for a pad its first item is lit, so that A presses it, and the sheet beside it shows the

@@ -168,6 +168,16 @@ void MenuPage::OfferConfirmIfItActs(const Ref<GameObject>& hints) {
 }
 
 void MenuPage::MoveSelection(int direction) {
+    // With nothing lit, the player has not seen where the selection stands: the first move shows that item rather
+    // than the one past it, which would pass over an item never seen lit. A page with a default item shows, by its
+    // key, what confirm presses, and the keys go on from there as ever.
+    if (GetHighlightedIndex() < 0 && !GetDefaultItem() && selectedIndex >= 0 && selectedIndex < itemCount &&
+        items[selectedIndex]->IsUsable()) {
+        HighlightItem(selectedIndex);
+        OnSelectionChanged(selectedIndex);
+        MenuItem::PlayClick();
+        return;
+    }
     const Ref<MenuPage>& beyond = direction > 0 ? pageAfter : pageBefore;
     if (beyond && !LeadsOnWithin(direction)) {
         UnhighlightAll();
