@@ -279,6 +279,27 @@ TEST_F(LevelChoiceTest, ReturnStartsTheLevelWhereverThePointerRests) {
     }
 }
 
+TEST_F(LevelChoiceTest, WhatTheChosenModeIsStaysToldWhileStartIsLit) {
+    PlatformServices::SetPlayModeFlag(PlayMode::Phantom);
+    StartAtMap(1);
+    Press(Key::Return);
+    ASSERT_EQ(PageName(), "play_modes");
+    const auto told = [] {
+        std::string modes;
+        for (const Ref<MenuItem>& card : Page().GetItems()) {
+            const Ref<GameObject> brief = card->GetRoot()->FindChild("Brief");
+            if (brief && brief->ActiveInHierarchy()) modes += std::string(card->GetRoot()->Name()) + " ";
+        }
+        return modes;
+    };
+    EXPECT_EQ(told(), "Item0 ");
+    Press(Key::Right);
+    EXPECT_EQ(told(), "Item2 ") << "the lit card's";
+    Press(Key::Return);
+    ASSERT_TRUE(Page().GetHighlightedItem() && !Page().GetHighlightedItem()->GetRoot()->FindChild("Brief"));
+    EXPECT_EQ(told(), "Item2 ") << "the chosen card's, with Start lit";
+}
+
 TEST_F(LevelChoiceTest, TheChosenModeStaysLitWhileAFingerIsOnStart) {
     StartAtMap(1);
     Press(Key::Return);

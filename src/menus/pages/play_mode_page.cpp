@@ -4,6 +4,7 @@
 
 #include "audio/audio_manager.h"
 #include "audio/sounds.h"
+#include "foundation/game_object_util.h"
 #include "input/touch/mobile_settings.h"
 #include "menus/pages/community/level_browser_page.h"
 #include "menus/pages/level_select_page.h"
@@ -87,6 +88,14 @@ PlayMode PlayModePage::GetSelectedMode() const {
 
 const std::string& PlayModePage::GetSelectedText() const {
     return modeTexts.at(ToInt(GetSelectedMode()));
+}
+
+void PlayModePage::ShowSelectedBrief() const {
+    const int selected = ToInt(GetSelectedMode());
+    for (int mode = 0; mode < kModeCount; ++mode) {
+        const Ref<GameObject>& card = GetItems()[mode]->GetRoot();
+        if (card) GameObjectUtil::SetActive(card->FindChild("Brief"), mode == selected);
+    }
 }
 
 void PlayModePage::ApplySelectedMode() const {

@@ -17,6 +17,8 @@ public:
     PlayMode GetSelectedMode() const;
     const std::string& GetSelectedText() const;
     void ApplySelectedMode() const;
+    /// Tells what the selected mode is, under the cards.
+    void ShowSelectedBrief() const;
     /// Starts the chosen level, or the community level that is selected in the browser.
     void Play();
 

@@ -168,6 +168,7 @@ void LevelSelectScreen::ShowLevelStats(int bestScore, int bestTimeSeconds) {
 }
 
 void LevelSelectScreen::RefreshMode() {
+    pages->modes.ShowSelectedBrief();
     const std::string& text = pages->modes.GetSelectedText();
     if (text == shownModeText) return;
     shownModeText = text;
