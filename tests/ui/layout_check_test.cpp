@@ -352,6 +352,15 @@ const std::vector<Frame> kFrames = {
      {kWorld, "{name: Arrow, at: [320, 180], Sprite: scenery/training/pointer0}", PopupAt({320, 180}, "+40 RECALLED")},
      {},
      {R"("+40 RECALLED" (Popup/Score) has a guide arrow Arrow on its letters)"}},
+    // The alert over a unit's head is a marker too; the score's letters lie from 175 to 185.
+    {"a unit's alert above a score's letters",
+     {kWorld, "{name: Alert, at: [320, 200], Sprite: cast/icons/alerted0}", PopupAt({320, 180}, "+40 RECALLED")},
+     {},
+     {}},
+    {"a unit's alert beneath a score's letters, showing between them",
+     {kWorld, "{name: Alert, at: [320, 180], Sprite: cast/icons/alerted0}", PopupAt({320, 180}, "+40 RECALLED")},
+     {},
+     {R"("+40 RECALLED" (Popup/Score) has a unit's icon Alert on its letters)"}},
     // "FITS" spans 310 to 330, the arrow 321 to 335: it lies on the S and keeps off the text's middle.
     {"a guide arrow beneath the panel of a text",
      {"{name: Arrow, at: [328, 180], Sprite: scenery/training/pointer0}",
