@@ -124,7 +124,8 @@ TEST_F(TutorialTest, TheCarefulBotGoesStraightForTheLastUnit) {
         oneLeft = frame;
         const Ref<GameObject> arrow = Arrow("TutorialStep3/Hint/Pointer");
         const CharacterList units = CharacterRegistry::FindByName("training");
-        const auto standing = std::ranges::find_if(units, [](const CharacterPtr& unit) { return !unit->state.IsDead(); });
+        const auto standing =
+            std::ranges::find_if(units, [](const CharacterPtr& unit) { return !unit->state.IsDead(); });
         ASSERT_TRUE(arrow && standing != units.end()) << "nothing shows the last unit";
         EXPECT_EQ(Vec2(arrow->Position()).x, (*standing)->GetPosition().x);
     }

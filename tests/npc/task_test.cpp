@@ -112,7 +112,8 @@ TEST_F(TaskTest, BreakingOffIsTracedBeforeTheActionIsCancelled) {
         const CharacterPtr self = Add({200, 200});
         RunSteps(self, std::string(step));
         const std::vector<std::string>& lines = self->body.bodyObject->GetComponent<DebugTrace>()->Lines();
-        const auto said = std::ranges::find_if(lines, [](const std::string& line) { return line.starts_with("Drops"); });
+        const auto said =
+            std::ranges::find_if(lines, [](const std::string& line) { return line.starts_with("Drops"); });
         ASSERT_NE(said, lines.end()) << step;
         ASSERT_NE(said + 1, lines.end()) << step;
         EXPECT_TRUE(said[1].starts_with("Cancels its action")) << step;

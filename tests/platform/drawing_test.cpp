@@ -160,7 +160,8 @@ TEST_F(DrawingTest, HangulIsWholeApartFromTheNextLineAndAsTallAsTheDigits) {
             const Image& image = renderer.Pixels();
             const int paper = image.At(0, 0).r;
             // The two lines, as the text lays them out: its top, and the top of its last line.
-            const int firstLine = kViewHeight - kBottom - RoundToInt(object->GetComponent<Text>()->LocalBounds().height);
+            const int firstLine =
+                kViewHeight - kBottom - RoundToInt(object->GetComponent<Text>()->LocalBounds().height);
             const int secondLine = kViewHeight - kBottom - height;
             // The rows, from the top of the screen, that have ink between those columns.
             const auto inkedRows = [&](int from, int to) {

@@ -346,8 +346,9 @@ std::vector<std::string> PromptCheck::PadOnTouch(const DrawList& frame, const Ru
             for (int up = 0; up < kWordsUpFromSlot && words && !holdsDrawnText(*words); ++up)
                 words = words->Parent().Get();
             if (!words || !holdsDrawnText(*words)) continue;
-            faults.push_back(fmt::format("{} is a glyph's slot left empty beside the words of {}, while a pad is in use",
-                                         slot->Path(), words->Path()));
+            faults.push_back(
+                fmt::format("{} is a glyph's slot left empty beside the words of {}, while a pad is in use",
+                            slot->Path(), words->Path()));
         }
     };
     for (const Ref<GameObject>& root : Scene::Roots()) ForEachActive(root, emptySlots);

@@ -1,14 +1,14 @@
 #include <fmt/core.h>
 
-#include "objects/base/usable_object.h"
 #include "foundation/localized_text.h"
 #include "input/touch/mobile_settings.h"
 #include "menus/pages/options/controls_pages.h"
+#include "objects/base/usable_object.h"
 #include "platform/input/input.h"
+#include "platform/render/sprite_animator.h"
 #include "platform/render/text.h"
 #include "platform/scene/scene.h"
 #include "platform/services/dialogs.h"
-#include "platform/render/sprite_animator.h"
 #include "session/level_ids.h"
 #include "session/level_session.h"
 #include "support/menu_test.h"

@@ -76,7 +76,8 @@ protected:
         std::vector<Rect> drawn;
         for (std::size_t quad = 0; quad < list.Quads().size(); ++quad) {
             const Drawable* owner = list.Owners()[quad];
-            if (owner && owner->Object().GetComponentInParent<PinnedOnTouch>() && Camera::Of(owner->Object()) != Camera::Main())
+            if (owner && owner->Object().GetComponentInParent<PinnedOnTouch>() &&
+                Camera::Of(owner->Object()) != Camera::Main())
                 drawn.push_back(LayoutCheck::BoxOf(list.Quads()[quad]));
         }
         return drawn;
@@ -184,7 +185,8 @@ TEST_F(TouchTutorialTest, AFieldNoteIsDrawnWholeOrNotAtAll) {
                 const bool inView = kWholeView.Contains(box.Min()) && kWholeView.Contains(box.Max());
                 const bool underALesson = std::ranges::any_of(lessons, [&](const Rect& l) { return l.Overlaps(box); });
                 (inView && !underALesson ? whole : cut)
-                    .insert(fmt::format("{} at zoom {}{}", text, CameraZoom::GetZoom(), underALesson ? ", under a lesson" : ""));
+                    .insert(fmt::format("{} at zoom {}{}", text, CameraZoom::GetZoom(),
+                                        underALesson ? ", under a lesson" : ""));
             }
         };
         for (const float zoom : {1.5F, 2.0F, 3.0F}) {

@@ -610,8 +610,8 @@ TEST_F(WhatIsSaidTest, TheIconsOverAUnitsHeadStandAsideTogetherWhileAScoresLette
         Step();
         const Ref<ScorePopup> popup = Scene::FindComponent<ScorePopup>();
         const bool passes = popup && std::ranges::any_of(icons, [&](const Ref<Sprite>& icon) {
-            return popup->TextOnScreen()->Overlaps(OnScreen(icon->Object()));
-        });
+                                return popup->TextOnScreen()->Overlaps(OnScreen(icon->Object()));
+                            });
         if (!passes) continue;
         ++over;
         for (const Ref<Sprite>& icon : icons) EXPECT_EQ(icon->GetColor().a, 0) << "frame " << frame;
@@ -652,10 +652,10 @@ TEST_F(WhatIsSaidTest, TheBadgeOverAMachineStandsAsideWhileACardLaidOverTheLevel
     const float shown = badge->GetColor().a;
     ASSERT_GT(shown, 0.4F);
     const Vec2 at = OnScreen(badge->Object()).Centre();
-    const Ref<GameObject> card = Spawn(fmt::format(
-        "{{name: Card, layer: 5, at: [{}, {}, -9.5], SpeechClearance: {{}}, "
-        "Sprite: {{sprite: hud/panels/gold_plate, size: [300, 44]}}}}",
-        at.x, at.y));
+    const Ref<GameObject> card =
+        Spawn(fmt::format("{{name: Card, layer: 5, at: [{}, {}, -9.5], SpeechClearance: {{}}, "
+                          "Sprite: {{sprite: hud/panels/gold_plate, size: [300, 44]}}}}",
+                          at.x, at.y));
     Step(2);
     EXPECT_EQ(badge->GetColor().a, 0);
     GameObjectUtil::Destroy(card);

@@ -140,15 +140,15 @@ TEST_P(LostPromptTest, AsksForWhatTheEditionHasInEveryLanguage) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, LostPromptTest,
-                         testing::Values(LostPrompt{Edition::Desktop, false, "lost.retry", "PRESS ANYTHING TO TRY AGAIN"},
-                                         LostPrompt{Edition::Touch, false, "lost.retry.tap", "TAP TO TRY AGAIN"},
-                                         LostPrompt{Edition::Touch, true, "lost.retry.pad",
-                                                    "PRESS ANY BUTTON TO TRY AGAIN"}),
-                         [](const auto& run) {
-                             if (run.param.edition == Edition::Desktop) return std::string("Desktop");
-                             return std::string(run.param.pad ? "TouchWithAPad" : "Touch");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    , LostPromptTest,
+    testing::Values(LostPrompt{Edition::Desktop, false, "lost.retry", "PRESS ANYTHING TO TRY AGAIN"},
+                    LostPrompt{Edition::Touch, false, "lost.retry.tap", "TAP TO TRY AGAIN"},
+                    LostPrompt{Edition::Touch, true, "lost.retry.pad", "PRESS ANY BUTTON TO TRY AGAIN"}),
+    [](const auto& run) {
+        if (run.param.edition == Edition::Desktop) return std::string("Desktop");
+        return std::string(run.param.pad ? "TouchWithAPad" : "Touch");
+    });
 
 TEST_F(LevelOverlaysTest, TheClockIsCaptionedInThePlayersLanguage) {
     // The canteen at rush hour, which is timed.

@@ -8,7 +8,8 @@
 /// Works out which pixels of a picture are opaque, and carries the generator that outlines them.
 class SpriteOutlineCollider {
 public:
-    /// `region` counts from the picture's top left corner. The pixels of a region are kept for the same region next time.
+    /// `region` counts from the picture's top left corner. The pixels of a region are kept for the same region next
+    /// time.
     PixelMask BuildAlphaMask(const SpriteFrame& texture, std::optional<PixelRect> region, float threshold);
 
     static OutlineTracer::Outline TraceIsland(const PixelMask& mask, const OutlineTracer::Island& island) {

@@ -56,8 +56,7 @@ bool NpcConditionFilterTask::Passes(const Character& character) const {
            Meets(interactionMark, state.interactionMark) && Meets(approachable, state.approachable) &&
            Meets(flaggedTarget, state.flaggedTarget) && Meets(roleMarkC, state.roleMarkC) &&
            Meets(scriptFlagC, state.scriptFlagC) && (voice == VoiceType::None || voice == state.voice) &&
-           std::all_of(conditions.begin(), conditions.end(), holds) &&
-           ShowsAnimation(character);
+           std::all_of(conditions.begin(), conditions.end(), holds) && ShowsAnimation(character);
 }
 
 bool NpcConditionFilterTask::ShowsAnimation(const Character& character) const {

@@ -52,7 +52,7 @@ private:
     bool ReadsKeys() const;
     bool IsCovered() const;
     void Press(MenuPress press, const Ref<GameObject>& hit);
-    void GoBack();
+    void GoBack() override;
     void Choose(const EntryPtr& entry);
     void StopInputTick();
     /// Has the menu focus ask this page what its keys would do, while it reads them with the list open.
