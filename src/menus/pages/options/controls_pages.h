@@ -13,7 +13,7 @@ protected:
     /// Shows those parts alone. Beside the pause menu the page is nothing but its legend.
     void ShowLegend(std::initializer_list<std::string_view> parts);
     /// The touch edition leaves nothing highlighted behind.
-    void GoBack();
+    void GoBack() override;
 };
 
 /// The legend of the controls in use, opened from the desktop hub and shown beside the pause menu.
