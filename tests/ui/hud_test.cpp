@@ -327,6 +327,25 @@ protected:
         return Rect::Between(glm::min(frame.Min(), tail.Min()), glm::max(frame.Max(), tail.Max()));
     }
     static constexpr std::string_view kLine = "a line as long as most of them are";
+
+    /// Raises a score from the player; on each frame that its letters pass over any of `parts`, all of them must have
+    /// faded below `aside`. Says on how many frames they passed.
+    int FramesAScorePassesOverThemStandingAside(const std::vector<Ref<Sprite>>& parts, float aside) {
+        Player()->ShowScorePopup(40, "recalled");
+        int over = 0;
+        for (int frame = 0; frame < 60 && Scene::FindComponent<ScorePopup>(); ++frame) {
+            Step();
+            const Ref<ScorePopup> popup = Scene::FindComponent<ScorePopup>();
+            const bool passes = popup && std::ranges::any_of(parts, [&](const Ref<Sprite>& part) {
+                                    return popup->TextOnScreen()->Overlaps(OnScreen(part->Object()));
+                                });
+            if (!passes) continue;
+            ++over;
+            for (const Ref<Sprite>& part : parts) EXPECT_LT(part->GetColor().a, aside) << "frame " << frame;
+        }
+        Step();
+        return over;
+    }
 };
 
 TEST_F(WhatIsSaidTest, ALineKeepsClearOfWhatItWouldLieOverAndStaysByItsSpeaker) {
@@ -492,17 +511,7 @@ TEST_F(WhatIsSaidTest, TheBadgeOverAMachineStandsAsideWhileAScoresLettersPassOve
     const Ref<UsableObject> urn = AddObject("oil_urn", ObjectType::InstantLethalTrap, kMiddle + Vec2(0, 8));
     ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(urn->HintBadge()); }, 30)) << "no badge shows";
     const Ref<Sprite> badge = urn->HintBadge();
-    Player()->ShowScorePopup(40, "recalled");
-    int over = 0;
-    for (int frame = 0; frame < 60 && Scene::FindComponent<ScorePopup>(); ++frame) {
-        Step();
-        const Ref<ScorePopup> popup = Scene::FindComponent<ScorePopup>();
-        if (!popup || !popup->TextOnScreen()->Overlaps(OnScreen(badge->Object()))) continue;
-        ++over;
-        EXPECT_LT(badge->GetColor().a, 0.5F) << "frame " << frame;
-    }
-    EXPECT_GT(over, 5) << "the score never passed over the badge";
-    Step();
+    EXPECT_GT(FramesAScorePassesOverThemStandingAside({badge}, 0.5F), 5) << "the score never passed over the badge";
     EXPECT_EQ(badge->GetColor().a, 1);
 }
 
@@ -604,20 +613,7 @@ TEST_F(WhatIsSaidTest, TheIconsOverAUnitsHeadStandAsideTogetherWhileAScoresLette
     witness->state.SetAlerted(true);
     ASSERT_TRUE(StepUntil([&] { return !witness->IconsShown().empty(); }, 30)) << "no alert shows";
     const std::vector<Ref<Sprite>> icons = witness->IconsShown();
-    Player()->ShowScorePopup(40, "recalled");
-    int over = 0;
-    for (int frame = 0; frame < 60 && Scene::FindComponent<ScorePopup>(); ++frame) {
-        Step();
-        const Ref<ScorePopup> popup = Scene::FindComponent<ScorePopup>();
-        const bool passes = popup && std::ranges::any_of(icons, [&](const Ref<Sprite>& icon) {
-                                return popup->TextOnScreen()->Overlaps(OnScreen(icon->Object()));
-                            });
-        if (!passes) continue;
-        ++over;
-        for (const Ref<Sprite>& icon : icons) EXPECT_EQ(icon->GetColor().a, 0) << "frame " << frame;
-    }
-    EXPECT_GT(over, 5) << "the score never passed over the alert";
-    Step();
+    EXPECT_GT(FramesAScorePassesOverThemStandingAside(icons, 0.01F), 5) << "the score never passed over the alert";
     for (const Ref<Sprite>& icon : icons) EXPECT_EQ(icon->GetColor().a, 1);
 }
 
@@ -627,20 +623,7 @@ TEST_F(WhatIsSaidTest, APickupIconStandsAsideWithItsBadgeAndGlowWhileAScoresLett
     ASSERT_TRUE(StepUntil([&] { return urn->Markers().size() > 1; }, 30)) << "no pickup icon shows";
     std::vector<Ref<Sprite>> icon = urn->Markers();
     std::erase(icon, urn->HintBadge());
-    Player()->ShowScorePopup(40, "recalled");
-    int over = 0;
-    for (int frame = 0; frame < 60 && Scene::FindComponent<ScorePopup>(); ++frame) {
-        Step();
-        const Ref<ScorePopup> popup = Scene::FindComponent<ScorePopup>();
-        if (!popup || std::ranges::none_of(icon, [&](const Ref<Sprite>& part) {
-                return popup->TextOnScreen()->Overlaps(OnScreen(part->Object()));
-            }))
-            continue;
-        ++over;
-        for (const Ref<Sprite>& part : icon) EXPECT_LT(part->GetColor().a, 0.5F) << "frame " << frame;
-    }
-    EXPECT_GT(over, 5) << "the score never passed over the icon";
-    Step();
+    EXPECT_GT(FramesAScorePassesOverThemStandingAside(icon, 0.5F), 5) << "the score never passed over the icon";
     for (const Ref<Sprite>& part : icon) EXPECT_GT(part->GetColor().a, 0.4F);
 }
 

@@ -6,6 +6,7 @@
 
 #include "characters/character.h"
 #include "characters/character_registry.h"
+#include "foundation/enabled_now.h"
 #include "foundation/fade_once.h"
 #include "foundation/game_object_util.h"
 #include "foundation/util/text_util.h"
@@ -54,10 +55,6 @@ struct SpokenLines {
     std::vector<Rect> areas;
 };
 
-/// The markers that what is said keeps clear of, while they are enabled.
-struct ClearedMarkers {
-    std::vector<Ref<SpeechClearance>> shown;
-};
 /// The panels that the level's HUD lays over it.
 constexpr std::array<std::string_view, 5> kHudPanels{"Score", "Combo", "Clock", "EpilogueTag", "Votes"};
 
@@ -97,12 +94,11 @@ float Overlap(const Rect& a, const Rect& b) {
 }  // namespace
 
 void SpeechClearance::OnEnable() {
-    Service<ClearedMarkers>().shown.emplace_back(this);
+    EnabledNow<SpeechClearance>::Add(*this);
 }
 
 void SpeechClearance::OnDisable() {
-    std::erase_if(Service<ClearedMarkers>().shown,
-                  [this](const Ref<SpeechClearance>& marker) { return !marker || marker.Get() == this; });
+    EnabledNow<SpeechClearance>::Remove(*this);
 }
 
 std::vector<Rect> SpeechClearance::AreasOnScreen() {
@@ -114,16 +110,7 @@ std::vector<Rect> SpeechClearance::CardsOnScreen() {
 }
 
 std::vector<Rect> SpeechClearance::Shown(bool overLevelOnly) {
-    std::vector<Rect> areas;
-    const Ref<Camera> level = Camera::Main();
-    for (const Ref<SpeechClearance>& marker : Service<ClearedMarkers>().shown) {
-        if (!marker || !marker->Object().ActiveInHierarchy()) continue;
-        if (overLevelOnly && Camera::Of(marker->Object()) == level) continue;
-        for (const Ref<Drawable>& drawn : marker->Object().GetComponentsInChildren<Drawable>()) {
-            areas.push_back(Camera::OnScreen(*drawn));
-        }
-    }
-    return areas;
+    return EnabledNow<SpeechClearance>::DrawnOnScreen(overLevelOnly, [](const SpeechClearance&) { return true; });
 }
 
 std::vector<Rect> SpeechBubble::HudPanelsOnScreen() {
