@@ -328,21 +328,34 @@ protected:
     }
     static constexpr std::string_view kLine = "a line as long as most of them are";
 
-    /// Raises a score from the player; on each frame that its letters pass over any of `parts`, all of them must have
-    /// faded below `aside`. Says on how many frames they passed.
-    int FramesAScorePassesOverThemStandingAside(const std::vector<Ref<Sprite>>& parts, float aside) {
+    /// Raises a score from the player and hands `look` where its letters lie on each frame until it is gone, `before`
+    /// running ahead of each frame. Says on how many frames it was read.
+    int WatchAScoreRise(const std::function<void(int frame, const Rect& letters)>& look,
+                        const std::function<void(int frame)>& before = {}) {
         Player()->ShowScorePopup(40, "recalled");
-        int over = 0;
-        for (int frame = 0; frame < 60 && Scene::FindComponent<ScorePopup>(); ++frame) {
+        int read = 0;
+        for (int frame = 0; frame < 120 && Scene::FindComponent<ScorePopup>(); ++frame) {
+            if (before) before(frame);
             Step();
             const Ref<ScorePopup> popup = Scene::FindComponent<ScorePopup>();
-            const bool passes = popup && std::ranges::any_of(parts, [&](const Ref<Sprite>& part) {
-                                    return popup->TextOnScreen()->Overlaps(OnScreen(part->Object()));
-                                });
-            if (!passes) continue;
+            const std::optional<Rect> letters = popup ? popup->TextOnScreen() : std::nullopt;
+            if (!letters) continue;
+            ++read;
+            look(frame, *letters);
+        }
+        return read;
+    }
+    /// On each frame that a score's letters pass over any of `parts`, all of them must have faded below `aside`. Says
+    /// on how many frames they passed.
+    int FramesAScorePassesOverThemStandingAside(const std::vector<Ref<Sprite>>& parts, float aside) {
+        int over = 0;
+        WatchAScoreRise([&](int frame, const Rect& letters) {
+            if (std::ranges::none_of(
+                    parts, [&](const Ref<Sprite>& part) { return letters.Overlaps(OnScreen(part->Object())); }))
+                return;
             ++over;
             for (const Ref<Sprite>& part : parts) EXPECT_LT(part->GetColor().a, aside) << "frame " << frame;
-        }
+        });
         Step();
         return over;
     }
@@ -537,23 +550,16 @@ TEST_F(WhatIsSaidTest, AScoreIsReadWholeOverWhatStandsInFrontInTheLevelAndAtTheS
         Place(Player(), at);
         const Ref<GameObject> sign = front.empty() ? nullptr : Spawn(std::string(front));
         Step();
-        Player()->ShowScorePopup(40, "recalled");
-        int read = 0;
-        for (int frame = 0; frame < 60 && Scene::FindComponent<ScorePopup>(); ++frame) {
-            Step();
-            const Ref<ScorePopup> popup = Scene::FindComponent<ScorePopup>();
-            const std::optional<Rect> letters = popup ? popup->TextOnScreen() : std::nullopt;
-            if (!letters) continue;
-            ++read;
-            EXPECT_GE(letters->x, 0) << "frame " << frame;
-            EXPECT_LE(letters->Max().x, kViewWidth) << "frame " << frame;
+        const int read = WatchAScoreRise([&](int frame, const Rect& letters) {
+            EXPECT_GE(letters.x, 0) << "frame " << frame;
+            EXPECT_LE(letters.Max().x, kViewWidth) << "frame " << frame;
             if (sign && sign->GetComponent<SpeechClearance>()) {
-                EXPECT_FALSE(letters->Overlaps(OnScreen(*sign))) << "frame " << frame;
+                EXPECT_FALSE(letters.Overlaps(OnScreen(*sign))) << "frame " << frame;
             }
             for (const std::string& fault : check.InspectScene({})) {
                 EXPECT_EQ(fault.find("is covered by"), std::string::npos) << "frame " << frame << ": " << fault;
             }
-        }
+        });
         EXPECT_GT(read, 20);
         GameObjectUtil::Destroy(sign);
         Step(10);
@@ -565,23 +571,21 @@ TEST_F(WhatIsSaidTest, AScoreRisesUpToAPanelAboveItAndGoesOnFromThereWithoutAJum
     const Rect under = OnScreen(*panel);
     Place(Player(), {under.Centre().x, under.y - 40});
     Step();
-    Player()->ShowScorePopup(40, "recalled");
     std::optional<float> top;
     int held = 0;
-    for (int frame = 0; frame < 120 && Scene::FindComponent<ScorePopup>(); ++frame) {
+    WatchAScoreRise(
+        [&](int frame, const Rect& letters) {
+            EXPECT_FALSE(letters.Overlaps(under)) << "frame " << frame;
+            if (top) {
+                EXPECT_NEAR(letters.Max().y, *top, 1.5F) << "frame " << frame;
+            }
+            top = letters.Max().y;
+            held += *top > under.y - 6 ? 1 : 0;
+        },
         // The player walks out from under the panel on the way.
-        if (frame == 30) Place(Player(), {under.x - 120, under.y - 40});
-        Step();
-        const Ref<ScorePopup> popup = Scene::FindComponent<ScorePopup>();
-        const std::optional<Rect> letters = popup ? popup->TextOnScreen() : std::nullopt;
-        if (!letters) continue;
-        EXPECT_FALSE(letters->Overlaps(under)) << "frame " << frame;
-        if (top) {
-            EXPECT_NEAR(letters->Max().y, *top, 1.5F) << "frame " << frame;
-        }
-        top = letters->Max().y;
-        held += *top > under.y - 6 ? 1 : 0;
-    }
+        [&](int frame) {
+            if (frame == 30) Place(Player(), {under.x - 120, under.y - 40});
+        });
     EXPECT_GT(held, 20) << "it never rose as far as the panel";
 }
 
@@ -592,16 +596,8 @@ TEST_F(WhatIsSaidTest, AScoreThatWouldStartOnAPanelStartsClearOfIt) {
             SCOPED_TRACE(fmt::format("{} at {}", path, x));
             Place(Player(), {x, under.y - 25});
             Step();
-            Player()->ShowScorePopup(40, "recalled");
-            int read = 0;
-            for (int frame = 0; frame < 120 && Scene::FindComponent<ScorePopup>(); ++frame) {
-                Step();
-                const Ref<ScorePopup> popup = Scene::FindComponent<ScorePopup>();
-                const std::optional<Rect> letters = popup ? popup->TextOnScreen() : std::nullopt;
-                if (!letters) continue;
-                ++read;
-                EXPECT_FALSE(letters->Overlaps(under)) << "frame " << frame;
-            }
+            const int read = WatchAScoreRise(
+                [&](int frame, const Rect& letters) { EXPECT_FALSE(letters.Overlaps(under)) << "frame " << frame; });
             EXPECT_GT(read, 20);
             Step(10);
         }
